@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs, when they are missing.
+# Quiet and quick when everything is there.
+set -euo pipefail
+
+packages=(
+  g++ cmake make pkg-config binutils
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+cmd=(apt-get install -y --no-install-recommends "${missing[@]}")
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Missing packages: ${missing[*]}" >&2
+  echo "Install them with: sudo apt-get update && sudo ${cmd[*]}" >&2
+  exit 1
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+if ! "${cmd[@]}" >/tmp/vexa36-apt.log 2>&1; then
+  apt-get update -q >/tmp/vexa36-apt.log 2>&1
+  "${cmd[@]}" >>/tmp/vexa36-apt.log 2>&1 || { cat /tmp/vexa36-apt.log >&2; exit 1; }
+fi

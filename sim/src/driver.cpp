@@ -1,0 +1,326 @@
+#include "vexa36sim/driver.h"
+
+#include <cstring>
+
+#include "core/register_map.h"
+#include "vexa36sim/card_model.h"
+
+namespace vexa36sim {
+
+namespace reg = vexa36::reg;
+using vexa36::DeviceCommand;
+using vexa36::DriverCommand;
+using vexa36::MotionCommand;
+
+namespace {
+
+constexpr int kPortCount = 256;
+constexpr std::size_t kLogLimit = 1u << 20;
+
+bool valid_axis_offset(std::int32_t offset) {
+  return offset >= 0 && offset <= reg::kLastAxisRegister && offset % 4 == 0;
+}
+
+bool valid_card_offset(std::int32_t offset) {
+  return offset >= reg::kFirstCardRegister && offset <= reg::kLastCardRegister && offset % 4 == 0;
+}
+
+int kind_index(RequestKind kind) { return static_cast<int>(kind); }
+
+}  // namespace
+
+std::int32_t LoggedRequest::word(int n) const {
+  std::int32_t w = 0;
+  if (n >= 0 && static_cast<std::size_t>(4 * n + 4) <= size) std::memcpy(&w, &bytes[4 * n], 4);
+  return w;
+}
+
+MotionCommand LoggedRequest::motion() const {
+  MotionCommand block{};
+  std::memcpy(&block, bytes.data(), sizeof block);
+  return block;
+}
+
+Driver::Driver(Options options)
+    : options_(options),
+      model_(std::make_unique<CardModel>(options_)),
+      start_(std::chrono::steady_clock::now()) {}
+
+Driver::~Driver() = default;
+
+Driver::Nanos Driver::clock_now() const {
+  if (manual_clock_) return manual_now_;
+  return std::chrono::duration_cast<Nanos>(std::chrono::steady_clock::now() - start_);
+}
+
+void Driver::use_manual_clock() {
+  std::lock_guard lock(mutex_);
+  manual_now_ = clock_now();
+  manual_clock_ = true;
+}
+
+void Driver::advance(Nanos duration) {
+  std::lock_guard lock(mutex_);
+  if (manual_clock_ && duration.count() > 0) manual_now_ += duration;
+  model_->advance_to(clock_now());
+}
+
+Driver::Nanos Driver::now() {
+  std::lock_guard lock(mutex_);
+  return clock_now();
+}
+
+bool Driver::consume_request_fault(RequestKind kind, std::int32_t code) {
+  bool fail = false;
+  if (fail_in_ > 0 && --fail_in_ == 0) fail = true;
+  int& by_kind = fail_kind_[kind_index(kind)];
+  if (by_kind > 0) {
+    --by_kind;
+    fail = true;
+  }
+  if (kind == RequestKind::kDeviceCommand) {
+    for (auto& [c, n] : fail_code_) {
+      if (c == code && n > 0) {
+        --n;
+        fail = true;
+      }
+    }
+  }
+  return fail;
+}
+
+void Driver::record(RequestKind kind, const void* bytes, std::size_t size, bool ok,
+                    std::uint32_t status) {
+  ++requests_;
+  if (!log_on_ || log_.size() >= kLogLimit) return;
+  LoggedRequest entry;
+  entry.kind = kind;
+  entry.size = size;
+  std::memcpy(entry.bytes.data(), bytes, size);
+  entry.ok = ok;
+  entry.status = status;
+  log_.push_back(entry);
+}
+
+bool Driver::device_command(DeviceCommand& block) {
+  std::lock_guard lock(mutex_);
+  DeviceCommand sent = block;
+  model_->advance_to(clock_now());
+  bool ok = !consume_request_fault(RequestKind::kDeviceCommand, block.word[0]) && execute(block);
+  record(RequestKind::kDeviceCommand, &sent, sizeof sent, ok, 0);
+  return ok;
+}
+
+bool Driver::motion_command(const MotionCommand& block, std::uint32_t& status) {
+  std::lock_guard lock(mutex_);
+  model_->advance_to(clock_now());
+  bool ok = !consume_request_fault(RequestKind::kMotionCommand, 0);
+  std::uint32_t answer = 0;
+  if (ok) {
+    if (refuse_motion_ > 0) {
+      --refuse_motion_;
+    } else {
+      answer = model_->accept_block(block);
+    }
+    status = answer;
+  }
+  record(RequestKind::kMotionCommand, &block, sizeof block, ok, answer);
+  return ok;
+}
+
+bool Driver::board_information(std::uint32_t selector, vexa36::BoardInformation& info) {
+  std::lock_guard lock(mutex_);
+  bool ok = !consume_request_fault(RequestKind::kBoardInformation, 0);
+  if (ok) info = options_.board_info;
+  record(RequestKind::kBoardInformation, &selector, sizeof selector, ok, 0);
+  return ok;
+}
+
+// Carries out one DeviceCommand; false refuses a malformed request.
+bool Driver::execute(DeviceCommand& block) {
+  const std::int32_t code = block.word[0];
+  const int expected = vexa36::driver_argument_count(code);
+  if (expected < 0 || block.word[1] != expected) return false;
+  std::int32_t* w = block.word;
+  CardModel& m = *model_;
+  auto u = [](std::int32_t v) { return static_cast<std::uint32_t>(v); };
+  auto s = [](std::uint32_t v) { return static_cast<std::int32_t>(v); };
+
+  switch (static_cast<DriverCommand>(code)) {
+    case DriverCommand::kDriverVersion:
+      w[2] = options_.driver.major;
+      w[3] = options_.driver.minor;
+      w[4] = options_.driver.build;
+      return true;
+    case DriverCommand::kCardCount:
+      w[2] = reported_cards_.value_or(m.card_count());
+      return true;
+    case DriverCommand::kBoardCheck:
+      w[2] = options_.board_check;
+      return true;
+    case DriverCommand::kCardAxes: {
+      const int card = w[2];
+      const auto& reported = card >= 1 && card <= kMaxCards ? reported_axes_[card]
+                                                            : std::optional<std::int32_t>{};
+      if (!m.valid_card(card) && !reported) return false;
+      w[2] = card;  // the card value that accompanies the count
+      w[3] = reported.value_or(m.valid_card(card) ? m.axes_of_card(card) : 0);
+      return true;
+    }
+    case DriverCommand::kPrepareCards:
+      w[2] = 0;
+      return true;
+    case DriverCommand::kReadAxisRegister:
+      if (!m.valid_axis(w[2]) || !valid_axis_offset(w[3])) return false;
+      w[2] = s(m.read_axis(w[2], w[3]));
+      return true;
+    case DriverCommand::kWriteAxisRegister:
+      if (!m.valid_axis(w[2]) || !valid_axis_offset(w[3])) return false;
+      m.write_axis(w[2], w[3], u(w[4]));
+      return true;
+    case DriverCommand::kReadCardRegister:
+      if (!m.valid_card(w[2]) || !valid_card_offset(w[3])) return false;
+      w[2] = s(m.read_card(w[2], w[3]));
+      return true;
+    case DriverCommand::kWriteCardRegister:
+      if (!m.valid_card(w[2]) || !valid_card_offset(w[3])) return false;
+      m.write_card(w[2], w[3], u(w[4]));
+      return true;
+    case DriverCommand::kSetGroupSeq:
+      w[2] = m.set_group_seq(w[2]);
+      return true;
+    case DriverCommand::kReadPort:
+      if (w[2] < 0 || w[2] >= kPortCount) return false;
+      w[2] = ports_[w[2]];
+      return true;
+    case DriverCommand::kWritePort:
+      if (w[2] < 0 || w[2] >= kPortCount || w[3] < 0 || w[3] > 0xFF) return false;
+      ports_[w[2]] = w[3];
+      return true;
+    case DriverCommand::kPositionChange:
+      if (!m.valid_axis(w[2])) return false;
+      m.change_position(w[2], w[3]);
+      return true;
+    case DriverCommand::kEncoderReset:
+      if (!m.valid_axis(w[2])) return false;
+      m.reset_encoder(w[2]);
+      return true;
+    case DriverCommand::kReadAbsolutePosition:
+      if (!m.valid_axis(w[2])) return false;
+      w[2] = m.absolute_position(w[2]);
+      return true;
+    case DriverCommand::kReadRelativePosition:
+      if (!m.valid_axis(w[2])) return false;
+      w[2] = m.relative_position(w[2]);
+      return true;
+    case DriverCommand::kResetPosition:
+      if (!m.valid_axis(w[2])) return false;
+      m.reset_position(w[2]);
+      return true;
+    case DriverCommand::kReadDirection:
+      if (!m.valid_axis(w[2])) return false;
+      w[2] = m.current_direction(w[2]);
+      return true;
+    case DriverCommand::kSetAbsolutePosition:
+      if (!m.valid_axis(w[2])) return false;
+      m.set_absolute_position(w[2], w[3]);
+      return true;
+  }
+  return false;
+}
+
+void Driver::fail_next(RequestKind kind, int count) {
+  std::lock_guard lock(mutex_);
+  fail_kind_[kind_index(kind)] += count;
+}
+
+void Driver::fail_next_command(DriverCommand code, int count) {
+  std::lock_guard lock(mutex_);
+  fail_code_.emplace_back(static_cast<std::int32_t>(code), count);
+}
+
+void Driver::fail_request_in(int index) {
+  std::lock_guard lock(mutex_);
+  fail_in_ = index;
+}
+
+void Driver::refuse_next_motion(int count) {
+  std::lock_guard lock(mutex_);
+  refuse_motion_ += count;
+}
+
+void Driver::report_card_count(std::optional<std::int32_t> count) {
+  std::lock_guard lock(mutex_);
+  reported_cards_ = count;
+}
+
+void Driver::report_card_axes(int card, std::optional<std::int32_t> axes) {
+  std::lock_guard lock(mutex_);
+  if (card >= 1 && card <= kMaxCards) reported_axes_[card] = axes;
+}
+
+void Driver::clear_faults() {
+  std::lock_guard lock(mutex_);
+  fail_kind_ = {};
+  fail_code_.clear();
+  fail_in_ = 0;
+  refuse_motion_ = 0;
+  reported_cards_.reset();
+  reported_axes_ = {};
+}
+
+std::uint32_t Driver::axis_register(int axis, int offset) {
+  std::lock_guard lock(mutex_);
+  model_->advance_to(clock_now());
+  return model_->read_axis(axis, offset);
+}
+
+std::uint32_t Driver::card_register(int card, int offset) {
+  std::lock_guard lock(mutex_);
+  model_->advance_to(clock_now());
+  return model_->read_card(card, offset);
+}
+
+void Driver::set_axis_register(int axis, int offset, std::uint32_t value) {
+  std::lock_guard lock(mutex_);
+  model_->advance_to(clock_now());
+  model_->write_axis(axis, offset, value);
+}
+
+void Driver::set_card_register(int card, int offset, std::uint32_t value) {
+  std::lock_guard lock(mutex_);
+  model_->card(card).regs[(offset - reg::kFirstCardRegister) / 4] = value;
+}
+
+std::int32_t Driver::port(int port) {
+  std::lock_guard lock(mutex_);
+  return ports_.at(static_cast<std::size_t>(port));
+}
+
+void Driver::enable_log(bool on) {
+  std::lock_guard lock(mutex_);
+  log_on_ = on;
+}
+
+std::vector<LoggedRequest> Driver::log() {
+  std::lock_guard lock(mutex_);
+  return log_;
+}
+
+void Driver::clear_log() {
+  std::lock_guard lock(mutex_);
+  log_.clear();
+}
+
+std::size_t Driver::request_count() {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+Driver::ModelAccess Driver::model() {
+  std::unique_lock lock(mutex_);
+  model_->advance_to(clock_now());
+  return ModelAccess{std::move(lock), *model_};
+}
+
+}  // namespace vexa36sim

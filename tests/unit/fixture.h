@@ -1,0 +1,65 @@
+// A freshly loaded library on a simulated driver of the test's own, with the
+// manual clock, the request log on and the call trace captured.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/library.h"
+#include "core/trace.h"
+#include "platform/sim_transport.h"
+#include "vexa36.h"
+#include "vexa36sim/driver.h"
+
+namespace vexa36::testing {
+
+class LibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override { load(vexa36sim::Options{}); }
+  void TearDown() override { unload(); }
+
+  void load(const vexa36sim::Options& options) {
+    unload();
+    driver = std::make_shared<vexa36sim::Driver>(options);
+    driver->use_manual_clock();
+    driver->enable_log();
+    ASSERT_TRUE(library_load(make_sim_transport(driver)));
+  }
+
+  // Loads with a device handle that is null, as when no driver was found.
+  void load_without_device() {
+    unload();
+    driver.reset();
+    ASSERT_TRUE(library_load(nullptr));
+  }
+
+  void unload() {
+    library_unload();
+    trace::set_sink({});
+  }
+
+  void load_cards(int cards, int axes_per_card = 4) {
+    vexa36sim::Options options;
+    options.cards = cards;
+    options.axes.fill(axes_per_card);
+    load(options);
+  }
+
+  // Marks the cards matched, as a successful init_board does, for tests of the
+  // guard alone.
+  void mark_axes_ready() {
+    StartupState& s = lib().startup;
+    s.axes_ready = 1;
+  }
+
+  std::vector<vexa36sim::LoggedRequest> requests() { return driver->log(); }
+  std::size_t request_count() { return driver->log().size(); }
+  void clear_requests() { driver->clear_log(); }
+
+  std::shared_ptr<vexa36sim::Driver> driver;
+};
+
+}  // namespace vexa36::testing

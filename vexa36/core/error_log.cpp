@@ -1,0 +1,91 @@
+#include "core/error_log.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace vexa36 {
+
+void ErrorLog::setup() {
+  std::lock_guard lock(mutex_);
+  setup_locked();
+}
+
+void ErrorLog::setup_locked() {
+  // Allocated once; a second set-up only zeroes the slots.
+  if (!records_) records_ = std::make_unique<ErrorRecord[]>(kCapacity);
+  std::fill_n(records_.get(), kCapacity, ErrorRecord{});
+  capacity_ = kCapacity;
+}
+
+void ErrorLog::record(std::int32_t code) {
+  error_context.code = code;
+  record();
+}
+
+void ErrorLog::record() {
+  ErrorRecord copy = error_context;
+  copy.time = static_cast<std::int32_t>(std::time(nullptr));
+  std::lock_guard lock(mutex_);
+  // A failure before auto_set has given the log storage creates it here
+  // rather than writing into nothing.
+  if (!records_) setup_locked();
+  const std::uint32_t capacity = static_cast<std::uint32_t>(capacity_);
+  if (copy.code == last_code_) {
+    repeat_count_ = std::min(repeat_count_ + 1, 255);
+    if (repeat_count_ > 1) next_slot_ = next_slot_ == 0 ? capacity - 1 : next_slot_ - 1;
+  } else {
+    repeat_count_ = 1;
+    ++total_records_;
+  }
+  records_[next_slot_] = copy;
+  next_slot_ = next_slot_ + 1 == capacity ? 0 : next_slot_ + 1;
+  last_code_ = copy.code;
+}
+
+int ErrorLog::newest_slot() const {
+  return next_slot_ == 0 ? capacity_ - 1 : static_cast<int>(next_slot_) - 1;
+}
+
+std::int32_t ErrorLog::last() const {
+  std::lock_guard lock(mutex_);
+  if (!records_) return 0;
+  return records_[newest_slot()].code;
+}
+
+int ErrorLog::get(int n, int* code) const {
+  std::lock_guard lock(mutex_);
+  if (n < 1 || n > kReadableDepth || n > total_records_ || !records_) {
+    *code = -1;
+    return -1;
+  }
+  int slot = static_cast<int>(next_slot_) - n;
+  if (slot < 0) slot += capacity_;
+  *code = records_[slot].code;
+  return 0;
+}
+
+void ErrorLog::reset() {
+  std::lock_guard lock(mutex_);
+  last_code_ = 0;
+  next_slot_ = 0;
+  repeat_count_ = 0;
+  total_records_ = 0;
+  if (records_) std::fill_n(records_.get(), capacity_, ErrorRecord{});
+}
+
+int ErrorLog::total_records() const {
+  std::lock_guard lock(mutex_);
+  return total_records_;
+}
+
+int ErrorLog::repeat_count() const {
+  std::lock_guard lock(mutex_);
+  return repeat_count_;
+}
+
+ErrorRecord ErrorLog::newest() const {
+  std::lock_guard lock(mutex_);
+  return records_ ? records_[newest_slot()] : ErrorRecord{};
+}
+
+}  // namespace vexa36

@@ -1,0 +1,56 @@
+// The error log: a ring of the 100 newest error records, filled from the
+// pending record `error_context`, with immediate repeats of a code folded into
+// the newest record.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+namespace vexa36 {
+
+struct ErrorRecord {
+  std::int32_t time;     // seconds since 1970 (UTC)
+  std::int32_t code;
+  std::int32_t context[4];
+};
+static_assert(sizeof(ErrorRecord) == 24);
+
+class ErrorLog {
+ public:
+  static constexpr int kCapacity = 100;
+  static constexpr int kReadableDepth = 10;
+
+  // The pending record that a failing operation fills before record().
+  ErrorRecord error_context{};
+
+  // Gives the log zeroed storage for 100 records; the counters are kept.
+  void setup();
+  // Stores a time-stamped copy of error_context.
+  void record();
+  // Sets the code (context words left as they are) and records it.
+  void record(std::int32_t code);
+
+  std::int32_t last() const;
+  int get(int n, int* code) const;
+  void reset();
+
+  // For inspection by tests.
+  int total_records() const;
+  int repeat_count() const;
+  ErrorRecord newest() const;
+
+ private:
+  void setup_locked();
+  int newest_slot() const;
+
+  mutable std::mutex mutex_;
+  std::unique_ptr<ErrorRecord[]> records_;
+  int capacity_ = 0;
+  std::uint32_t next_slot_ = 0;
+  int repeat_count_ = 1;
+  std::int32_t last_code_ = 0;
+  int total_records_ = 0;
+};
+
+}  // namespace vexa36

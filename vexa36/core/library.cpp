@@ -1,0 +1,44 @@
+#include "core/library.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "core/trace.h"
+
+namespace vexa36 {
+namespace {
+
+Library* g_library = nullptr;
+
+}  // namespace
+
+Library::Library(std::unique_ptr<Transport> device_in) : device(std::move(device_in)) {
+  axes.motion_block.group_remaining = 1;
+}
+
+Library::~Library() = default;
+
+bool library_loaded() { return g_library != nullptr; }
+
+Library& lib() { return *g_library; }
+
+bool library_load(std::unique_ptr<Transport> device) {
+  if (g_library) return false;
+  // A failed allocation fails the load and leaves the library unloaded.
+  g_library = new (std::nothrow) Library(std::move(device));
+  return g_library != nullptr;
+}
+
+void library_unload() {
+  if (!g_library) return;
+  Library* library = g_library;
+  g_library = nullptr;
+  delete library;  // closes the device
+}
+
+void library_load_from_environment() {
+  trace::configure(std::getenv("VEXA36_TRACE"));
+  library_load(open_card_device(kDriverInterfaceClass, kDriverMember));
+}
+
+}  // namespace vexa36

@@ -1,0 +1,180 @@
+#include "core/startup.h"
+
+#include "core/api.h"
+#include "core/channel.h"
+#include "core/error_codes.h"
+#include "core/library.h"
+#include "core/register_map.h"
+
+namespace vexa36 {
+namespace {
+
+// The card count as auto_set and init_board read it: the low byte, signed.
+int reported_card_count() { return static_cast<std::int8_t>(query_card_count() & 0xFF); }
+
+// Records the error of a failing board check; 0 when the check passes (a
+// failed exchange passes too).
+int board_check_error() {
+  switch (static_cast<std::int8_t>(query_board_check() & 0xFF)) {
+    case 1: return err::kBoardCheck1;
+    case 2: return err::kBoardCheck2;
+    case 3: return err::kBoardCheck3;
+    case 4: return err::kBoardCheck4;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+bool valid_card_number(int card) { return card >= 1 && card <= lib().startup.board_count; }
+
+int auto_set() {
+  Library& l = lib();
+  StartupState& s = l.startup;
+  if (s.init_state != 0) return s.axis_count;
+  s.init_state = 1;
+  l.errors.setup();
+
+  const int n = reported_card_count();
+  if (n == 0) {
+    l.errors.record(err::kNoCard);
+    return 0;
+  }
+  if (n == -1) return -1;
+  // More cards than the tables hold (or a negative count) is refused rather
+  // than taken as a card set.
+  if (n < 0 || n > kMaxCards) {
+    l.errors.record(err::kNoCard);
+    return -1;
+  }
+  s.board_count = static_cast<std::int8_t>(n);
+  s.axis_count = 0;
+  for (int c = 1; c <= n; ++c) {
+    std::int8_t axes = 0, value = 0;
+    if (query_card_axes(c, &axes, &value) != 0) return -2;
+    // A card has four axes; a count beyond that would put axes on cards that
+    // the numbering gives to the next card, and could overrun the table.
+    if (axes <= 0 || axes > reg::kAxesPerCard) {
+      l.errors.record(err::kCardNoAxes);
+      return -3;
+    }
+    s.card_axes[c - 1] = axes;
+    s.axis_count += axes;
+  }
+  if (int e = board_check_error(); e != 0) {
+    l.errors.record(e);
+    return -10;
+  }
+  return s.axis_count;
+}
+
+int get_max_axe() { return lib().startup.axis_count; }
+
+int get_board_num() { return lib().startup.board_count; }
+
+int get_axe(int card) {
+  if (!valid_card_number(card)) return -1;
+  return lib().startup.card_axes[card - 1];
+}
+
+int get_cardno(int* c1, int* c2, int* c3, int* c4) {
+  int* out[4] = {c1, c2, c3, c4};
+  const int n = query_card_count();
+  if (n < 1 || n > 4) return 1;
+  for (int c = 1; c <= 4; ++c) {
+    if (c > n) {
+      *out[c - 1] = 0;
+      continue;
+    }
+    std::uint32_t value = 0;
+    if (read_card_register(c, reg::kCardNumber, &value) == 0) {
+      *out[c - 1] = static_cast<int>(value);
+    }
+  }
+  return 1;
+}
+
+int check_IC(int card) {
+  if (!valid_card_number(card)) return -1;
+  std::uint32_t value = 0;
+  if (read_card_register(card, reg::kCardNumber, &value) != 0) return 0;
+  return static_cast<int>(value);
+}
+
+int get_lib_ver(int* major, int* minor, int* build) {
+  *major = kLibraryVersion[0];
+  *minor = kLibraryVersion[1];
+  *build = kLibraryVersion[2];
+  return 0;
+}
+
+int get_sys_ver(int* major, int* minor, int* build) {
+  return query_driver_version(major, minor, build) == 0 ? 0 : -1;
+}
+
+int get_card_ver(int card, int* type, int* major, int* minor, int* build) {
+  if (!valid_card_number(card)) {
+    lib().errors.record(err::kCardNumber);
+    return -1;
+  }
+  std::uint32_t word = 0;
+  if (read_card_register(card, reg::kCardVersion, &word) != 0) return -1;
+  *type = reg::version_type(word);
+  *major = reg::version_major(word);
+  *minor = reg::version_minor(word);
+  *build = reg::version_build(word);
+  return 0;
+}
+
+int validate_axis_call(int axis) {
+  Library& l = lib();
+  StartupState& s = l.startup;
+  if (s.axes_ready == 0) {
+    l.errors.record(err::kNotInitialised);
+    return -2;
+  }
+  if (axis < 1 || axis > s.axis_count) {
+    l.errors.error_context.context[0] = axis;
+    l.errors.record(err::kAxisNumber);
+    return -1;
+  }
+  // A failed read keeps the previous triple, and the comparison uses it.
+  auto& v = s.driver_version;
+  get_sys_ver(&v[0], &v[1], &v[2]);
+  if (v[0] != kRequiredDriverVersion[0] || v[1] != kRequiredDriverVersion[1] ||
+      v[2] != kRequiredDriverVersion[2]) {
+    l.errors.record(err::kDriverVersion);
+    return -5;
+  }
+  // Card 1's type must be known to be right: an unreadable version register
+  // refuses the call (the channel has recorded why).
+  int type = 0, major = 0, minor = 0, build = 0;
+  if (get_card_ver(1, &type, &major, &minor, &build) != 0) return -1;
+  if (type != kRequiredCardType) {
+    l.errors.record(err::kCardType);
+    return -6;
+  }
+  return 0;
+}
+
+}  // namespace vexa36
+
+using namespace vexa36;
+
+VEXA36_EXPORT int auto_set(void) { return api::call(__func__, vexa36::auto_set); }
+VEXA36_EXPORT int get_max_axe(void) { return api::call(__func__, vexa36::get_max_axe); }
+VEXA36_EXPORT int get_board_num(void) { return api::call(__func__, vexa36::get_board_num); }
+VEXA36_EXPORT int get_axe(int card) { return api::call(__func__, vexa36::get_axe, card); }
+VEXA36_EXPORT int get_cardno(int* c1, int* c2, int* c3, int* c4) {
+  return api::call(__func__, vexa36::get_cardno, c1, c2, c3, c4);
+}
+VEXA36_EXPORT int check_IC(int card) { return api::call(__func__, vexa36::check_IC, card); }
+VEXA36_EXPORT int get_lib_ver(int* major, int* minor, int* build) {
+  return api::call(__func__, vexa36::get_lib_ver, major, minor, build);
+}
+VEXA36_EXPORT int get_sys_ver(int* major, int* minor, int* build) {
+  return api::call(__func__, vexa36::get_sys_ver, major, minor, build);
+}
+VEXA36_EXPORT int get_card_ver(int card, int* type, int* major, int* minor, int* build) {
+  return api::call(__func__, vexa36::get_card_ver, card, type, major, minor, build);
+}

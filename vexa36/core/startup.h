@@ -1,0 +1,29 @@
+// Start-up: counting cards and axes (auto_set), the start-up queries and the
+// API guard through which every axis- and card-level export enters.
+#pragma once
+
+namespace vexa36 {
+
+inline constexpr int kLibraryVersion[3] = {3, 1, 4};
+inline constexpr int kRequiredDriverVersion[3] = {3, 0, 0};
+inline constexpr int kRequiredCardType = 0;
+
+// 0 pass; -2 not initialised, -1 axis out of range or card 1 unreadable,
+// -5 driver version, -6 card type. Every refusal is recorded. Costs two
+// driver exchanges (driver version, card 1's version register).
+int validate_axis_call(int axis);
+
+// True when card lies in 1..board_count.
+bool valid_card_number(int card);
+
+int auto_set();
+int get_max_axe();
+int get_board_num();
+int get_axe(int card);
+int get_cardno(int* c1, int* c2, int* c3, int* c4);
+int check_IC(int card);
+int get_lib_ver(int* major, int* minor, int* build);
+int get_sys_ver(int* major, int* minor, int* build);
+int get_card_ver(int card, int* type, int* major, int* minor, int* build);
+
+}  // namespace vexa36

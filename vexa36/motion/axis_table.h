@@ -1,0 +1,76 @@
+// The axis table: every per-axis item of motion state (24 entries, axis n at
+// index n - 1) and the library-wide motion globals, the one motion block of
+// the process among them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/driver_protocol.h"
+
+namespace vexa36 {
+
+inline constexpr int kMaxAxes = 24;
+inline constexpr int kMaxCards = 6;
+
+// last_profile_kind values of the last-move record.
+inline constexpr std::int32_t kConstantSpeedKind = 0;
+inline constexpr std::int32_t kAcceleratedKind = 1;
+
+// backlash_state values.
+inline constexpr std::int8_t kBacklashOff = 0;
+inline constexpr std::int8_t kBacklashActive = 1;
+inline constexpr std::int8_t kBacklashArmed = 2;
+
+struct AxisEntry {
+  double conspeed = 0;
+  double low_speed = 0;
+  double high_speed = 0;
+  double accel = 0;
+  double decel = 0;
+  double max_speed = 0;
+  double speed_unit = 0;
+  std::uint32_t speed_divisor = 0;
+  std::int32_t conspeed_reg = 0;
+  std::int32_t low_speed_reg = 0;
+  std::int32_t high_speed_reg = 0;
+  std::int32_t speed3_reg = 0;
+  std::int32_t accel_reg = 0;
+  std::int32_t decel_reg = 0;
+  std::int32_t move_distance = 0;
+  std::uint32_t mode_reg_shadow = 0;
+  std::int32_t io_pos_a = 0;
+  std::int32_t io_pos_b = 0;
+  std::int8_t backlash_state = kBacklashOff;
+  std::int32_t backlash_amount = 0;
+  std::int8_t last_dir = 0;
+  std::uint8_t org_enabled = 0;
+  std::uint8_t el_enabled = 0;
+  // Last-move record, filled by record_move after every successful point
+  // move or line.
+  std::int32_t last_distance = 0;
+  std::int32_t last_profile_kind = 0;
+};
+
+struct AxisTable {
+  std::array<AxisEntry, kMaxAxes> entries{};
+
+  // Axis numbers are 1-based; callers pass numbers the guard has accepted.
+  AxisEntry& operator[](int axis) { return entries[static_cast<std::size_t>(axis - 1)]; }
+  const AxisEntry& operator[](int axis) const {
+    return entries[static_cast<std::size_t>(axis - 1)];
+  }
+
+  double vector_conspeed = 0;
+  double vector_low_speed = 0;
+  double vector_high_speed = 0;
+  double vector_accel = 0;
+  std::uint8_t rate_from_speed = 0;
+  std::uint8_t ramp_flag = 0;
+  std::int32_t cmd_counter = 0;
+  // The one motion block of the process; group_seq (byte 100) and
+  // group_remaining (byte 84) are its fields.
+  MotionCommand motion_block{};
+};
+
+}  // namespace vexa36

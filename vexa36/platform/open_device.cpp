@@ -1,0 +1,30 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/device_node.h"
+#include "platform/sim_transport.h"
+#include "platform/transport.h"
+
+namespace vexa36 {
+
+std::unique_ptr<Transport> open_card_device(const char* /*interface_class*/, int member) {
+  // The interface class names the card driver; on this platform its devices
+  // are the nodes /dev/vexa36-<member>.
+  const char* selected = std::getenv("VEXA36_DEVICE");
+  if (selected == nullptr || *selected == '\0') {
+    return open_device_node("/dev/vexa36-" + std::to_string(member));
+  }
+  std::string_view device(selected);
+  if (device.front() == '/') return open_device_node(std::string(device));
+  if (device == "sim") return open_sim_transport("");
+  if (device.substr(0, 4) == "sim:") return open_sim_transport(device.substr(4));
+  std::fprintf(stderr,
+               "vexa36: VEXA36_DEVICE='%s' is neither a device path nor 'sim[:options]'; "
+               "no device opened\n",
+               selected);
+  return nullptr;
+}
+
+}  // namespace vexa36
