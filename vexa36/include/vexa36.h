@@ -69,6 +69,52 @@ VEXA36_API int DmcGetBoardDBInfo(int selector, int* info);
 /* Copies the library's diagnostic table (ten doubles); returns 0. */
 VEXA36_API int DmcGetDllInfo(int unused, double* info);
 
+/* ---- Positions, status and digital I/O ---- */
+/* Sets the absolute position of an idle axis; returns 0 or -1. */
+VEXA36_API int set_abs_pos(int axis, int position);
+/* Zeroes the position of an idle axis; returns 0 or -1. */
+VEXA36_API int reset_pos(int axis);
+/* Zeroes the encoder count of an axis, moving or not; returns 0 or -1. */
+VEXA36_API int reset_enc_pos(int axis);
+/* Writes the absolute position; returns 0, or -1 with 0 written. */
+VEXA36_API int get_abs_pos(int axis, int* position);
+/* Writes the position relative to the start of the current move; returns 0, or -1 with 0 written. */
+VEXA36_API int get_rel_pos(int axis, int* position);
+/* Writes the encoder count; returns 0, or -1 with 0 written. */
+VEXA36_API int get_encoder(int axis, int* count);
+/* Returns the current direction as the driver reports it, or -2. */
+VEXA36_API int get_cur_dir(int axis);
+/* Returns the axis status word, or -1. */
+VEXA36_API int check_status(int axis);
+/* Returns 1 while the axis moves, 0 when it is idle, -1 on failure. */
+VEXA36_API int check_done(int axis);
+/* Returns 2 both limits, 1 positive limit, -1 negative limit, 0 none; -3 on failure. */
+VEXA36_API int check_limit(int axis);
+/* Returns 1 when the origin input is active, else 0; -3 on failure. */
+VEXA36_API int check_home(int axis);
+/* Returns 1 when the slow-down input is active, else 0; -3 on failure. */
+VEXA36_API int check_SD(int axis);
+/* Returns 1 when the alarm input is active, else 0; -3 on failure. */
+VEXA36_API int check_alarm(int axis);
+/* Returns the number of motion commands handed to the driver. */
+VEXA36_API int get_cmd_counter(void);
+/* Sets the motion command counter; returns 0. */
+VEXA36_API int set_cmd_counter(int value);
+/* Clears the motion command counter; returns 0. */
+VEXA36_API int reset_cmd_counter(void);
+/* Returns a card's 16 general inputs in bits 0..15 (1 = active), or -1. */
+VEXA36_API int checkin_byte(int card);
+/* Returns general input 1..16 of a card as 1 or 0, or -1. */
+VEXA36_API int checkin_bit(int card, int input);
+/* Writes a card's 16 general outputs (0..0xFFFF); returns 0 or -1. */
+VEXA36_API int outport_byte(int card, int value);
+/* Sets general output 1..16 of a card on (state non-zero) or off; returns 0 or -1. */
+VEXA36_API int outport_bit(int card, int output, int state);
+/* Returns a card's dedicated-input word (bits 0..30), or -1. */
+VEXA36_API int check_SFR(int card);
+/* Stores the two io_pos values that every later motion block of the axis carries; returns 0 or -1. */
+VEXA36_API int set_io_pos(int axis, int first, int second);
+
 #ifdef __cplusplus
 }
 #endif

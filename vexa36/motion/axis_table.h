@@ -74,3 +74,15 @@ struct AxisTable {
 };
 
 }  // namespace vexa36
+
+namespace vexa36 {
+
+// Resets the per-axis items that board programming starts from, and the
+// interpolation flag and ramp flag. Returns 0.
+int reset_axis_table();
+
+// Stores the last-move record of an axis after a successful point move or
+// line: kind 0 constant speed, 1 accelerated; other kinds change nothing.
+void record_move(int axis, int distance, int kind);
+
+}  // namespace vexa36

@@ -1,0 +1,247 @@
+#include "control/status_io.h"
+
+#include "core/api.h"
+#include "core/channel.h"
+#include "core/error_codes.h"
+#include "core/library.h"
+#include "core/register_map.h"
+#include "core/startup.h"
+
+namespace vexa36 {
+namespace {
+
+constexpr int kIoChannels = 16;
+
+// Guard, then the axis status word; false when either fails.
+bool guarded_status(int axis, std::uint32_t* status) {
+  return validate_axis_call(axis) == 0 &&
+         read_axis_register(axis, reg::kStatus, status) == 0;
+}
+
+// The status bit as 0 or 1, or `failure` when the guard or the read fails.
+int status_bit(int axis, std::uint32_t mask, int failure) {
+  std::uint32_t status = 0;
+  if (!guarded_status(axis, &status)) return failure;
+  return (status & mask) != 0 ? 1 : 0;
+}
+
+// A position read: the value, or 0 stored and -1 on any failure.
+template <class Read>
+int read_position(int axis, int* out, Read read) {
+  int value = 0;
+  if (validate_axis_call(axis) != 0 || read(axis, &value) != 0) {
+    *out = 0;
+    return -1;
+  }
+  *out = value;
+  return 0;
+}
+
+// set_abs_pos and reset_pos: refused while the axis moves.
+template <class Command>
+int idle_position_command(int axis, Command command) {
+  if (validate_axis_call(axis) != 0) return -1;
+  std::uint32_t status = 0;
+  if (read_axis_register(axis, reg::kStatus, &status) != 0) return -1;
+  if (status & reg::kStatusBusy) {
+    lib().errors.record(err::kBusy);
+    return -1;
+  }
+  return command() == 0 ? 0 : -1;
+}
+
+// Guard for axis 1, then the card number; false (recorded) when either fails.
+bool card_call_allowed(int card) {
+  if (validate_axis_call(1) != 0) return false;
+  if (!valid_card_number(card)) {
+    lib().errors.record(err::kCardNumber);
+    return false;
+  }
+  return true;
+}
+
+bool valid_channel(int n) { return n >= 1 && n <= kIoChannels; }
+
+}  // namespace
+
+int check_done(int axis) { return status_bit(axis, reg::kStatusBusy, -1); }
+
+int reset_pos(int axis) {
+  return idle_position_command(axis, [&] { return reset_position_command(axis); });
+}
+
+int set_abs_pos(int axis, int position) {
+  return idle_position_command(axis,
+                               [&] { return set_absolute_position_command(axis, position); });
+}
+
+int get_abs_pos(int axis, int* position) {
+  return read_position(axis, position, read_absolute_position);
+}
+
+int get_rel_pos(int axis, int* position) {
+  return read_position(axis, position, read_relative_position);
+}
+
+int get_encoder(int axis, int* count) {
+  return read_position(axis, count, [](int a, int* v) {
+    std::uint32_t word = 0;
+    if (read_axis_register(a, reg::kEncoder, &word) != 0) return -1;
+    *v = static_cast<int>(word);
+    return 0;
+  });
+}
+
+int get_cur_dir(int axis) {
+  if (validate_axis_call(axis) != 0) return -2;
+  return read_current_direction(axis);
+}
+
+int reset_enc_pos(int axis) {
+  if (validate_axis_call(axis) != 0) return -1;
+  return reset_encoder_position(axis) == 0 ? 0 : -1;
+}
+
+int check_status(int axis) {
+  std::uint32_t status = 0;
+  if (!guarded_status(axis, &status)) return -1;
+  return static_cast<int>(status);
+}
+
+int check_limit(int axis) {
+  std::uint32_t status = 0;
+  if (!guarded_status(axis, &status)) return -3;
+  const bool minus = status & reg::kStatusLimitMinus;
+  const bool plus = status & reg::kStatusLimitPlus;
+  if (minus && plus) return 2;
+  if (plus) return 1;
+  if (minus) return -1;
+  return 0;
+}
+
+int check_home(int axis) { return status_bit(axis, reg::kStatusOrigin, -3); }
+int check_SD(int axis) { return status_bit(axis, reg::kStatusSlowDown, -3); }
+int check_alarm(int axis) { return status_bit(axis, reg::kStatusAlarm, -3); }
+
+int get_cmd_counter() { return lib().axes.cmd_counter; }
+
+int set_cmd_counter(int value) {
+  lib().axes.cmd_counter = value;
+  return 0;
+}
+
+int reset_cmd_counter() { return set_cmd_counter(0); }
+
+int checkin_byte(int card) {
+  if (!card_call_allowed(card)) return -1;
+  std::uint32_t word = 0;
+  if (read_card_register(card, reg::kGeneralInputs, &word) != 0) return -1;
+  return static_cast<int>(~word & reg::kSixteenBits);
+}
+
+int checkin_bit(int card, int input) {
+  if (!card_call_allowed(card)) return -1;
+  if (!valid_channel(input)) {
+    ErrorLog& log = lib().errors;
+    log.error_context.context[0] = card;
+    log.error_context.context[1] = input;
+    log.record(err::kBadArgument);
+    return -1;
+  }
+  const int inputs = checkin_byte(card);
+  if (inputs == -1) return -1;
+  return (inputs >> (input - 1)) & 1;
+}
+
+int outport_byte(int card, int value) {
+  if (!card_call_allowed(card)) return -1;
+  if (value < 0 || value > static_cast<int>(reg::kSixteenBits)) {
+    lib().errors.record(err::kBadArgument);
+    return -1;
+  }
+  return write_card_register(card, reg::kGeneralOutputs, static_cast<std::uint32_t>(value)) == 0
+             ? 0
+             : -1;
+}
+
+int outport_bit(int card, int output, int state) {
+  // The read-modify-write of the output register runs under output_mutex so
+  // that two concurrent calls never lose each other's bit.
+  std::lock_guard lock(lib().output_mutex);
+  if (!card_call_allowed(card)) return -1;
+  if (!valid_channel(output)) {
+    lib().errors.record(err::kBadArgument);
+    return -1;
+  }
+  std::uint32_t word = 0;
+  if (read_card_register(card, reg::kGeneralOutputs, &word) != 0) return -1;
+  const std::uint32_t bit = 1u << (output - 1);
+  word = state != 0 ? (word | bit) : (word & ~bit);
+  return write_card_register(card, reg::kGeneralOutputs, word) == 0 ? 0 : -1;
+}
+
+int check_SFR(int card) {
+  if (!card_call_allowed(card)) return -1;
+  std::uint32_t word = 0;
+  if (read_card_register(card, reg::kDedicatedInputs, &word) != 0) return -1;
+  return static_cast<int>(word & reg::kDedicatedInputsMask);
+}
+
+int set_io_pos(int axis, int first, int second) {
+  if (validate_axis_call(axis) != 0) return -1;
+  AxisEntry& entry = lib().axes[axis];
+  entry.io_pos_a = first;
+  entry.io_pos_b = second;
+  return 0;
+}
+
+}  // namespace vexa36
+
+using namespace vexa36;
+
+VEXA36_EXPORT int set_abs_pos(int axis, int position) {
+  return api::call(__func__, vexa36::set_abs_pos, axis, position);
+}
+VEXA36_EXPORT int reset_pos(int axis) { return api::call(__func__, vexa36::reset_pos, axis); }
+VEXA36_EXPORT int reset_enc_pos(int axis) {
+  return api::call(__func__, vexa36::reset_enc_pos, axis);
+}
+VEXA36_EXPORT int get_abs_pos(int axis, int* position) {
+  return api::call(__func__, vexa36::get_abs_pos, axis, position);
+}
+VEXA36_EXPORT int get_rel_pos(int axis, int* position) {
+  return api::call(__func__, vexa36::get_rel_pos, axis, position);
+}
+VEXA36_EXPORT int get_encoder(int axis, int* count) {
+  return api::call(__func__, vexa36::get_encoder, axis, count);
+}
+VEXA36_EXPORT int get_cur_dir(int axis) { return api::call(__func__, vexa36::get_cur_dir, axis); }
+VEXA36_EXPORT int check_status(int axis) {
+  return api::call(__func__, vexa36::check_status, axis);
+}
+VEXA36_EXPORT int check_done(int axis) { return api::call(__func__, vexa36::check_done, axis); }
+VEXA36_EXPORT int check_limit(int axis) { return api::call(__func__, vexa36::check_limit, axis); }
+VEXA36_EXPORT int check_home(int axis) { return api::call(__func__, vexa36::check_home, axis); }
+VEXA36_EXPORT int check_SD(int axis) { return api::call(__func__, vexa36::check_SD, axis); }
+VEXA36_EXPORT int check_alarm(int axis) { return api::call(__func__, vexa36::check_alarm, axis); }
+VEXA36_EXPORT int get_cmd_counter(void) { return api::call(__func__, vexa36::get_cmd_counter); }
+VEXA36_EXPORT int set_cmd_counter(int value) {
+  return api::call(__func__, vexa36::set_cmd_counter, value);
+}
+VEXA36_EXPORT int reset_cmd_counter(void) {
+  return api::call(__func__, vexa36::reset_cmd_counter);
+}
+VEXA36_EXPORT int checkin_byte(int card) { return api::call(__func__, vexa36::checkin_byte, card); }
+VEXA36_EXPORT int checkin_bit(int card, int input) {
+  return api::call(__func__, vexa36::checkin_bit, card, input);
+}
+VEXA36_EXPORT int outport_byte(int card, int value) {
+  return api::call(__func__, vexa36::outport_byte, card, value);
+}
+VEXA36_EXPORT int outport_bit(int card, int output, int state) {
+  return api::call(__func__, vexa36::outport_bit, card, output, state);
+}
+VEXA36_EXPORT int check_SFR(int card) { return api::call(__func__, vexa36::check_SFR, card); }
+VEXA36_EXPORT int set_io_pos(int axis, int first, int second) {
+  return api::call(__func__, vexa36::set_io_pos, axis, first, second);
+}

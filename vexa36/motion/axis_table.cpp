@@ -1,0 +1,45 @@
+#include "motion/axis_table.h"
+
+#include "core/library.h"
+#include "core/register_map.h"
+
+namespace vexa36 {
+
+inline constexpr double kDefaultMaxSpeed = 8200000.0;
+inline constexpr std::int32_t kDefaultBacklash = 20;
+inline constexpr std::uint8_t kDefaultRampFlag = 2;
+
+int reset_axis_table() {
+  AxisTable& table = lib().axes;
+  for (int axis = 1; axis <= lib().startup.axis_count; ++axis) {
+    AxisEntry& e = table[axis];
+    e.move_distance = 0;
+    e.low_speed_reg = 0;
+    e.high_speed_reg = 0;
+    e.speed3_reg = 0;
+    e.accel_reg = 0;
+    e.decel_reg = 0;
+    e.speed_divisor = 0;
+    e.io_pos_a = 0;
+    e.io_pos_b = 0;
+    e.mode_reg_shadow = reg::kModeDefault;
+    e.backlash_state = kBacklashOff;
+    e.backlash_amount = kDefaultBacklash;
+    e.last_dir = 0;
+    e.max_speed = kDefaultMaxSpeed;
+    e.org_enabled = 1;
+    e.el_enabled = 1;
+  }
+  table.rate_from_speed = 0;
+  table.ramp_flag = kDefaultRampFlag;
+  return 0;
+}
+
+void record_move(int axis, int distance, int kind) {
+  if (kind != kConstantSpeedKind && kind != kAcceleratedKind) return;
+  AxisEntry& e = lib().axes[axis];
+  e.last_distance = distance;
+  e.last_profile_kind = kind;
+}
+
+}  // namespace vexa36
