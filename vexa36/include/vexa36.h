@@ -69,6 +69,20 @@ VEXA36_API int DmcGetBoardDBInfo(int selector, int* info);
 /* Copies the library's diagnostic table (ten doubles); returns 0. */
 VEXA36_API int DmcGetDllInfo(int unused, double* info);
 
+/* ---- Board initialisation ---- */
+
+/* ---- Speed profiles ---- */
+
+/* ---- Point-to-point moves ---- */
+
+/* ---- Velocity and homing moves ---- */
+
+/* ---- Linear interpolation ---- */
+
+/* ---- Stops and on-the-fly changes ---- */
+
+/* ---- Axis configuration ---- */
+
 /* ---- Positions, status and digital I/O ---- */
 /* Sets the absolute position of an idle axis; returns 0 or -1. */
 VEXA36_API int set_abs_pos(int axis, int position);
