@@ -172,7 +172,7 @@ bool Driver::execute(DeviceCommand& block) {
       return true;
     case DriverCommand::kReadAxisRegister:
       if (!m.valid_axis(w[2]) || !valid_axis_offset(w[3])) return false;
-      w[2] = s(m.read_axis(w[2], w[3]));
+      w[2] = s(read_axis_word(w[2], w[3]));
       return true;
     case DriverCommand::kWriteAxisRegister:
       if (!m.valid_axis(w[2]) || !valid_axis_offset(w[3])) return false;
@@ -267,12 +267,28 @@ void Driver::clear_faults() {
   refuse_motion_ = 0;
   reported_cards_.reset();
   reported_axes_ = {};
+  forced_status_.clear();
+}
+
+std::uint32_t Driver::read_axis_word(int axis, int offset) {
+  std::uint32_t word = model_->read_axis(axis, offset);
+  if (offset == reg::kStatus && static_cast<std::size_t>(axis) < forced_status_.size()) {
+    word |= forced_status_[static_cast<std::size_t>(axis)];
+  }
+  return word;
 }
 
 std::uint32_t Driver::axis_register(int axis, int offset) {
   std::lock_guard lock(mutex_);
   model_->advance_to(clock_now());
-  return model_->read_axis(axis, offset);
+  return read_axis_word(axis, offset);
+}
+
+void Driver::force_status_bits(int axis, std::uint32_t bits) {
+  std::lock_guard lock(mutex_);
+  if (axis < 1 || axis > model_->axis_count()) return;
+  forced_status_.resize(static_cast<std::size_t>(model_->axis_count()) + 1);
+  forced_status_[static_cast<std::size_t>(axis)] = bits;
 }
 
 std::uint32_t Driver::card_register(int card, int offset) {

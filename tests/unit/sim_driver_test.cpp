@@ -282,3 +282,18 @@ TEST(OptionStrings, ValuesLand) {
 
 }  // namespace
 }  // namespace vexa36sim
+
+namespace vexa36sim {
+namespace {
+
+TEST(SimDriver, ForcedStatusBitsShowInStatusReads) {
+  Driver driver;
+  driver.force_status_bits(2, 0x80);
+  EXPECT_EQ(driver.axis_register(2, reg::kStatus) & 0x80, 0x80u);
+  EXPECT_EQ(driver.axis_register(1, reg::kStatus) & 0x80, 0u);
+  driver.clear_faults();
+  EXPECT_EQ(driver.axis_register(2, reg::kStatus) & 0x80, 0u);
+}
+
+}  // namespace
+}  // namespace vexa36sim

@@ -80,6 +80,9 @@ class Driver {
   void set_axis_register(int axis, int offset, std::uint32_t value);
   void set_card_register(int card, int offset, std::uint32_t value);
   std::int32_t port(int port);
+  // Bits ORed into every read of an axis's status word (register 60), for
+  // tests that need a state the card model would not reach by itself.
+  void force_status_bits(int axis, std::uint32_t bits);
 
   // Request log: off by default; tests switch it on.
   void enable_log(bool on = true);
@@ -99,6 +102,7 @@ class Driver {
  private:
   bool consume_request_fault(RequestKind kind, std::int32_t code);
   bool execute(vexa36::DeviceCommand& block);
+  std::uint32_t read_axis_word(int axis, int offset);
   void record(RequestKind kind, const void* bytes, std::size_t size, bool ok,
               std::uint32_t status);
   Nanos clock_now() const;
@@ -122,6 +126,7 @@ class Driver {
   std::vector<LoggedRequest> log_;
   std::size_t requests_ = 0;
   std::array<std::int32_t, 256> ports_{};
+  std::vector<std::uint32_t> forced_status_;
 };
 
 }  // namespace vexa36sim
