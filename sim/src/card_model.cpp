@@ -9,8 +9,7 @@ namespace reg = vexa36::reg;
 CardModel::CardModel(const Options& options) {
   for (int c = 1; c <= options.cards; ++c) {
     CardState card;
-    card.regs[card_index(reg::kCardNumber)] =
-        static_cast<std::uint32_t>(options.card_number[c - 1]);
+    card.regs[card_index(reg::kCardNumber)] = static_cast<std::uint32_t>(options.card_number[c - 1]);
     card.regs[card_index(reg::kCardVersion)] = options.card_version_word();
     cards_.push_back(card);
     for (int j = 0; j < options.axes[c - 1]; ++j) {
@@ -35,14 +34,10 @@ void CardModel::advance_to(Nanos now) {
 std::uint32_t CardModel::read_axis(int axis, int offset) {
   AxisModel& a = this->axis(axis);
   switch (offset) {
-    case reg::kEncoder:
-      return static_cast<std::uint32_t>(a.encoder);
-    case reg::kCurrentSpeed:
-      return 0;
-    case reg::kStatus:
-      return 0;
-    default:
-      return a.regs[axis_index(offset)];
+    case reg::kEncoder: return static_cast<std::uint32_t>(a.encoder);
+    case reg::kCurrentSpeed: return 0;
+    case reg::kStatus: return 0;
+    default: return a.regs[axis_index(offset)];
   }
 }
 
@@ -50,13 +45,9 @@ void CardModel::write_axis(int axis, int offset, std::uint32_t value) {
   AxisModel& a = this->axis(axis);
   switch (offset) {
     case reg::kStatus:
-    case reg::kCurrentSpeed:
-      return;  // computed by the card
-    case reg::kEncoder:
-      a.encoder = static_cast<std::int32_t>(value);
-      return;
-    default:
-      a.regs[axis_index(offset)] = value;
+    case reg::kCurrentSpeed: return;  // computed by the card
+    case reg::kEncoder: a.encoder = static_cast<std::int32_t>(value); return;
+    default: a.regs[axis_index(offset)] = value;
   }
 }
 
@@ -66,10 +57,8 @@ std::uint32_t CardModel::read_card(int card, int offset) {
     case reg::kGeneralInputs:
       // Active low: an active input reads 0.
       return ~static_cast<std::uint32_t>(c.inputs_active) & reg::kSixteenBits;
-    case reg::kDedicatedInputs:
-      return 0;
-    default:
-      return c.regs[card_index(offset)];
+    case reg::kDedicatedInputs: return 0;
+    default: return c.regs[card_index(offset)];
   }
 }
 
@@ -78,22 +67,14 @@ void CardModel::write_card(int card, int offset, std::uint32_t value) {
     case reg::kCardNumber:
     case reg::kCardVersion:
     case reg::kGeneralInputs:
-    case reg::kDedicatedInputs:
-      return;  // read-only words of the card
-    default:
-      this->card(card).regs[card_index(offset)] = value;
+    case reg::kDedicatedInputs: return;  // read-only words of the card
+    default: this->card(card).regs[card_index(offset)] = value;
   }
 }
 
-std::int32_t CardModel::absolute_position(int axis) {
-  return this->axis(axis).absolute;
-}
-std::int32_t CardModel::relative_position(int axis) {
-  return this->axis(axis).relative;
-}
-std::int32_t CardModel::current_direction(int axis) {
-  return this->axis(axis).direction;
-}
+std::int32_t CardModel::absolute_position(int axis) { return this->axis(axis).absolute; }
+std::int32_t CardModel::relative_position(int axis) { return this->axis(axis).relative; }
+std::int32_t CardModel::current_direction(int axis) { return this->axis(axis).direction; }
 
 void CardModel::set_absolute_position(int axis, std::int32_t position) {
   this->axis(axis).absolute = position;
@@ -105,9 +86,7 @@ void CardModel::reset_position(int axis) {
   a.relative = 0;
 }
 
-void CardModel::reset_encoder(int axis) {
-  this->axis(axis).encoder = 0;
-}
+void CardModel::reset_encoder(int axis) { this->axis(axis).encoder = 0; }
 
 void CardModel::change_position(int /*axis*/, std::int32_t /*distance*/) {}
 

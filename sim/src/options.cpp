@@ -64,8 +64,8 @@ bool apply(std::string_view key, std::string_view value, Options* options) {
 }
 
 bool known_key(std::string_view key) {
-  return key == "cards" || key == "axes" || key == "driver" || key == "type" || key == "firmware" ||
-         key == "check";
+  return key == "cards" || key == "axes" || key == "driver" || key == "type" ||
+         key == "firmware" || key == "check";
 }
 
 }  // namespace

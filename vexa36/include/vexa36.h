@@ -22,8 +22,7 @@ extern "C" {
 #endif
 
 /* ---- Start-up and queries ---- */
-/* Counts cards and axes through the driver; returns the total axis count (0: no card, <0: failure).
- */
+/* Counts cards and axes through the driver; returns the total axis count (0: no card, <0: failure). */
 VEXA36_API int auto_set(void);
 /* Returns the total number of axes found by auto_set. */
 VEXA36_API int get_max_axe(void);
@@ -93,8 +92,7 @@ VEXA36_API int reset_pos(int axis);
 VEXA36_API int reset_enc_pos(int axis);
 /* Writes the absolute position; returns 0, or -1 with 0 written. */
 VEXA36_API int get_abs_pos(int axis, int* position);
-/* Writes the position relative to the start of the current move; returns 0, or -1 with 0 written.
- */
+/* Writes the position relative to the start of the current move; returns 0, or -1 with 0 written. */
 VEXA36_API int get_rel_pos(int axis, int* position);
 /* Writes the encoder count; returns 0, or -1 with 0 written. */
 VEXA36_API int get_encoder(int axis, int* count);
@@ -128,8 +126,7 @@ VEXA36_API int outport_byte(int card, int value);
 VEXA36_API int outport_bit(int card, int output, int state);
 /* Returns a card's dedicated-input word (bits 0..30), or -1. */
 VEXA36_API int check_SFR(int card);
-/* Stores the two io_pos values that every later motion block of the axis carries; returns 0 or -1.
- */
+/* Stores the two io_pos values that every later motion block of the axis carries; returns 0 or -1. */
 VEXA36_API int set_io_pos(int axis, int first, int second);
 
 #ifdef __cplusplus
