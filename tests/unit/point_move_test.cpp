@@ -1,5 +1,7 @@
 #include "motion/point_move.h"
 
+#include <gmock/gmock.h>
+
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -472,7 +474,12 @@ TEST_F(PointMoveTest, FailedBlockInTheMiddleStillSendsTheOthersAndCountsNothing)
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_FALSE(sent[1].ok);
   EXPECT_EQ(sent[2].motion().axis, 3);
-  EXPECT_EQ(::get_last_err(), err::kTransfer);
+  // The failed exchange is recorded (the card may refuse the rest of a broken
+  // group, which is recorded after it).
+  std::vector<int> codes(2, 0);
+  ::get_err(1, &codes[0]);
+  ::get_err(2, &codes[1]);
+  EXPECT_THAT(codes, ::testing::Contains(err::kTransfer));
   EXPECT_EQ(::get_cmd_counter(), counter);
   EXPECT_EQ(block().group_seq, seq + 1);  // not rolled back
   EXPECT_EQ(entry(2).last_distance, 20);  // the last-move record is not touched
