@@ -8,6 +8,7 @@
 
 #include "core/library.h"
 #include "fixture.h"
+#include "vexa36sim/card_model.h"
 
 namespace vexa36::testing {
 

@@ -6,7 +6,6 @@
 #include "control_fixture.h"
 #include "core/error_codes.h"
 #include "core/register_map.h"
-#include "vexa36sim/card_model.h"
 
 namespace vexa36::testing {
 namespace {

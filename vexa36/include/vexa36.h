@@ -82,6 +82,38 @@ VEXA36_API int DmcGetDllInfo(int unused, double* info);
 /* ---- Stops and on-the-fly changes ---- */
 
 /* ---- Axis configuration ---- */
+/* Selects the pulse output mode: 1 pulse and direction, any other value the second mode; returns 0 or -1. */
+VEXA36_API int set_outmode(int axis, int mode, int unused);
+/* Selects the homing mode (0 or non-zero); returns 0 or -1. */
+VEXA36_API int set_home_mode(int axis, int mode);
+/* Sets the direction line of an idle axis (1 or -1) until its next move; returns 0 or -1. */
+VEXA36_API int set_dir(int axis, int direction);
+/* Enables (flag non-zero) or disables the slow-down input; returns 0 or -1. */
+VEXA36_API int enable_sd(int axis, int flag);
+/* Enables (flag non-zero) or disables the limit inputs; returns 0 or -1. */
+VEXA36_API int enable_el(int axis, int flag);
+/* Enables (flag non-zero) or disables the origin input; returns 0 or -1. */
+VEXA36_API int enable_org(int axis, int flag);
+/* Sets the active level of the slow-down input (0 or non-zero); returns 0 or -1. */
+VEXA36_API int set_sd_logic(int axis, int logic);
+/* Sets the active level of the limit inputs (0 or non-zero); returns 0 or -1. */
+VEXA36_API int set_el_logic(int axis, int logic);
+/* Sets the active level of the origin input (0 or non-zero); returns 0 or -1. */
+VEXA36_API int set_org_logic(int axis, int logic);
+/* Sets the active level of the alarm input on every axis of the axis's card; returns 0 or -1. */
+VEXA36_API int set_alm_logic(int axis, int logic);
+/* Counts the encoder x4 (multiplication 4 or more) or x1; returns 0 or -1. */
+VEXA36_API int set_encoder_mode(int axis, int unused1, int multiplication, int unused2);
+/* Zeroes the position of an idle axis, then takes it from the encoder (mode non-zero) or the pulses; returns 0 or -1. */
+VEXA36_API int set_getpos_mode(int axis, int mode);
+/* Switches a card's io_pos function on (flag non-zero) or off; returns 0 or -1. */
+VEXA36_API int enable_io_pos(int card, int flag);
+/* Sets the backlash compensation of an axis in pulses; returns 0 or -1. */
+VEXA36_API int set_backlash(int axis, int amount);
+/* Arms the backlash compensation: the next point move is compensated, later ones on reversal; returns 0 or -1. */
+VEXA36_API int start_backlash(int axis);
+/* Ends the backlash compensation; returns 0 or -1. */
+VEXA36_API int end_backlash(int axis);
 
 /* ---- Positions, status and digital I/O ---- */
 /* Sets the absolute position of an idle axis; returns 0 or -1. */
