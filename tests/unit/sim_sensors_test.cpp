@@ -194,42 +194,50 @@ TEST_F(SimSensors, LimitsReenabledBeyondTheSwitchStopAtOnce) {
 
 struct SlowDownCase {
   const char* name;
+  Ramp ramp;
   std::uint32_t mode;
-  double at_limit;  // seconds until the axis stops on the limit
+  double zone_at;   // seconds until the axis enters the zone
+  double at_limit;  // seconds until it stops on the limit
   bool slowed;
 };
 
 class SlowDown : public SimSensors, public ::testing::WithParamInterface<SlowDownCase> {};
 
-// 100 -> 1000 pulses/s at 1000 pulses/s²: at full speed after 0.9 s and 495
-// pulses, at the zone (2000) after 2.405 s. Slowed, the axis is back at 100
-// pulses/s 495 pulses later (3.305 s) and crawls the last 505 pulses (5.05 s).
-TEST_P(SlowDown, AxisDropsToItsStartSpeedInsideTheZone) {
+TEST_P(SlowDown, AxisBrakesToItsStartSpeedInsideTheZone) {
   const SlowDownCase& c = GetParam();
-  ASSERT_NE(send(accel_block(1, kOpen, {}, reg::kModeAccelProfile | c.mode)), 0u);
-  advance(2.3);
+  ASSERT_NE(send(accel_block(1, kOpen, c.ramp, reg::kModeAccelProfile | c.mode)), 0u);
+  advance(c.zone_at - 0.1);
   EXPECT_EQ(read(1, reg::kStatus) & reg::kStatusSlowDown, 0u);
   advance(0.2);
   EXPECT_EQ(read(1, reg::kStatus) & reg::kStatusSlowDown, reg::kStatusSlowDown);
   EXPECT_EQ(state(1).slowed, c.slowed);
-  if (c.slowed) {
-    EXPECT_NEAR(read(1, reg::kCurrentSpeed), 1000 - 1000 * 0.095, 0.51);
-    advance(1.0);
-    EXPECT_EQ(read(1, reg::kCurrentSpeed), 100u);
-  }
-  advance(c.at_limit - 2.5 - (c.slowed ? 1.0 : 0.0) - 1e-3);
+  const double braked = c.slowed ? c.ramp.decel * 0.1 : 0.0;
+  EXPECT_NEAR(read(1, reg::kCurrentSpeed), c.ramp.running - braked, 0.51);
+  advance(c.at_limit - c.zone_at - 0.1 - 1e-3);
   EXPECT_TRUE(busy(1));
+  EXPECT_EQ(read(1, reg::kCurrentSpeed), c.slowed ? 100u : 1000u);
   advance(2e-3);
   EXPECT_FALSE(busy(1));
   EXPECT_EQ(state(1).machine, c.mode & kNegative ? -3000 : 3000);
 }
 
+// 100 -> 1000 pulses/s at 1000 pulses/s²: full speed after 0.9 s and 495
+// pulses, at the zone (2000) after 2.405 s. Slowed, the axis is back at 100
+// pulses/s 495 pulses later (3.305 s) and crawls the last 505 pulses (5.05 s).
+// Ramping up at 2000 pulses/s² it reaches the zone at 2.2025 s.
 INSTANTIATE_TEST_SUITE_P(
     Modes, SlowDown,
-    ::testing::Values(SlowDownCase{"Enabled", reg::kModeSlowDownEnable, 8.355, true},
-                      SlowDownCase{"EnabledNegative", reg::kModeSlowDownEnable | kNegative, 8.355,
-                                   true},
-                      SlowDownCase{"Disabled", 0, 3.405, false}),
+    ::testing::Values(
+        SlowDownCase{"Enabled", {}, reg::kModeSlowDownEnable, 2.405, 8.355, true},
+        SlowDownCase{
+            "EnabledNegative", {}, reg::kModeSlowDownEnable | kNegative, 2.405, 8.355, true},
+        SlowDownCase{"BrakesAtTheDeceleration",
+                     {100, 1000, 2000, 1000},
+                     reg::kModeSlowDownEnable,
+                     2.2025,
+                     8.1525,
+                     true},
+        SlowDownCase{"Disabled", {}, 0, 2.405, 3.405, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SimSensors, ConstantSpeedMoveKeepsItsSpeedInTheZone) {
