@@ -40,12 +40,12 @@ Outcome send_correction(int axis, const ChangeTracker::Claim& c) {
     lib().errors.record(err::kBadArgument);
     return Outcome::kDropped;
   }
+  // The register holds the correction and the driver command announces it;
+  // the change counts as made only when both got through.
   const auto correction = static_cast<std::int32_t>(d);
-  if (write_axis_register(axis, reg::kEndPointCorrection, static_cast<std::uint32_t>(correction)) !=
-          0 ||
-      send_position_change(axis, correction) != 0) {
-    return Outcome::kDropped;
-  }
+  const auto word = static_cast<std::uint32_t>(correction);
+  if (write_axis_register(axis, reg::kEndPointCorrection, word) != 0) return Outcome::kDropped;
+  if (send_position_change(axis, correction) != 0) return Outcome::kDropped;
   return Outcome::kApplied;
 }
 
