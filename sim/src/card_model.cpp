@@ -23,8 +23,9 @@ struct Span {
 };
 
 constexpr Span kNowhere{1, 0};
-constexpr int kGeneralChannels = 16;  // general inputs (and outputs) of a card
 constexpr Span kEverywhere{-kFar, kFar};
+
+constexpr int kGeneralChannels = 16;  // general inputs (and outputs) of a card
 
 int input_index(Input input) {
   return static_cast<int>(input);
