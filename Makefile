@@ -29,3 +29,14 @@ test-tsan: deps build/tsan/CMakeCache.txt
 
 clean:
 	rm -rf build
+
+# libFuzzer targets: `make fuzz` runs each for FUZZ_SECONDS (10 minutes by
+# default); `make fuzz-ci` is the bounded run of CI.
+FUZZ_SECONDS ?= 600
+.PHONY: fuzz fuzz-ci fuzz-build
+fuzz-build: deps build/fuzz/CMakeCache.txt
+	$(CMAKE) --build --preset fuzz -j $(JOBS)
+fuzz: fuzz-build
+	scripts/run-fuzzers.sh $(FUZZ_SECONDS)
+fuzz-ci: fuzz-build
+	scripts/run-fuzzers.sh 20

@@ -337,3 +337,21 @@ TEST(SimDriver, ForcedStatusBitsShowInStatusReads) {
 
 }  // namespace
 }  // namespace vexa36sim
+
+namespace vexa36sim {
+namespace {
+
+// Found by fuzzing: the error line echoed control characters of the option
+// text, breaking the one-line message.
+TEST(OptionStrings, ErrorLineEscapesWhatItEchoes) {
+  std::string error;
+  EXPECT_FALSE(parse_options(std::string("ca\nrds\x1b[2J=2", 12), &error));
+  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
+  EXPECT_NE(error.find("ca\\x0ards\\x1b[2J"), std::string::npos) << error;
+  EXPECT_FALSE(parse_options("cards=" + std::string(100, '9'), &error));
+  EXPECT_LT(error.size(), 120u) << error;
+}
+
+}  // namespace
+}  // namespace vexa36sim
