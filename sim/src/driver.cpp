@@ -25,7 +25,9 @@ bool valid_card_offset(std::int32_t offset) {
   return offset >= reg::kFirstCardRegister && offset <= reg::kLastCardRegister && offset % 4 == 0;
 }
 
-int kind_index(RequestKind kind) { return static_cast<int>(kind); }
+int kind_index(RequestKind kind) {
+  return static_cast<int>(kind);
+}
 
 }  // namespace
 
@@ -104,7 +106,10 @@ void Driver::record(RequestKind kind, const void* bytes, std::size_t size, bool 
 
 bool Driver::device_command(DeviceCommand& block) {
   std::lock_guard lock(mutex_);
-  DeviceCommand sent = block;
+  // The log keeps the block as sent; copying it costs more than the rest of
+  // a register read, so only when logging.
+  DeviceCommand sent{};
+  if (log_on_) sent = block;
   model_->advance_to(clock_now());
   bool ok = !consume_request_fault(RequestKind::kDeviceCommand, block.word[0]) && execute(block);
   record(RequestKind::kDeviceCommand, &sent, sizeof sent, ok, 0);
@@ -119,6 +124,7 @@ bool Driver::motion_command(const MotionCommand& block, std::uint32_t& status) {
   if (ok) {
     if (refuse_motion_ > 0) {
       --refuse_motion_;
+      model_->refuse_block(block);
     } else {
       answer = model_->accept_block(block);
     }
@@ -160,8 +166,8 @@ bool Driver::execute(DeviceCommand& block) {
       return true;
     case DriverCommand::kCardAxes: {
       const int card = w[2];
-      const auto& reported = card >= 1 && card <= kMaxCards ? reported_axes_[card]
-                                                            : std::optional<std::int32_t>{};
+      const auto& reported =
+          card >= 1 && card <= kMaxCards ? reported_axes_[card] : std::optional<std::int32_t>{};
       if (!m.valid_card(card) && !reported) return false;
       w[2] = card;  // the card value that accompanies the count
       w[3] = reported.value_or(m.valid_card(card) ? m.axes_of_card(card) : 0);
@@ -280,6 +286,7 @@ std::uint32_t Driver::read_axis_word(int axis, int offset) {
 
 std::uint32_t Driver::axis_register(int axis, int offset) {
   std::lock_guard lock(mutex_);
+  if (!model_->valid_axis(axis) || !valid_axis_offset(offset)) return 0;
   model_->advance_to(clock_now());
   return read_axis_word(axis, offset);
 }
@@ -293,18 +300,21 @@ void Driver::force_status_bits(int axis, std::uint32_t bits) {
 
 std::uint32_t Driver::card_register(int card, int offset) {
   std::lock_guard lock(mutex_);
+  if (!model_->valid_card(card) || !valid_card_offset(offset)) return 0;
   model_->advance_to(clock_now());
   return model_->read_card(card, offset);
 }
 
 void Driver::set_axis_register(int axis, int offset, std::uint32_t value) {
   std::lock_guard lock(mutex_);
+  if (!model_->valid_axis(axis) || !valid_axis_offset(offset)) return;
   model_->advance_to(clock_now());
   model_->write_axis(axis, offset, value);
 }
 
 void Driver::set_card_register(int card, int offset, std::uint32_t value) {
   std::lock_guard lock(mutex_);
+  if (!model_->valid_card(card) || !valid_card_offset(offset)) return;
   model_->card(card).regs[(offset - reg::kFirstCardRegister) / 4] = value;
 }
 

@@ -176,8 +176,62 @@ VEXA36_API int fast_line4(int axis1, int distance1, int axis2, int distance2, in
                           int distance3, int axis4, int distance4);
 
 /* ---- Stops and on-the-fly changes ---- */
+/* Stops a moving axis at once; returns 0, -1, or the axis number whose stop request could not be written. */
+VEXA36_API int sudden_stop(int axis);
+/* Stops two axes at once, in argument order; returns as sudden_stop. */
+VEXA36_API int sudden_stop2(int axis1, int axis2);
+/* Stops three axes at once, in argument order; returns as sudden_stop. */
+VEXA36_API int sudden_stop3(int axis1, int axis2, int axis3);
+/* Stops four axes at once, in argument order; returns as sudden_stop. */
+VEXA36_API int sudden_stop4(int axis1, int axis2, int axis3, int axis4);
+/* Stops a moving axis along its deceleration ramp; returns as sudden_stop. */
+VEXA36_API int decel_stop(int axis);
+/* Stops two axes along their ramps, in argument order; returns as sudden_stop. */
+VEXA36_API int decel_stop2(int axis1, int axis2);
+/* Stops three axes along their ramps, in argument order; returns as sudden_stop. */
+VEXA36_API int decel_stop3(int axis1, int axis2, int axis3);
+/* Stops four axes along their ramps, in argument order; returns as sudden_stop. */
+VEXA36_API int decel_stop4(int axis1, int axis2, int axis3, int axis4);
+/* Moves the end point of a running point move to target pulses from its start; returns 0 or -1. */
+VEXA36_API int change_pos(int axis, int target);
+/* Sets the speed of a running accelerated move (pulses/s); returns 0 or -1. */
+VEXA36_API int change_speed(int axis, double speed);
+/* Sets the acceleration and deceleration of an axis (pulses/s^2), on the card at once; returns 0 or -1. */
+VEXA36_API int change_accel(int axis, double accel);
 
 /* ---- Axis configuration ---- */
+/* Selects the pulse output mode: 1 pulse and direction, any other value the second mode; returns 0 or -1. */
+VEXA36_API int set_outmode(int axis, int mode, int unused);
+/* Selects the homing mode (0 or non-zero); returns 0 or -1. */
+VEXA36_API int set_home_mode(int axis, int mode);
+/* Sets the direction line of an idle axis (1 or -1) until its next move; returns 0 or -1. */
+VEXA36_API int set_dir(int axis, int direction);
+/* Enables (flag non-zero) or disables the slow-down input; returns 0 or -1. */
+VEXA36_API int enable_sd(int axis, int flag);
+/* Enables (flag non-zero) or disables the limit inputs; returns 0 or -1. */
+VEXA36_API int enable_el(int axis, int flag);
+/* Enables (flag non-zero) or disables the origin input; returns 0 or -1. */
+VEXA36_API int enable_org(int axis, int flag);
+/* Sets the active level of the slow-down input (0 or non-zero); returns 0 or -1. */
+VEXA36_API int set_sd_logic(int axis, int logic);
+/* Sets the active level of the limit inputs (0 or non-zero); returns 0 or -1. */
+VEXA36_API int set_el_logic(int axis, int logic);
+/* Sets the active level of the origin input (0 or non-zero); returns 0 or -1. */
+VEXA36_API int set_org_logic(int axis, int logic);
+/* Sets the active level of the alarm input on every axis of the axis's card; returns 0 or -1. */
+VEXA36_API int set_alm_logic(int axis, int logic);
+/* Counts the encoder x4 (multiplication 4 or more) or x1; returns 0 or -1. */
+VEXA36_API int set_encoder_mode(int axis, int unused1, int multiplication, int unused2);
+/* Zeroes the position of an idle axis, then takes it from the encoder (mode non-zero) or the pulses; returns 0 or -1. */
+VEXA36_API int set_getpos_mode(int axis, int mode);
+/* Switches a card's io_pos function on (flag non-zero) or off; returns 0 or -1. */
+VEXA36_API int enable_io_pos(int card, int flag);
+/* Sets the backlash compensation of an axis in pulses; returns 0 or -1. */
+VEXA36_API int set_backlash(int axis, int amount);
+/* Arms the backlash compensation: the next point move is compensated, later ones on reversal; returns 0 or -1. */
+VEXA36_API int start_backlash(int axis);
+/* Ends the backlash compensation; returns 0 or -1. */
+VEXA36_API int end_backlash(int axis);
 
 /* ---- Positions, status and digital I/O ---- */
 /* Sets the absolute position of an idle axis; returns 0 or -1. */

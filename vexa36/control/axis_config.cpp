@@ -1,0 +1,223 @@
+#include "control/axis_config.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "control/status_io.h"
+#include "core/api.h"
+#include "core/channel.h"
+#include "core/error_codes.h"
+#include "core/library.h"
+#include "core/register_map.h"
+#include "core/startup.h"
+
+namespace vexa36 {
+namespace {
+
+constexpr int kMinimumX4Multiplication = 4;
+
+std::uint32_t with_bits(std::uint32_t value, std::uint32_t mask, bool on) {
+  return on ? (value | mask) : (value & ~mask);
+}
+
+// Read-modify-write of bits of an axis register, so that the other bits
+// survive. A failed read skips the write: writing a guessed word would clobber
+// every other bit of the register. `image`, when given, follows the card: it
+// takes the word read and then the word written. 0, or -1 when either request
+// failed (the channel has recorded why).
+int update_axis_bits(int axis, int offset, std::uint32_t mask, bool on,
+                     std::uint32_t* image = nullptr) {
+  std::uint32_t value = 0;
+  if (read_axis_register(axis, offset, &value) != 0) return -1;
+  if (image) *image = value;
+  value = with_bits(value, mask, on);
+  if (write_axis_register(axis, offset, value) != 0) return -1;
+  if (image) *image = value;
+  return 0;
+}
+
+// The mode word (register 56) keeps its image in the axis's mode_reg_shadow.
+int update_mode_bits(int axis, std::uint32_t mask, bool on) {
+  return update_axis_bits(axis, reg::kMode, mask, on, &lib().axes[axis].mode_reg_shadow);
+}
+
+int guarded_mode_bits(int axis, std::uint32_t mask, bool on) {
+  if (validate_axis_call(axis) != 0) return -1;
+  return update_mode_bits(axis, mask, on);
+}
+
+int guarded_register_bits(int axis, int offset, std::uint32_t mask, bool on) {
+  if (validate_axis_call(axis) != 0) return -1;
+  return update_axis_bits(axis, offset, mask, on);
+}
+
+// An input switch that the velocity and homing moves also consult: the
+// table's flag follows the register only when the register took the change.
+int switch_input(int axis, int offset, std::uint32_t mask, bool bits_on,
+                 std::uint8_t AxisEntry::*flag, bool enabled) {
+  if (validate_axis_call(axis) != 0) return -1;
+  const int result = offset == reg::kMode ? update_mode_bits(axis, mask, bits_on)
+                                          : update_axis_bits(axis, offset, mask, bits_on);
+  if (result == 0) lib().axes[axis].*flag = enabled ? 1 : 0;
+  return result;
+}
+
+}  // namespace
+
+int set_outmode(int axis, int mode, int /*unused*/) {
+  return guarded_mode_bits(axis, reg::kModeOutputMode, mode != 1);
+}
+
+int set_home_mode(int axis, int mode) {
+  return guarded_register_bits(axis, reg::kHomeConfig, reg::kHomeModeBit, mode != 0);
+}
+
+int set_dir(int axis, int direction) {
+  if (validate_axis_call(axis) != 0) return -1;
+  if (direction != 1 && direction != -1) {
+    lib().errors.record(err::kBadArgument);
+    return -1;
+  }
+  // Only a known moving axis refuses; an unreadable status does not.
+  if (check_done(axis) == 1) {
+    lib().errors.record(err::kBusy);
+    return -1;
+  }
+  return update_mode_bits(axis, reg::kModeNegative, direction == -1);
+}
+
+int enable_sd(int axis, int flag) {
+  return guarded_mode_bits(axis, reg::kModeSlowDownEnable, flag != 0);
+}
+
+int enable_el(int axis, int flag) {
+  // Both limit bits set disable the limit inputs.
+  return switch_input(axis, reg::kConfig, reg::kConfigLimitsDisabled, flag == 0,
+                      &AxisEntry::el_enabled, flag != 0);
+}
+
+int enable_org(int axis, int flag) {
+  return switch_input(axis, reg::kMode, reg::kModeOriginStop, flag != 0, &AxisEntry::org_enabled,
+                      flag != 0);
+}
+
+int set_sd_logic(int axis, int logic) {
+  return guarded_register_bits(axis, reg::kConfig, reg::kConfigSlowDownLogic, logic != 0);
+}
+
+int set_el_logic(int axis, int logic) {
+  return guarded_register_bits(axis, reg::kConfig, reg::kConfigLimitLogic, logic != 0);
+}
+
+int set_org_logic(int axis, int logic) {
+  return guarded_register_bits(axis, reg::kConfig, reg::kConfigOriginLogic, logic != 0);
+}
+
+int set_alm_logic(int axis, int logic) {
+  if (validate_axis_call(axis) != 0) return -1;
+  // The alarm logic belongs to the card: every axis of the card takes it. A
+  // card with fewer than four axes has no others to write.
+  const int first = (reg::card_of_axis(axis) - 1) * reg::kAxesPerCard + 1;
+  const int last = std::min(first + reg::kAxesPerCard - 1, lib().startup.axis_count);
+  int result = 0;
+  for (int i = first; i <= last; ++i) {
+    if (update_axis_bits(i, reg::kConfig, reg::kConfigAlarmLogic, logic != 0) != 0) result = -1;
+  }
+  return result;
+}
+
+int set_encoder_mode(int axis, int /*unused1*/, int multiplication, int /*unused2*/) {
+  return guarded_register_bits(axis, reg::kConfig, reg::kConfigEncoderX4,
+                               multiplication >= kMinimumX4Multiplication);
+}
+
+int set_getpos_mode(int axis, int mode) {
+  if (validate_axis_call(axis) != 0) return -1;
+  std::uint32_t config = 0;
+  if (read_axis_register(axis, reg::kConfig, &config) != 0) return -1;
+  // The position is zeroed before the mode changes, so a moving axis (whose
+  // reset is refused) keeps its mode.
+  if (reset_pos(axis) != 0) return -1;
+  config = with_bits(config, reg::kConfigPositionFromEncoder, mode != 0);
+  return write_axis_register(axis, reg::kConfig, config) == 0 ? 0 : -1;
+}
+
+int enable_io_pos(int card, int flag) {
+  if (validate_axis_call(1) != 0) return -1;
+  if (!valid_card_number(card)) {
+    lib().errors.record(err::kCardNumber);
+    return -1;
+  }
+  return write_card_register(card, reg::kIoPosSwitch, flag != 0 ? 1u : 0u) == 0 ? 0 : -1;
+}
+
+int set_backlash(int axis, int amount) {
+  if (validate_axis_call(axis) != 0) return -1;
+  lib().axes[axis].backlash_amount = amount;
+  return 0;
+}
+
+int start_backlash(int axis) {
+  if (validate_axis_call(axis) != 0) return -1;
+  lib().axes[axis].backlash_state = kBacklashArmed;
+  return 0;
+}
+
+int end_backlash(int axis) {
+  if (validate_axis_call(axis) != 0) return -1;
+  lib().axes[axis].backlash_state = kBacklashOff;
+  return 0;
+}
+
+}  // namespace vexa36
+
+using namespace vexa36;
+
+VEXA36_EXPORT int set_outmode(int axis, int mode, int unused) {
+  return api::call(__func__, vexa36::set_outmode, axis, mode, unused);
+}
+VEXA36_EXPORT int set_home_mode(int axis, int mode) {
+  return api::call(__func__, vexa36::set_home_mode, axis, mode);
+}
+VEXA36_EXPORT int set_dir(int axis, int direction) {
+  return api::call(__func__, vexa36::set_dir, axis, direction);
+}
+VEXA36_EXPORT int enable_sd(int axis, int flag) {
+  return api::call(__func__, vexa36::enable_sd, axis, flag);
+}
+VEXA36_EXPORT int enable_el(int axis, int flag) {
+  return api::call(__func__, vexa36::enable_el, axis, flag);
+}
+VEXA36_EXPORT int enable_org(int axis, int flag) {
+  return api::call(__func__, vexa36::enable_org, axis, flag);
+}
+VEXA36_EXPORT int set_sd_logic(int axis, int logic) {
+  return api::call(__func__, vexa36::set_sd_logic, axis, logic);
+}
+VEXA36_EXPORT int set_el_logic(int axis, int logic) {
+  return api::call(__func__, vexa36::set_el_logic, axis, logic);
+}
+VEXA36_EXPORT int set_org_logic(int axis, int logic) {
+  return api::call(__func__, vexa36::set_org_logic, axis, logic);
+}
+VEXA36_EXPORT int set_alm_logic(int axis, int logic) {
+  return api::call(__func__, vexa36::set_alm_logic, axis, logic);
+}
+VEXA36_EXPORT int set_encoder_mode(int axis, int unused1, int multiplication, int unused2) {
+  return api::call(__func__, vexa36::set_encoder_mode, axis, unused1, multiplication, unused2);
+}
+VEXA36_EXPORT int set_getpos_mode(int axis, int mode) {
+  return api::call(__func__, vexa36::set_getpos_mode, axis, mode);
+}
+VEXA36_EXPORT int enable_io_pos(int card, int flag) {
+  return api::call(__func__, vexa36::enable_io_pos, card, flag);
+}
+VEXA36_EXPORT int set_backlash(int axis, int amount) {
+  return api::call(__func__, vexa36::set_backlash, axis, amount);
+}
+VEXA36_EXPORT int start_backlash(int axis) {
+  return api::call(__func__, vexa36::start_backlash, axis);
+}
+VEXA36_EXPORT int end_backlash(int axis) {
+  return api::call(__func__, vexa36::end_backlash, axis);
+}
