@@ -70,14 +70,110 @@ VEXA36_API int DmcGetBoardDBInfo(int selector, int* info);
 VEXA36_API int DmcGetDllInfo(int unused, double* info);
 
 /* ---- Board initialisation ---- */
+/* Recounts the cards and programs every axis; returns the card count (0: no card, <0: failure). */
+VEXA36_API int init_board(void);
 
 /* ---- Speed profiles ---- */
+/* Sets the speed that fixes the axis's speed unit (81.91..8200000); 0, -1, or -2 while moving. */
+VEXA36_API int set_maxspeed(int axis, double speed);
+/* Sets the constant speed of con_ moves (0..8200000); 0, -1, or -2 stored but not converted. */
+VEXA36_API int set_conspeed(int axis, double speed);
+/* Returns the constant speed of an axis, or -1.0. */
+VEXA36_API double get_conspeed(int axis);
+/* Sets start speed, running speed, acceleration of fast_ moves; 0, -1, -2 stored unconverted. */
+VEXA36_API int set_profile(int axis, double low_speed, double high_speed, double accel);
+/* Writes start speed, running speed and acceleration of an axis; returns 0 or -1. */
+VEXA36_API int get_profile(int axis, double* low_speed, double* high_speed, double* accel);
+/* Sets the path speed of constant-speed lines; returns 0 or -1. */
+VEXA36_API int set_vector_conspeed(double speed);
+/* Sets the path profile of accelerated lines; returns 0 or -1 (refused). */
+VEXA36_API int set_vector_profile(double low_speed, double high_speed, double accel);
+/* Returns the path speed of constant-speed lines, or -1.0. */
+VEXA36_API double get_vector_conspeed(void);
+/* Writes the path profile of accelerated lines; returns 0 or -1. */
+VEXA36_API int get_vector_profile(double* low_speed, double* high_speed, double* accel);
+/* Returns the speed at which the axis is pulsing now, or -1.0. */
+VEXA36_API double get_rate(int axis);
+/* Selects the ramp of point moves (0 as the card has it, 1, 2); returns 0, or -1 outside 0..2. */
+VEXA36_API int set_ramp_flag(int flag);
 
 /* ---- Point-to-point moves ---- */
+/* Moves an axis by a relative distance at its constant speed; returns 0 or -1. */
+VEXA36_API int con_pmove(int axis, int distance);
+/* Moves an axis by a relative distance through its accelerated profile; returns 0 or -1. */
+VEXA36_API int fast_pmove(int axis, int distance);
+/* Moves two axes by relative distances at constant speed; returns 0 or -1. */
+VEXA36_API int con_pmove2(int axis1, int distance1, int axis2, int distance2);
+/* Moves two axes by relative distances through their profiles; returns 0 or -1. */
+VEXA36_API int fast_pmove2(int axis1, int distance1, int axis2, int distance2);
+/* Moves three axes by relative distances at constant speed; returns 0 or -1. */
+VEXA36_API int con_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3,
+                          int distance3);
+/* Moves three axes by relative distances through their profiles; returns 0 or -1. */
+VEXA36_API int fast_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3,
+                           int distance3);
+/* Moves four axes by relative distances at constant speed; returns 0 or -1. */
+VEXA36_API int con_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3,
+                          int distance3, int axis4, int distance4);
+/* Moves four axes by relative distances through their profiles; returns 0 or -1. */
+VEXA36_API int fast_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3,
+                           int distance3, int axis4, int distance4);
 
 /* ---- Velocity and homing moves ---- */
+/* Runs an axis at constant speed until stopped (dir > 0 positive, else negative); 0 or -1. */
+VEXA36_API int con_vmove(int axis, int dir);
+/* Runs an axis through its profile until stopped (dir > 0 positive); returns 0 or -1. */
+VEXA36_API int fast_vmove(int axis, int dir);
+/* Runs two axes at constant speed until stopped; returns 0 or -1. */
+VEXA36_API int con_vmove2(int axis1, int dir1, int axis2, int dir2);
+/* Runs two axes through their profiles until stopped; returns 0 or -1. */
+VEXA36_API int fast_vmove2(int axis1, int dir1, int axis2, int dir2);
+/* Runs three axes at constant speed until stopped; returns 0 or -1. */
+VEXA36_API int con_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3);
+/* Runs three axes through their profiles until stopped; returns 0 or -1. */
+VEXA36_API int fast_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3);
+/* Runs four axes at constant speed until stopped; returns 0 or -1. */
+VEXA36_API int con_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
+                          int dir4);
+/* Runs four axes through their profiles until stopped; returns 0 or -1. */
+VEXA36_API int fast_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
+                           int dir4);
+/* Homes an axis at constant speed, stopping at the origin input when enabled; 0 or -1. */
+VEXA36_API int con_hmove(int axis, int dir);
+/* Homes an axis through its profile; returns 0 or -1. */
+VEXA36_API int fast_hmove(int axis, int dir);
+/* Homes two axes at constant speed; returns 0 or -1. */
+VEXA36_API int con_hmove2(int axis1, int dir1, int axis2, int dir2);
+/* Homes two axes through their profiles; returns 0 or -1. */
+VEXA36_API int fast_hmove2(int axis1, int dir1, int axis2, int dir2);
+/* Homes three axes at constant speed; returns 0 or -1. */
+VEXA36_API int con_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3);
+/* Homes three axes through their profiles; returns 0 or -1. */
+VEXA36_API int fast_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3);
+/* Homes four axes at constant speed; returns 0 or -1. */
+VEXA36_API int con_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
+                          int dir4);
+/* Homes four axes through their profiles; returns 0 or -1. */
+VEXA36_API int fast_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
+                           int dir4);
 
 /* ---- Linear interpolation ---- */
+/* Moves two axes along a straight line at the vector constant speed; returns 0 or -1. */
+VEXA36_API int con_line2(int axis1, int distance1, int axis2, int distance2);
+/* Moves three axes along a straight line at the vector constant speed; returns 0 or -1. */
+VEXA36_API int con_line3(int axis1, int distance1, int axis2, int distance2, int axis3,
+                         int distance3);
+/* Moves four axes along a straight line at the vector constant speed; returns 0 or -1. */
+VEXA36_API int con_line4(int axis1, int distance1, int axis2, int distance2, int axis3,
+                         int distance3, int axis4, int distance4);
+/* Moves two axes along a straight line through the vector profile; returns 0 or -1. */
+VEXA36_API int fast_line2(int axis1, int distance1, int axis2, int distance2);
+/* Moves three axes along a straight line through the vector profile; returns 0 or -1. */
+VEXA36_API int fast_line3(int axis1, int distance1, int axis2, int distance2, int axis3,
+                          int distance3);
+/* Moves four axes along a straight line through the vector profile; returns 0 or -1. */
+VEXA36_API int fast_line4(int axis1, int distance1, int axis2, int distance2, int axis3,
+                          int distance3, int axis4, int distance4);
 
 /* ---- Stops and on-the-fly changes ---- */
 

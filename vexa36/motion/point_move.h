@@ -3,19 +3,41 @@
 // motion block.
 #pragma once
 
+#include "motion/move_group.h"
+
 namespace vexa36 {
 
 // Prepares an axis for a point move (or a line) and returns the pulse count
 // to send: the magnitude of the distance plus any backlash compensation.
+// Callers first make sure the count fits (pulse_counts_fit).
 int prepare_point_move(int axis, int distance, bool accelerated);
 
 // Fills the shared motion block for the axis (block type 2 constant speed,
 // 3 accelerated) and hands it to the driver: 0 accepted, -1 otherwise.
 int send_axis_block(int axis, int block_type, int pulse_count);
 
-// The single-axis point moves as the interface offers them (guard, busy
-// test, group of one); the change tracker starts its follow-up moves here.
+// True when the pulse count that prepare_point_move would return for every
+// axis fits a signed 32-bit count: the magnitude of INT_MIN does not, nor a
+// magnitude that the backlash compensation pushes past INT_MAX. Otherwise
+// records the bad-argument error and returns false.
+bool pulse_counts_fit(AxisArguments moves);
+
+// The steps of a point move or line that follow the guard and the same-axis
+// and zero-distance rules: the pulse-count check, the busy test of every
+// axis, the group (start_group: 0 or -1) and, on success, the last-move
+// record of every axis with the given kind. 0 or -1.
+int start_recorded_move(AxisArguments moves, int kind, int (*start_group)(AxisArguments));
+
+// The point moves of the interface: 0, or -1 on any failure.
 int con_pmove(int axis, int distance);
 int fast_pmove(int axis, int distance);
+int con_pmove2(int axis1, int distance1, int axis2, int distance2);
+int fast_pmove2(int axis1, int distance1, int axis2, int distance2);
+int con_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3);
+int fast_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3);
+int con_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
+               int axis4, int distance4);
+int fast_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
+                int axis4, int distance4);
 
 }  // namespace vexa36

@@ -29,4 +29,20 @@ void store_vector_conspeed(double speed);
 // Duration in seconds of an accelerated move of `distance` pulses.
 double profile_time(int axis, int distance, double low_speed, double high_speed, double accel);
 
+// The interface's profile calls. Setters: 0, -1 refused (guard or profile
+// error), -2 axis moving (set_maxspeed stores nothing then; the others store
+// and leave the conversion to the next move). Getters of doubles: -1.0 when
+// refused.
+int set_maxspeed(int axis, double speed);
+int set_conspeed(int axis, double speed);
+double get_conspeed(int axis);
+int set_profile(int axis, double low_speed, double high_speed, double accel);
+int get_profile(int axis, double* low_speed, double* high_speed, double* accel);
+int set_vector_conspeed(double speed);
+int set_vector_profile(double low_speed, double high_speed, double accel);
+double get_vector_conspeed();
+int get_vector_profile(double* low_speed, double* high_speed, double* accel);
+double get_rate(int axis);
+int set_ramp_flag(int flag);
+
 }  // namespace vexa36

@@ -1,0 +1,108 @@
+// A library started as an application starts it (auto_set, init_board) on
+// one or more simulated cards, with helpers to read back the motion blocks
+// and other requests that a call sent.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "core/library.h"
+#include "core/register_map.h"
+#include "fixture.h"
+
+namespace vexa36::testing {
+
+inline constexpr std::uint32_t kBusyBit = reg::kStatusBusy;
+
+class MotionTest : public LibraryTest {
+ protected:
+  void SetUp() override { start(1); }
+
+  // Loads `cards` cards of four axes and initialises them.
+  void start(int cards) {
+    load_cards(cards);
+    ASSERT_EQ(::auto_set(), 4 * cards);
+    ASSERT_EQ(::init_board(), cards);
+    clear_requests();
+  }
+
+  AxisEntry& entry(int axis) { return lib().axes[axis]; }
+  AxisTable& table() { return lib().axes; }
+  MotionCommand& block() { return lib().axes.motion_block; }
+
+  // Ends every move as a sudden stop does (the default mode word carries the
+  // immediate-stop request) and lets the card settle, so that the next move
+  // of the same axis is not refused as busy. Sends nothing through the library.
+  void settle() {
+    for (int axis = 1; axis <= lib().startup.axis_count; ++axis) {
+      driver->set_axis_register(axis, reg::kMode, reg::kModeDefault);
+    }
+    driver->advance(std::chrono::seconds(1));
+  }
+
+  void set_busy(int axis, bool busy = true) {
+    driver->force_status_bits(axis, busy ? kBusyBit : 0);
+  }
+
+  // The motion blocks sent since the log was last cleared, in order.
+  std::vector<vexa36sim::LoggedRequest> motion_requests() {
+    std::vector<vexa36sim::LoggedRequest> out;
+    for (const auto& r : requests()) {
+      if (r.kind == vexa36sim::RequestKind::kMotionCommand) out.push_back(r);
+    }
+    return out;
+  }
+  std::vector<MotionCommand> blocks() {
+    std::vector<MotionCommand> out;
+    for (const auto& r : motion_requests()) out.push_back(r.motion());
+    return out;
+  }
+
+  // Writes to an axis register logged since the last clear, as (axis, offset, value).
+  std::vector<std::array<std::int32_t, 3>> axis_writes() {
+    std::vector<std::array<std::int32_t, 3>> out;
+    for (const auto& r : requests()) {
+      if (r.is_command(DriverCommand::kWriteAxisRegister)) {
+        out.push_back({r.word(2), r.word(3), r.word(4)});
+      }
+    }
+    return out;
+  }
+
+  // 1-based position, among the requests logged since the last clear, of the
+  // n-th request that matches; 0 when there is none. Used to aim
+  // fail_request_in at one request of a call after a dry run of the same call.
+  std::size_t position_of(const std::function<bool(const vexa36sim::LoggedRequest&)>& match,
+                          int n = 1) {
+    const auto log = requests();
+    for (std::size_t i = 0; i < log.size(); ++i) {
+      if (match(log[i]) && --n == 0) return i + 1;
+    }
+    return 0;
+  }
+
+  // The newest record of the error log.
+  ErrorRecord newest_error() { return lib().errors.newest(); }
+
+  // Whether another thread can take the mutex now (it is not left held).
+  static bool mutex_free(std::mutex& m) {
+    bool taken = false;
+    std::thread([&] {
+      taken = m.try_lock();
+      if (taken) m.unlock();
+    }).join();
+    return taken;
+  }
+};
+
+inline bool is_motion(const vexa36sim::LoggedRequest& r) {
+  return r.kind == vexa36sim::RequestKind::kMotionCommand;
+}
+
+inline bool is_mode_read(const vexa36sim::LoggedRequest& r) {
+  return r.is_command(DriverCommand::kReadAxisRegister) && r.word(3) == reg::kMode;
+}
+
+}  // namespace vexa36::testing

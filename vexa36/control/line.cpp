@@ -1,0 +1,229 @@
+#include "control/line.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/api.h"
+#include "core/library.h"
+#include "motion/axis_table.h"
+#include "motion/point_move.h"
+#include "motion/speed_profile.h"
+
+namespace vexa36 {
+namespace {
+
+using Distances = std::array<int, kMostLineAxes>;
+using Shares = std::array<double, kMostLineAxes>;
+
+// Speed conversions derive each axis's unit from the converted speed while
+// this lives.
+class UnitFromSpeed {
+ public:
+  UnitFromSpeed() { lib().axes.rate_from_speed = 1; }
+  ~UnitFromSpeed() { lib().axes.rate_from_speed = 0; }
+  UnitFromSpeed(const UnitFromSpeed&) = delete;
+  UnitFromSpeed& operator=(const UnitFromSpeed&) = delete;
+};
+
+int move_distance_of(int axis) {
+  return lib().axes[axis].move_distance;
+}
+
+bool all_zero(std::span<const int> d) {
+  return std::all_of(d.begin(), d.end(), [](int v) { return v == 0; });
+}
+
+double path_length(std::span<const int> d) {
+  double sum = 0;
+  for (double v : d) sum += v * v;
+  return std::sqrt(sum);
+}
+
+// Prepares every axis as a point move and keeps its pulse count.
+Distances prepare_axes(AxisArguments moves, bool accelerated) {
+  Distances d{};
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    d[i] = prepare_point_move(moves[i].axis, moves[i].value, accelerated);
+    lib().axes[moves[i].axis].move_distance = d[i];
+  }
+  return d;
+}
+
+// A four-axis line whose prepared distances are all 0 sends nothing.
+bool nothing_to_send(std::span<const int> d) {
+  return d.size() == kMostLineAxes && all_zero(d);
+}
+
+// Each axis's share of the path. With every distance 0 the shares are 0, so
+// that every component gets the lowest speed.
+Shares line_shares(std::span<const int> d) {
+  Shares c{};
+  if (all_zero(d)) return c;
+  if (d.size() == 2) {
+    const double d1 = d[0], d2 = d[1];
+    if (d1 == 0) {
+      c[1] = 1;
+    } else if (d2 == 0) {
+      c[0] = 1;
+    } else {
+      c[0] = 1 / std::sqrt(d2 * d2 / (d1 * d1) + 1);
+      c[1] = 1 / std::sqrt(d1 * d1 / (d2 * d2) + 1);
+    }
+    return c;
+  }
+  const double length = path_length(d);
+  for (std::size_t i = 0; i < d.size(); ++i) c[i] = d[i] / length;
+  return c;
+}
+
+// Components whose running speed is below the lowest speed run at it; when
+// none is, components whose start speed is below it run at their average
+// speed over the line's duration instead.
+void apply_lowest_speed(std::span<LineProfile> p, std::span<const int> d) {
+  auto too_slow = [](double speed) { return speed < kLowestComponentSpeed; };
+  if (std::any_of(p.begin(), p.end(),
+                  [&](const LineProfile& x) { return too_slow(x.high_speed); })) {
+    for (LineProfile& x : p) {
+      if (too_slow(x.high_speed)) x.low_speed = x.high_speed = kLowestComponentSpeed;
+    }
+    return;
+  }
+  const std::size_t lead = lead_axis_index(d);
+  const double duration =
+      profile_time(0, d[lead], p[lead].low_speed, p[lead].high_speed, p[lead].accel);
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (too_slow(p[i].low_speed)) p[i].low_speed = p[i].high_speed = d[i] / duration + 0.01;
+  }
+}
+
+// The exported line: checks, then the start, then the last-move record.
+int line(AxisArguments moves, bool accelerated) {
+  if (all_values_zero(moves)) return 0;
+  if (guard_axes(moves) != 0 || repeated_axis(moves)) return -1;
+  return start_recorded_move(moves, accelerated ? kAcceleratedKind : kConstantSpeedKind,
+                             accelerated ? fast_line_start : con_line_start);
+}
+
+}  // namespace
+
+std::size_t lead_axis_index(std::span<const int> distances) {
+  std::size_t lead = 0;
+  for (std::size_t i = 1; i < distances.size(); ++i) {
+    if (distances[i] > distances[lead]) lead = i;
+  }
+  return lead;
+}
+
+std::array<LineProfile, kMostLineAxes> fast_line_profiles(std::span<const int> distances) {
+  const AxisTable& table = lib().axes;
+  const Shares c = line_shares(distances);
+  std::array<LineProfile, kMostLineAxes> p{};
+  for (std::size_t i = 0; i < distances.size(); ++i) {
+    p[i] = {std::fabs(table.vector_low_speed * c[i]), std::fabs(table.vector_high_speed * c[i]),
+            std::fabs(table.vector_accel * c[i])};
+  }
+  apply_lowest_speed(std::span(p.data(), distances.size()), distances);
+  return p;
+}
+
+int con_line_start(AxisArguments moves) {
+  begin_group();
+  const Distances all = prepare_axes(moves, false);
+  const std::span<const int> d(all.data(), moves.size());
+  if (nothing_to_send(d)) return 0;
+  const double length = path_length(d);
+  // With every distance 0 each component gets the lowest register.
+  const double k = length > 0 ? lib().axes.vector_conspeed / length : 0;
+  bool accepted = false;
+  {
+    UnitFromSpeed unit_from_speed;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+      compute_conspeed_reg(moves[i].axis, std::fabs(d[i] * k));
+    }
+    accepted = send_group(moves, kConstantSpeedBlock, move_distance_of);
+  }
+  return finish_group(accepted);
+}
+
+int fast_line_start(AxisArguments moves) {
+  begin_group();
+  const Distances all = prepare_axes(moves, true);
+  const std::span<const int> d(all.data(), moves.size());
+  if (nothing_to_send(d)) return 0;
+  const auto profiles = fast_line_profiles(d);
+  bool accepted = false;
+  {
+    UnitFromSpeed unit_from_speed;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+      const LineProfile& p = profiles[i];
+      compute_profile_regs(moves[i].axis, p.low_speed, p.high_speed, p.accel, p.accel);
+    }
+    accepted = send_group(moves, kAcceleratedBlock, move_distance_of);
+  }
+  return finish_group(accepted);
+}
+
+int con_line2(int axis1, int distance1, int axis2, int distance2) {
+  const AxisArgument moves[] = {{axis1, distance1}, {axis2, distance2}};
+  return line(moves, false);
+}
+
+int con_line3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3) {
+  const AxisArgument moves[] = {{axis1, distance1}, {axis2, distance2}, {axis3, distance3}};
+  return line(moves, false);
+}
+
+int con_line4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
+              int axis4, int distance4) {
+  const AxisArgument moves[] = {
+      {axis1, distance1}, {axis2, distance2}, {axis3, distance3}, {axis4, distance4}};
+  return line(moves, false);
+}
+
+int fast_line2(int axis1, int distance1, int axis2, int distance2) {
+  const AxisArgument moves[] = {{axis1, distance1}, {axis2, distance2}};
+  return line(moves, true);
+}
+
+int fast_line3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3) {
+  const AxisArgument moves[] = {{axis1, distance1}, {axis2, distance2}, {axis3, distance3}};
+  return line(moves, true);
+}
+
+int fast_line4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
+               int axis4, int distance4) {
+  const AxisArgument moves[] = {
+      {axis1, distance1}, {axis2, distance2}, {axis3, distance3}, {axis4, distance4}};
+  return line(moves, true);
+}
+
+}  // namespace vexa36
+
+using namespace vexa36;
+
+VEXA36_EXPORT int con_line2(int axis1, int distance1, int axis2, int distance2) {
+  return api::call(__func__, vexa36::con_line2, axis1, distance1, axis2, distance2);
+}
+VEXA36_EXPORT int con_line3(int axis1, int distance1, int axis2, int distance2, int axis3,
+                            int distance3) {
+  return api::call(__func__, vexa36::con_line3, axis1, distance1, axis2, distance2, axis3,
+                   distance3);
+}
+VEXA36_EXPORT int con_line4(int axis1, int distance1, int axis2, int distance2, int axis3,
+                            int distance3, int axis4, int distance4) {
+  return api::call(__func__, vexa36::con_line4, axis1, distance1, axis2, distance2, axis3,
+                   distance3, axis4, distance4);
+}
+VEXA36_EXPORT int fast_line2(int axis1, int distance1, int axis2, int distance2) {
+  return api::call(__func__, vexa36::fast_line2, axis1, distance1, axis2, distance2);
+}
+VEXA36_EXPORT int fast_line3(int axis1, int distance1, int axis2, int distance2, int axis3,
+                             int distance3) {
+  return api::call(__func__, vexa36::fast_line3, axis1, distance1, axis2, distance2, axis3,
+                   distance3);
+}
+VEXA36_EXPORT int fast_line4(int axis1, int distance1, int axis2, int distance2, int axis3,
+                             int distance3, int axis4, int distance4) {
+  return api::call(__func__, vexa36::fast_line4, axis1, distance1, axis2, distance2, axis3,
+                   distance3, axis4, distance4);
+}

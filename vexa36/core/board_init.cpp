@@ -1,0 +1,137 @@
+#include "core/board_init.h"
+
+#include <cstdint>
+
+#include "core/api.h"
+#include "core/channel.h"
+#include "core/error_codes.h"
+#include "core/library.h"
+#include "core/register_map.h"
+#include "core/startup.h"
+#include "motion/axis_table.h"
+#include "motion/speed_profile.h"
+
+namespace vexa36 {
+namespace {
+
+// The speeds every axis and the vector settings start from.
+constexpr double kDefaultConspeed = 2000.0;
+constexpr double kDefaultLowSpeed = 2000.0;
+constexpr double kDefaultHighSpeed = 8000.0;
+constexpr double kDefaultAccel = 80000.0;
+
+constexpr std::uint8_t kAfterAutoSet = 1;
+constexpr std::uint8_t kAfterInitBoard = 2;
+
+// The card count as the driver reports it: the low byte, signed.
+int reported_card_count() {
+  return static_cast<std::int8_t>(query_card_count() & 0xFF);
+}
+
+// Recounts the axes of every card against what auto_set saw: 0, or the
+// failure result of init_board.
+int recount_axes(int cards) {
+  StartupState& s = lib().startup;
+  s.axis_count = 0;
+  for (int c = 1; c <= cards; ++c) {
+    std::int8_t axes = 0, card_value = 0;
+    if (query_card_axes(c, &axes, &card_value) != 0) return -1;
+    if (axes <= 0) {
+      lib().errors.record(err::kInitCardNoAxes);
+      return -2;
+    }
+    if (axes != s.card_axes[c - 1]) return -3;
+    s.axis_count += axes;
+  }
+  return 0;
+}
+
+void program_axis(int axis) {
+  write_axis_register(axis, reg::kMode, reg::kModeDefault);
+  for (int offset : reg::kClearedAtProgramming) write_axis_register(axis, offset, 0);
+  store_conspeed(axis, kDefaultConspeed);
+  store_profile(axis, kDefaultLowSpeed, kDefaultHighSpeed, kDefaultAccel);
+}
+
+// Version and type checks after programming; they record nothing.
+int check_versions() {
+  StartupState& s = lib().startup;
+  auto& v = s.driver_version;
+  get_sys_ver(&v[0], &v[1], &v[2]);  // a failed read keeps the previous triple
+  if (v[0] != kRequiredDriverVersion[0] || v[1] != kRequiredDriverVersion[1] ||
+      v[2] != kRequiredDriverVersion[2]) {
+    return -5;
+  }
+  int major = 0, minor = 0, build = 0;
+  get_card_ver(1, &s.card_type, &major, &minor, &build);  // failure keeps the last type
+  return s.card_type == kRequiredCardType ? 0 : -6;
+}
+
+// The board check as auto_set runs it: statuses 1..4 fail, anything else
+// (a failed exchange included) passes.
+int check_board() {
+  std::int32_t error = 0;
+  switch (static_cast<std::int8_t>(query_board_check() & 0xFF)) {
+    case 1:
+      error = err::kBoardCheck1;
+      break;
+    case 2:
+      error = err::kBoardCheck2;
+      break;
+    case 3:
+      error = err::kBoardCheck3;
+      break;
+    case 4:
+      error = err::kBoardCheck4;
+      break;
+    default:
+      return 0;
+  }
+  lib().errors.record(error);
+  return -10;
+}
+
+}  // namespace
+
+int program_axes() {
+  reset_axis_table();
+  if (prepare_cards() == -1) return -1;
+  for (int axis = 1; axis <= lib().startup.axis_count; ++axis) program_axis(axis);
+  store_vector_profile(kDefaultLowSpeed, kDefaultHighSpeed, kDefaultAccel);
+  store_vector_conspeed(kDefaultConspeed);
+  set_group_seq(0);
+  return 0;
+}
+
+int init_board() {
+  Library& l = lib();
+  StartupState& s = l.startup;
+  if (s.init_state == 0) {
+    l.errors.setup();
+    l.errors.record(err::kInitBeforeAutoSet);
+    return -1;
+  }
+  if (s.init_state == kAfterInitBoard) return s.board_count;
+  s.init_state = kAfterInitBoard;
+
+  const int cards = reported_card_count();
+  if (cards == 0) {
+    l.errors.record(err::kNoCard);
+    return 0;
+  }
+  if (cards == -1) return -1;
+  if (cards != s.board_count) return -3;
+  if (int r = recount_axes(cards); r != 0) return r;
+  s.axes_ready = 1;
+
+  if (program_axes() != 0) return -1;
+  if (int r = check_versions(); r != 0) return r;
+  if (check_board() != 0) return -10;
+  return s.board_count;
+}
+
+}  // namespace vexa36
+
+VEXA36_EXPORT int init_board(void) {
+  return vexa36::api::call(__func__, vexa36::init_board);
+}

@@ -1,0 +1,15 @@
+// Board initialisation: the second start-up call, which recounts the cards,
+// programs every axis with its defaults and checks versions.
+#pragma once
+
+namespace vexa36 {
+
+// Card count; 0 no card; -1, -2, -3, -5, -6, -10 on failure. After the first
+// call that follows auto_set, returns the card count at once.
+int init_board();
+
+// Resets the axis table and programs every axis and the vector defaults:
+// 0, or -1 when the driver refused to prepare the cards.
+int program_axes();
+
+}  // namespace vexa36

@@ -1,0 +1,203 @@
+#include "motion/continuous_move.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <mutex>
+
+#include "core/api.h"
+#include "core/channel.h"
+#include "core/library.h"
+#include "core/register_map.h"
+#include "motion/move_group.h"
+#include "motion/point_move.h"
+#include "motion/speed_profile.h"
+
+namespace vexa36 {
+namespace {
+
+constexpr int kMostAxes = 4;
+
+int open_ended(int /*axis*/) {
+  return kOpenEndedPulses;
+}
+
+std::uint32_t with_bit(std::uint32_t mode, std::uint32_t bit, bool set) {
+  return set ? mode | bit : mode & ~bit;
+}
+
+// Bit 8 (stop at the origin input): homing sets it when the origin stop is
+// enabled; a velocity move clears it when the origin or the limit stop is.
+std::uint32_t apply_origin_stop(std::uint32_t mode, const AxisEntry& e, int kind) {
+  if (kind == kHomingMove) return e.org_enabled == 1 ? mode | reg::kModeOriginStop : mode;
+  if (e.org_enabled == 1 || e.el_enabled == 1) return mode & ~reg::kModeOriginStop;
+  return mode;
+}
+
+int continuous_move(std::span<AxisArgument> args, int kind, bool accelerated) {
+  if (guard_axes(args) != 0) return -1;
+  for (AxisArgument& a : args) a.value = a.value > 0 ? 1 : -1;
+  if (repeated_axis(args) || any_axis_busy(args)) return -1;
+  begin_group();
+  for (const AxisArgument& a : args) prepare_continuous_move(a.axis, kind, a.value, accelerated);
+  const int block_type = accelerated ? kAcceleratedBlock : kConstantSpeedBlock;
+  return finish_group(send_group(args, block_type, open_ended));
+}
+
+int start(int kind, bool accelerated, std::initializer_list<AxisArgument> list) {
+  std::array<AxisArgument, kMostAxes> args{};
+  std::copy(list.begin(), list.end(), args.begin());
+  return continuous_move(std::span(args.data(), list.size()), kind, accelerated);
+}
+
+}  // namespace
+
+int prepare_continuous_move(int axis, int kind, int dir, bool accelerated) {
+  AxisEntry& e = lib().axes[axis];
+  e.last_dir = static_cast<std::int8_t>(dir);
+  // A failed read keeps the previous shadow and the move goes on.
+  read_axis_register(axis, reg::kMode, &e.mode_reg_shadow);
+  std::uint32_t mode = (e.mode_reg_shadow & ~reg::kModeLowNibble) | reg::kModeStopBit4;
+  mode = apply_origin_stop(mode, e, kind);
+  mode = with_bit(mode, reg::kModeNegative, dir != 1);
+  mode &= ~reg::kModeFiniteMove;
+  if (accelerated) {
+    write_axis_register(axis, reg::kMoveStart, 0);
+    compute_profile_regs(axis, e.low_speed, e.high_speed, e.accel, e.decel);
+    mode = (mode & ~reg::kModeAccelPoint) | reg::kModeAccelProfile;
+  } else {
+    compute_conspeed_reg(axis, e.conspeed);
+    mode &= ~reg::kModeConstantClear;
+  }
+  e.mode_reg_shadow = mode;
+  return 0;
+}
+
+int con_vmove(int axis, int dir) {
+  return start(kVelocityMove, false, {{axis, dir}});
+}
+
+int fast_vmove(int axis, int dir) {
+  std::lock_guard lock(lib().motion_mutex);
+  return start(kVelocityMove, true, {{axis, dir}});
+}
+
+int con_vmove2(int axis1, int dir1, int axis2, int dir2) {
+  return start(kVelocityMove, false, {{axis1, dir1}, {axis2, dir2}});
+}
+
+int fast_vmove2(int axis1, int dir1, int axis2, int dir2) {
+  std::lock_guard lock(lib().motion_mutex);
+  return start(kVelocityMove, true, {{axis1, dir1}, {axis2, dir2}});
+}
+
+int con_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
+  return start(kVelocityMove, false, {{axis1, dir1}, {axis2, dir2}, {axis3, dir3}});
+}
+
+int fast_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
+  return start(kVelocityMove, true, {{axis1, dir1}, {axis2, dir2}, {axis3, dir3}});
+}
+
+int con_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4, int dir4) {
+  return start(kVelocityMove, false, {{axis1, dir1}, {axis2, dir2}, {axis3, dir3}, {axis4, dir4}});
+}
+
+int fast_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
+                int dir4) {
+  return start(kVelocityMove, true, {{axis1, dir1}, {axis2, dir2}, {axis3, dir3}, {axis4, dir4}});
+}
+
+int con_hmove(int axis, int dir) {
+  return start(kHomingMove, false, {{axis, dir}});
+}
+
+int fast_hmove(int axis, int dir) {
+  return start(kHomingMove, true, {{axis, dir}});
+}
+
+int con_hmove2(int axis1, int dir1, int axis2, int dir2) {
+  return start(kHomingMove, false, {{axis1, dir1}, {axis2, dir2}});
+}
+
+int fast_hmove2(int axis1, int dir1, int axis2, int dir2) {
+  return start(kHomingMove, true, {{axis1, dir1}, {axis2, dir2}});
+}
+
+int con_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
+  return start(kHomingMove, false, {{axis1, dir1}, {axis2, dir2}, {axis3, dir3}});
+}
+
+int fast_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
+  return start(kHomingMove, true, {{axis1, dir1}, {axis2, dir2}, {axis3, dir3}});
+}
+
+int con_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4, int dir4) {
+  return start(kHomingMove, false, {{axis1, dir1}, {axis2, dir2}, {axis3, dir3}, {axis4, dir4}});
+}
+
+int fast_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
+                int dir4) {
+  return start(kHomingMove, true, {{axis1, dir1}, {axis2, dir2}, {axis3, dir3}, {axis4, dir4}});
+}
+
+}  // namespace vexa36
+
+using namespace vexa36;
+
+VEXA36_EXPORT int con_vmove(int axis, int dir) {
+  return api::call(__func__, vexa36::con_vmove, axis, dir);
+}
+VEXA36_EXPORT int fast_vmove(int axis, int dir) {
+  return api::call(__func__, vexa36::fast_vmove, axis, dir);
+}
+VEXA36_EXPORT int con_vmove2(int axis1, int dir1, int axis2, int dir2) {
+  return api::call(__func__, vexa36::con_vmove2, axis1, dir1, axis2, dir2);
+}
+VEXA36_EXPORT int fast_vmove2(int axis1, int dir1, int axis2, int dir2) {
+  return api::call(__func__, vexa36::fast_vmove2, axis1, dir1, axis2, dir2);
+}
+VEXA36_EXPORT int con_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
+  return api::call(__func__, vexa36::con_vmove3, axis1, dir1, axis2, dir2, axis3, dir3);
+}
+VEXA36_EXPORT int fast_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
+  return api::call(__func__, vexa36::fast_vmove3, axis1, dir1, axis2, dir2, axis3, dir3);
+}
+VEXA36_EXPORT int con_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3,
+                             int axis4, int dir4) {
+  return api::call(__func__, vexa36::con_vmove4, axis1, dir1, axis2, dir2, axis3, dir3, axis4,
+                   dir4);
+}
+VEXA36_EXPORT int fast_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3,
+                              int axis4, int dir4) {
+  return api::call(__func__, vexa36::fast_vmove4, axis1, dir1, axis2, dir2, axis3, dir3, axis4,
+                   dir4);
+}
+VEXA36_EXPORT int con_hmove(int axis, int dir) {
+  return api::call(__func__, vexa36::con_hmove, axis, dir);
+}
+VEXA36_EXPORT int fast_hmove(int axis, int dir) {
+  return api::call(__func__, vexa36::fast_hmove, axis, dir);
+}
+VEXA36_EXPORT int con_hmove2(int axis1, int dir1, int axis2, int dir2) {
+  return api::call(__func__, vexa36::con_hmove2, axis1, dir1, axis2, dir2);
+}
+VEXA36_EXPORT int fast_hmove2(int axis1, int dir1, int axis2, int dir2) {
+  return api::call(__func__, vexa36::fast_hmove2, axis1, dir1, axis2, dir2);
+}
+VEXA36_EXPORT int con_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
+  return api::call(__func__, vexa36::con_hmove3, axis1, dir1, axis2, dir2, axis3, dir3);
+}
+VEXA36_EXPORT int fast_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
+  return api::call(__func__, vexa36::fast_hmove3, axis1, dir1, axis2, dir2, axis3, dir3);
+}
+VEXA36_EXPORT int con_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3,
+                             int axis4, int dir4) {
+  return api::call(__func__, vexa36::con_hmove4, axis1, dir1, axis2, dir2, axis3, dir3, axis4,
+                   dir4);
+}
+VEXA36_EXPORT int fast_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3,
+                              int axis4, int dir4) {
+  return api::call(__func__, vexa36::fast_hmove4, axis1, dir1, axis2, dir2, axis3, dir3, axis4,
+                   dir4);
+}

@@ -1,0 +1,255 @@
+#include "motion/point_move.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <mutex>
+
+#include "core/api.h"
+#include "core/channel.h"
+#include "core/error_codes.h"
+#include "core/library.h"
+#include "core/register_map.h"
+#include "motion/axis_table.h"
+#include "motion/numeric.h"
+#include "motion/speed_profile.h"
+
+namespace vexa36 {
+namespace {
+
+constexpr std::uint8_t kRampBothSet = 1;
+constexpr std::uint8_t kRampBothClear = 2;
+constexpr std::uint8_t kConstantSpeedSlot = 1;
+
+int direction_of(int distance) {
+  return distance < 0 ? -1 : 1;
+}
+
+// The compensation that a move of the axis in this direction adds: always
+// when armed, on a reversal when active.
+std::int32_t backlash_for(const AxisEntry& e, int direction) {
+  if (e.backlash_state == kBacklashArmed) return e.backlash_amount;
+  if (e.backlash_state == kBacklashActive && direction != e.last_dir) return e.backlash_amount;
+  return 0;
+}
+
+std::int64_t planned_pulse_count(const AxisEntry& e, int distance) {
+  const std::int64_t d = distance;
+  return (d < 0 ? -d : d) + backlash_for(e, direction_of(distance));
+}
+
+// Ramp flag 0 leaves the ramp bits as the card has them.
+std::uint32_t apply_ramp_flag(std::uint32_t mode, std::uint8_t ramp_flag) {
+  if (ramp_flag == kRampBothSet) return mode | reg::kModeRampBits;
+  if (ramp_flag == kRampBothClear) return mode & ~reg::kModeRampBits;
+  return mode;
+}
+
+// A speed register of 1 goes to the card as 2 in an accelerated block.
+std::int32_t at_least_two(std::int32_t value) {
+  return value == 1 ? 2 : value;
+}
+
+int move_distance_of(int axis) {
+  return lib().axes[axis].move_distance;
+}
+
+int block_type_for(bool accelerated) {
+  return accelerated ? kAcceleratedBlock : kConstantSpeedBlock;
+}
+
+int start_point_group(AxisArguments moves, bool accelerated) {
+  begin_group();
+  AxisTable& table = lib().axes;
+  for (const AxisArgument& m : moves) {
+    table[m.axis].move_distance = prepare_point_move(m.axis, m.value, accelerated);
+  }
+  for (const AxisArgument& m : moves) {
+    const AxisEntry& e = table[m.axis];
+    if (accelerated) {
+      compute_profile_regs(m.axis, e.low_speed, e.high_speed, e.accel, e.decel);
+    } else {
+      compute_conspeed_reg(m.axis, e.conspeed);
+    }
+  }
+  return finish_group(send_group(moves, block_type_for(accelerated), move_distance_of));
+}
+
+int start_con_group(AxisArguments moves) {
+  return start_point_group(moves, false);
+}
+int start_fast_group(AxisArguments moves) {
+  return start_point_group(moves, true);
+}
+
+int checked_point_move(AxisArguments moves, bool accelerated) {
+  return start_recorded_move(moves, accelerated ? kAcceleratedKind : kConstantSpeedKind,
+                             accelerated ? start_fast_group : start_con_group);
+}
+
+int single_point_move(int axis, int distance, bool accelerated) {
+  const AxisArgument move[] = {{axis, distance}};
+  if (guard_axes(move) != 0) return -1;
+  if (distance == 0) return 0;
+  return checked_point_move(move, accelerated);
+}
+
+// Two- and three-axis moves with all distances 0 return before any check;
+// four-axis moves have no such shortcut.
+enum class ZeroShortcut { kNone, kBeforeChecks };
+
+int multi_point_move(AxisArguments moves, bool accelerated, ZeroShortcut shortcut) {
+  if (shortcut == ZeroShortcut::kBeforeChecks && all_values_zero(moves)) return 0;
+  if (guard_axes(moves) != 0 || repeated_axis(moves)) return -1;
+  return checked_point_move(moves, accelerated);
+}
+
+}  // namespace
+
+int prepare_point_move(int axis, int distance, bool accelerated) {
+  AxisTable& table = lib().axes;
+  AxisEntry& e = table[axis];
+  // A failed read keeps the previous shadow and the move goes on.
+  read_axis_register(axis, reg::kMode, &e.mode_reg_shadow);
+  std::uint32_t mode = apply_ramp_flag(e.mode_reg_shadow, table.ramp_flag);
+  mode &= ~(reg::kModeStopBit3 | reg::kModeOriginStop);
+  mode |= reg::kModeStopBit4 | reg::kModeFiniteMove;
+  const int direction = direction_of(distance);
+  mode = direction < 0 ? mode | reg::kModeNegative : mode & ~reg::kModeNegative;
+
+  const std::int64_t count = planned_pulse_count(e, distance);
+  if (e.backlash_state == kBacklashArmed) e.backlash_state = kBacklashActive;
+  e.last_dir = static_cast<std::int8_t>(direction);
+
+  if (accelerated) {
+    write_axis_register(axis, reg::kMoveStart, 0);
+    mode |= reg::kModeAccelPointSet;
+  } else {
+    mode &= ~reg::kModeConstantClear;
+  }
+  e.mode_reg_shadow = mode;
+  return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max()));
+}
+
+int send_axis_block(int axis, int block_type, int pulse_count) {
+  AxisEntry& e = lib().axes[axis];
+  MotionCommand& b = lib().axes.motion_block;
+  b.speed_unit_int = saturate_to_int(e.speed_unit);
+  b.axis = axis;
+  b.block_type = block_type;
+  b.pulse_count = pulse_count;
+  if (block_type == kConstantSpeedBlock) {
+    b.speed_slot = kConstantSpeedSlot;
+    b.speed_slot1 = e.conspeed_reg;
+  } else {
+    e.speed3_reg = e.high_speed_reg;
+    b.speed_slot1 = at_least_two(e.low_speed_reg);
+    b.speed_slot2 = at_least_two(e.high_speed_reg);
+    b.speed_slot3 = at_least_two(e.speed3_reg);
+    b.accel_reg = e.accel_reg;
+    b.decel_reg = e.decel_reg;
+  }
+  b.speed_divisor = static_cast<std::int32_t>(e.speed_divisor);
+  b.io_pos_a = e.io_pos_a;
+  b.io_pos_b = e.io_pos_b;
+  b.mode_word = static_cast<std::int32_t>(e.mode_reg_shadow);
+  return motion_command(b) == 0 ? 0 : -1;
+}
+
+int start_recorded_move(AxisArguments moves, int kind, int (*start_group)(AxisArguments)) {
+  if (!pulse_counts_fit(moves) || any_axis_busy(moves)) return -1;
+  if (start_group(moves) != 0) return -1;
+  for (const AxisArgument& m : moves) record_move(m.axis, m.value, kind);
+  return 0;
+}
+
+bool pulse_counts_fit(AxisArguments moves) {
+  const AxisTable& table = lib().axes;
+  for (const AxisArgument& m : moves) {
+    if (planned_pulse_count(table[m.axis], m.value) > std::numeric_limits<std::int32_t>::max()) {
+      lib().errors.record(err::kBadArgument);
+      return false;
+    }
+  }
+  return true;
+}
+
+int con_pmove(int axis, int distance) {
+  return single_point_move(axis, distance, false);
+}
+
+int fast_pmove(int axis, int distance) {
+  std::lock_guard lock(lib().motion_mutex);
+  return single_point_move(axis, distance, true);
+}
+
+int con_pmove2(int axis1, int distance1, int axis2, int distance2) {
+  const AxisArgument moves[] = {{axis1, distance1}, {axis2, distance2}};
+  return multi_point_move(moves, false, ZeroShortcut::kBeforeChecks);
+}
+
+int fast_pmove2(int axis1, int distance1, int axis2, int distance2) {
+  const AxisArgument moves[] = {{axis1, distance1}, {axis2, distance2}};
+  return multi_point_move(moves, true, ZeroShortcut::kBeforeChecks);
+}
+
+int con_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3) {
+  const AxisArgument moves[] = {{axis1, distance1}, {axis2, distance2}, {axis3, distance3}};
+  return multi_point_move(moves, false, ZeroShortcut::kBeforeChecks);
+}
+
+int fast_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3) {
+  const AxisArgument moves[] = {{axis1, distance1}, {axis2, distance2}, {axis3, distance3}};
+  return multi_point_move(moves, true, ZeroShortcut::kBeforeChecks);
+}
+
+int con_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
+               int axis4, int distance4) {
+  const AxisArgument moves[] = {
+      {axis1, distance1}, {axis2, distance2}, {axis3, distance3}, {axis4, distance4}};
+  return multi_point_move(moves, false, ZeroShortcut::kNone);
+}
+
+int fast_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
+                int axis4, int distance4) {
+  const AxisArgument moves[] = {
+      {axis1, distance1}, {axis2, distance2}, {axis3, distance3}, {axis4, distance4}};
+  return multi_point_move(moves, true, ZeroShortcut::kNone);
+}
+
+}  // namespace vexa36
+
+using namespace vexa36;
+
+VEXA36_EXPORT int con_pmove(int axis, int distance) {
+  return api::call(__func__, vexa36::con_pmove, axis, distance);
+}
+VEXA36_EXPORT int fast_pmove(int axis, int distance) {
+  return api::call(__func__, vexa36::fast_pmove, axis, distance);
+}
+VEXA36_EXPORT int con_pmove2(int axis1, int distance1, int axis2, int distance2) {
+  return api::call(__func__, vexa36::con_pmove2, axis1, distance1, axis2, distance2);
+}
+VEXA36_EXPORT int fast_pmove2(int axis1, int distance1, int axis2, int distance2) {
+  return api::call(__func__, vexa36::fast_pmove2, axis1, distance1, axis2, distance2);
+}
+VEXA36_EXPORT int con_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3,
+                             int distance3) {
+  return api::call(__func__, vexa36::con_pmove3, axis1, distance1, axis2, distance2, axis3,
+                   distance3);
+}
+VEXA36_EXPORT int fast_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3,
+                              int distance3) {
+  return api::call(__func__, vexa36::fast_pmove3, axis1, distance1, axis2, distance2, axis3,
+                   distance3);
+}
+VEXA36_EXPORT int con_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3,
+                             int distance3, int axis4, int distance4) {
+  return api::call(__func__, vexa36::con_pmove4, axis1, distance1, axis2, distance2, axis3,
+                   distance3, axis4, distance4);
+}
+VEXA36_EXPORT int fast_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3,
+                              int distance3, int axis4, int distance4) {
+  return api::call(__func__, vexa36::fast_pmove4, axis1, distance1, axis2, distance2, axis3,
+                   distance3, axis4, distance4);
+}

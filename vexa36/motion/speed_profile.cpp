@@ -1,0 +1,254 @@
+#include "motion/speed_profile.h"
+
+#include <cmath>
+#include <mutex>
+
+#include "control/status_io.h"
+#include "core/api.h"
+#include "core/channel.h"
+#include "core/error_codes.h"
+#include "core/library.h"
+#include "core/register_map.h"
+#include "core/startup.h"
+#include "motion/numeric.h"
+
+namespace vexa36 {
+namespace {
+
+constexpr int kSpeedRegisterMin = 1;
+// The vector calls pass the guard with the first axis.
+constexpr int kVectorGuardAxis = 1;
+
+// A speed register value: one count per speed unit, rounded half up.
+std::int32_t speed_register(double speed, double unit) {
+  return truncate_into(speed / unit + 0.5, kSpeedRegisterMin, kSpeedRegisterMax);
+}
+
+// An acceleration register value; an acceleration of 0 keeps the previous
+// value, which is still raised into the register range.
+std::int32_t accel_register(std::int32_t previous, double accel, double unit) {
+  if (accel == 0) return truncate_into(previous, kAccelRegisterMin, kAccelRegisterMax);
+  return truncate_into(kAccelNumerator / accel * unit + 0.5, kAccelRegisterMin, kAccelRegisterMax);
+}
+
+// The speed unit follows the converted speed during a line, else max_speed.
+void derive_unit(int axis, double speed) {
+  const AxisTable& table = lib().axes;
+  compute_speed_unit(axis, table.rate_from_speed == 1 ? speed : table[axis].max_speed);
+}
+
+bool idle(int axis) {
+  return check_done(axis) == 0;
+}
+
+// Negative or NaN values, or a start speed above the running speed.
+bool valid_profile(double low_speed, double high_speed, double accel) {
+  return low_speed >= 0 && high_speed >= 0 && accel >= 0 && low_speed <= high_speed;
+}
+
+// Records the profile error with the given context words.
+void record_profile_error(std::initializer_list<double> words) {
+  ErrorLog& errors = lib().errors;
+  int i = 0;
+  for (double w : words) errors.error_context.context[i++] = saturate_to_int(w);
+  errors.record(err::kProfile);
+}
+
+}  // namespace
+
+void compute_speed_unit(int axis, double speed) {
+  double s = speed;
+  if (s > kSpeedCeiling) s = kSpeedCeiling;
+  if (!(s >= kSmallestUnitSpeed)) s = kSmallestUnitSpeed;
+  const double step = s / kSpeedRegisterMax;
+  AxisEntry& e = lib().axes[axis];
+  e.speed_divisor = static_cast<std::uint32_t>(kUnitNumerator / step);
+  e.speed_unit = kUnitNumerator / e.speed_divisor;
+}
+
+void compute_conspeed_reg(int axis, double speed) {
+  derive_unit(axis, speed);
+  AxisEntry& e = lib().axes[axis];
+  e.conspeed_reg = speed_register(speed, e.speed_unit);
+}
+
+void compute_profile_regs(int axis, double low_speed, double high_speed, double accel,
+                          double decel) {
+  derive_unit(axis, high_speed);
+  AxisEntry& e = lib().axes[axis];
+  e.low_speed_reg = speed_register(low_speed, e.speed_unit);
+  e.high_speed_reg = speed_register(high_speed, e.speed_unit);
+  e.speed3_reg = e.high_speed_reg;
+  e.accel_reg = accel_register(e.accel_reg, accel, e.speed_unit);
+  e.decel_reg = accel_register(e.decel_reg, decel, e.speed_unit);
+}
+
+int store_conspeed(int axis, double speed) {
+  if (!(speed >= 0)) speed = 0;
+  if (speed > kSpeedCeiling) speed = kSpeedCeiling;
+  lib().axes[axis].conspeed = speed;
+  if (!idle(axis)) return 1;
+  compute_conspeed_reg(axis, speed);
+  return 0;
+}
+
+int store_profile(int axis, double low_speed, double high_speed, double accel) {
+  if (high_speed > kSpeedCeiling) high_speed = kSpeedCeiling;
+  AxisEntry& e = lib().axes[axis];
+  e.low_speed = low_speed;
+  e.high_speed = high_speed;
+  e.accel = accel;
+  e.decel = accel;
+  if (!idle(axis)) return 1;
+  compute_profile_regs(axis, low_speed, high_speed, accel, accel);
+  return 0;
+}
+
+int store_max_speed(int axis, double speed) {
+  if (speed > kSpeedCeiling) speed = kSpeedCeiling;
+  // Only a moving axis stops it: an unreadable state does not.
+  if (check_done(axis) == 1) return 1;
+  if (!(speed >= kSmallestUnitSpeed)) speed = kSmallestUnitSpeed;
+  AxisEntry& e = lib().axes[axis];
+  e.max_speed = speed;
+  compute_speed_unit(axis, e.max_speed);
+  compute_profile_regs(axis, e.low_speed, e.high_speed, e.accel, e.decel);
+  return 0;
+}
+
+void store_vector_profile(double low_speed, double high_speed, double accel) {
+  AxisTable& table = lib().axes;
+  table.vector_low_speed = low_speed;
+  table.vector_high_speed = high_speed;
+  table.vector_accel = accel;
+}
+
+void store_vector_conspeed(double speed) {
+  lib().axes.vector_conspeed = speed;
+}
+
+double profile_time(int /*axis*/, int distance, double low_speed, double high_speed, double accel) {
+  const double l = low_speed, h = high_speed, a = accel, n = distance;
+  const double t_ramp = (h - l) / a;
+  const double s_ramp = (h - l) * (h + l) / a / 2;
+  const double t_flat = (n - 2 * s_ramp) / h;
+  if (t_flat > 0) return 2 * t_ramp + t_flat;
+  return (2 * std::sqrt(l * l + n * a) - 2 * l) / a;
+}
+
+int set_maxspeed(int axis, double speed) {
+  std::lock_guard lock(lib().profile_mutex);
+  if (validate_axis_call(axis) != 0) return -1;
+  return store_max_speed(axis, speed) == 0 ? 0 : -2;
+}
+
+int set_conspeed(int axis, double speed) {
+  if (validate_axis_call(axis) != 0) return -1;
+  return store_conspeed(axis, speed) == 0 ? 0 : -2;
+}
+
+double get_conspeed(int axis) {
+  if (validate_axis_call(axis) != 0) return -1.0;
+  return lib().axes[axis].conspeed;
+}
+
+int set_profile(int axis, double low_speed, double high_speed, double accel) {
+  std::lock_guard lock(lib().profile_mutex);
+  if (validate_axis_call(axis) != 0) return -1;
+  if (!valid_profile(low_speed, high_speed, accel)) {
+    record_profile_error({static_cast<double>(axis), low_speed, high_speed, accel});
+    return -1;
+  }
+  return store_profile(axis, low_speed, high_speed, accel) == 0 ? 0 : -2;
+}
+
+int get_profile(int axis, double* low_speed, double* high_speed, double* accel) {
+  if (validate_axis_call(axis) != 0) return -1;
+  const AxisEntry& e = lib().axes[axis];
+  *low_speed = e.low_speed;
+  *high_speed = e.high_speed;
+  *accel = e.accel;
+  return 0;
+}
+
+int set_vector_conspeed(double speed) {
+  if (validate_axis_call(kVectorGuardAxis) != 0) return -1;
+  store_vector_conspeed(speed);
+  return 0;
+}
+
+int set_vector_profile(double low_speed, double high_speed, double accel) {
+  if (validate_axis_call(kVectorGuardAxis) != 0) return -1;
+  if (!valid_profile(low_speed, high_speed, accel)) {
+    record_profile_error({low_speed, high_speed, accel});
+    return -1;
+  }
+  store_vector_profile(low_speed, high_speed, accel);
+  return 0;
+}
+
+double get_vector_conspeed() {
+  if (validate_axis_call(kVectorGuardAxis) != 0) return -1.0;
+  return lib().axes.vector_conspeed;
+}
+
+int get_vector_profile(double* low_speed, double* high_speed, double* accel) {
+  if (validate_axis_call(kVectorGuardAxis) != 0) return -1;
+  const AxisTable& table = lib().axes;
+  *low_speed = table.vector_low_speed;
+  *high_speed = table.vector_high_speed;
+  *accel = table.vector_accel;
+  return 0;
+}
+
+double get_rate(int axis) {
+  if (validate_axis_call(axis) != 0) return -1.0;
+  std::uint32_t count = 0;
+  if (read_axis_register(axis, reg::kCurrentSpeed, &count) != 0) return -1.0;
+  return (count & reg::kCurrentSpeedMask) * lib().axes[axis].speed_unit;
+}
+
+int set_ramp_flag(int flag) {
+  constexpr int kHighestRampFlag = 2;
+  if (flag < 0 || flag > kHighestRampFlag) return -1;
+  lib().axes.ramp_flag = static_cast<std::uint8_t>(flag);
+  return 0;
+}
+
+}  // namespace vexa36
+
+using namespace vexa36;
+
+VEXA36_EXPORT int set_maxspeed(int axis, double speed) {
+  return api::call(__func__, vexa36::set_maxspeed, axis, speed);
+}
+VEXA36_EXPORT int set_conspeed(int axis, double speed) {
+  return api::call(__func__, vexa36::set_conspeed, axis, speed);
+}
+VEXA36_EXPORT double get_conspeed(int axis) {
+  return api::call(__func__, vexa36::get_conspeed, axis);
+}
+VEXA36_EXPORT int set_profile(int axis, double low_speed, double high_speed, double accel) {
+  return api::call(__func__, vexa36::set_profile, axis, low_speed, high_speed, accel);
+}
+VEXA36_EXPORT int get_profile(int axis, double* low_speed, double* high_speed, double* accel) {
+  return api::call(__func__, vexa36::get_profile, axis, low_speed, high_speed, accel);
+}
+VEXA36_EXPORT int set_vector_conspeed(double speed) {
+  return api::call(__func__, vexa36::set_vector_conspeed, speed);
+}
+VEXA36_EXPORT int set_vector_profile(double low_speed, double high_speed, double accel) {
+  return api::call(__func__, vexa36::set_vector_profile, low_speed, high_speed, accel);
+}
+VEXA36_EXPORT double get_vector_conspeed(void) {
+  return api::call(__func__, vexa36::get_vector_conspeed);
+}
+VEXA36_EXPORT int get_vector_profile(double* low_speed, double* high_speed, double* accel) {
+  return api::call(__func__, vexa36::get_vector_profile, low_speed, high_speed, accel);
+}
+VEXA36_EXPORT double get_rate(int axis) {
+  return api::call(__func__, vexa36::get_rate, axis);
+}
+VEXA36_EXPORT int set_ramp_flag(int flag) {
+  return api::call(__func__, vexa36::set_ramp_flag, flag);
+}
