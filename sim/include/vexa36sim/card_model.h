@@ -6,9 +6,28 @@
 // Each axis has a physical (machine) position that only motion changes; the
 // absolute, relative and encoder counters are views of it that the host can
 // reset or set. The sensors sit at machine positions given by the options:
-// the origin switch at `origin`, the limit switches at +`limit` and -`limit`
-// (active from there outwards) and a slow-down zone of `slowdown` pulses in
-// front of each limit (active from its start outwards).
+// the origin switch at exactly `origin`, the limit switches at +`limit` and
+// -`limit` (active from there outwards) and a slow-down zone of `slowdown`
+// pulses in front of each limit (active from its start outwards).
+//
+// How the card behaves where a host could wonder:
+// - Blocks of one group are held until the block with group_remaining 1; a
+//   block of another group discards an incomplete one, and a refused block
+//   (unusable, busy axis, alarm, axis twice, broken countdown) discards its
+//   group and refuses the group's later blocks: a partial group never starts.
+// - A started move takes the block's mode word into register 56. A write of
+//   register 56 to a moving axis with stop bits 01 stops it at once, 11 brakes
+//   it to its start speed at its deceleration (a constant-speed move stops at
+//   once); the written word stays in register 56. Register 0 then holds the
+//   pulses not output.
+// - Any move into an active limit stops on the limit, one started into it
+//   stops before its first pulse; a homing move (mode bit 8) stops on the
+//   origin. With mode bit 9 an accelerated move heading into a slow-down zone
+//   brakes to its start speed there; a constant-speed move keeps its speed.
+// - An active alarm stops its axis at once and refuses the axis's blocks.
+// - A position change that finds the axis already at or past the new end
+//   brakes it as a decelerating stop; one that leaves too little room to
+//   brake at the deceleration brakes harder, so as to land on the new end.
 #pragma once
 
 #include <array>
