@@ -25,7 +25,9 @@ bool valid_card_offset(std::int32_t offset) {
   return offset >= reg::kFirstCardRegister && offset <= reg::kLastCardRegister && offset % 4 == 0;
 }
 
-int kind_index(RequestKind kind) { return static_cast<int>(kind); }
+int kind_index(RequestKind kind) {
+  return static_cast<int>(kind);
+}
 
 }  // namespace
 
@@ -119,6 +121,7 @@ bool Driver::motion_command(const MotionCommand& block, std::uint32_t& status) {
   if (ok) {
     if (refuse_motion_ > 0) {
       --refuse_motion_;
+      model_->refuse_block(block);
     } else {
       answer = model_->accept_block(block);
     }
@@ -160,8 +163,8 @@ bool Driver::execute(DeviceCommand& block) {
       return true;
     case DriverCommand::kCardAxes: {
       const int card = w[2];
-      const auto& reported = card >= 1 && card <= kMaxCards ? reported_axes_[card]
-                                                            : std::optional<std::int32_t>{};
+      const auto& reported =
+          card >= 1 && card <= kMaxCards ? reported_axes_[card] : std::optional<std::int32_t>{};
       if (!m.valid_card(card) && !reported) return false;
       w[2] = card;  // the card value that accompanies the count
       w[3] = reported.value_or(m.valid_card(card) ? m.axes_of_card(card) : 0);

@@ -53,6 +53,15 @@ bool parse_axes(std::string_view text, Options* options) {
   return true;
 }
 
+constexpr int kMaxDistance = 2000000000;
+
+bool parse_flag(std::string_view text, bool* out) {
+  int value = 0;
+  if (!parse_int(text, 0, 1, &value)) return false;
+  *out = value != 0;
+  return true;
+}
+
 bool apply(std::string_view key, std::string_view value, Options* options) {
   if (key == "cards") return parse_int(value, 0, kMaxCards, &options->cards);
   if (key == "axes") return parse_axes(value, options);
@@ -60,12 +69,24 @@ bool apply(std::string_view key, std::string_view value, Options* options) {
   if (key == "type") return parse_int(value, 0, 255, &options->card_type);
   if (key == "firmware") return parse_version(value, &options->firmware);
   if (key == "check") return parse_int(value, -128, 127, &options->board_check);
+  if (key == "origin") return parse_int(value, -kMaxDistance, kMaxDistance, &options->origin);
+  if (key == "limit") return parse_int(value, 1, kMaxDistance, &options->limit);
+  if (key == "slowdown") return parse_int(value, 0, kMaxDistance, &options->slowdown);
+  if (key == "loopback") return parse_flag(value, &options->loopback);
   return false;
 }
 
 bool known_key(std::string_view key) {
-  return key == "cards" || key == "axes" || key == "driver" || key == "type" ||
-         key == "firmware" || key == "check";
+  for (std::string_view k : {"cards", "axes", "driver", "type", "firmware", "check", "origin",
+                             "limit", "slowdown", "loopback"}) {
+    if (key == k) return true;
+  }
+  return false;
+}
+
+std::string bad_value(std::string_view key, std::string_view value) {
+  return "vexa36 simulator: bad value '" + std::string(value) + "' for option '" +
+         std::string(key) + "'";
 }
 
 }  // namespace
@@ -99,12 +120,17 @@ std::optional<Options> parse_options(std::string_view text, std::string* error) 
       return std::nullopt;
     }
     if (!apply(key, value, &options)) {
-      if (error) {
-        *error = "vexa36 simulator: bad value '" + std::string(value) + "' for option '" +
-                 std::string(key) + "'";
-      }
+      if (error) *error = bad_value(key, value);
       return std::nullopt;
     }
+  }
+  // The slow-down zones lie inside the limits.
+  if (options.slowdown > options.limit) {
+    if (error) {
+      *error = "vexa36 simulator: option 'slowdown' (" + std::to_string(options.slowdown) +
+               ") is wider than 'limit' (" + std::to_string(options.limit) + ")";
+    }
+    return std::nullopt;
   }
   return options;
 }

@@ -111,8 +111,14 @@ TEST_F(ChannelTest, FailedRequestRecordsTransferError) {
 }
 
 TEST_F(ChannelTest, RefusedMotionBlock) {
+  // A block the card can run: zero pulses at constant speed.
   MotionCommand block{};
   block.axis = 1;
+  block.block_type = kConstantSpeedBlock;
+  block.speed_slot = 1;
+  block.speed_slot1 = 1;
+  block.speed_divisor = 1;
+  block.group_remaining = 1;
   EXPECT_EQ(motion_command(block), 0);
   driver->refuse_next_motion();
   EXPECT_EQ(motion_command(block), -3);

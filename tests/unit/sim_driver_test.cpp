@@ -168,6 +168,11 @@ TEST(SimDriver, FaultInjection) {
 
   vexa36::MotionCommand block{};
   block.axis = 1;
+  block.block_type = vexa36::kConstantSpeedBlock;
+  block.speed_slot = 1;
+  block.speed_slot1 = 1;
+  block.speed_divisor = 1;
+  block.group_remaining = 1;
   std::uint32_t status = 0;
   driver.refuse_next_motion();
   EXPECT_TRUE(driver.motion_command(block, status));

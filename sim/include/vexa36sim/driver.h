@@ -28,8 +28,8 @@ struct LoggedRequest {
   // board information selector (4).
   std::array<std::uint8_t, 104> bytes{};
   std::size_t size = 0;
-  bool ok = false;            // false: the request failed
-  std::uint32_t status = 0;   // motion block status (0 = refused)
+  bool ok = false;           // false: the request failed
+  std::uint32_t status = 0;  // motion block status (0 = refused)
 
   std::int32_t word(int n) const;  // 32-bit word n of the block
   std::int32_t command() const { return word(0); }
@@ -103,8 +103,7 @@ class Driver {
   bool consume_request_fault(RequestKind kind, std::int32_t code);
   bool execute(vexa36::DeviceCommand& block);
   std::uint32_t read_axis_word(int axis, int offset);
-  void record(RequestKind kind, const void* bytes, std::size_t size, bool ok,
-              std::uint32_t status);
+  void record(RequestKind kind, const void* bytes, std::size_t size, bool ok, std::uint32_t status);
   Nanos clock_now() const;
 
   Options options_;

@@ -32,6 +32,15 @@ struct Options {
   // Ten words returned by the board information request.
   std::array<std::int32_t, 10> board_info{};
 
+  // Sensors of every axis, in pulses of machine position: the origin switch,
+  // the limit switches at +limit and -limit, and the slow-down zone that
+  // starts this many pulses before each limit (0: none).
+  std::int32_t origin = 200;
+  std::int32_t limit = 1000000;
+  std::int32_t slowdown = 2000;
+  // Output k of each card wired to its input k, as a test plug would.
+  bool loopback = false;
+
   int total_axes() const;
   // Card register 508: type, firmware major, minor, build, most significant first.
   std::uint32_t card_version_word() const;
