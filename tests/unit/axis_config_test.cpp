@@ -194,7 +194,7 @@ TEST_F(AxisConfigTest, AlarmLogicOnASmallerCardStaysOnItsAxes) {
   o.axes = {2};
   load(o);
   ASSERT_EQ(::auto_set(), 2);
-  mark_axes_ready();
+  ASSERT_EQ(::init_board(), 1);
   EXPECT_EQ(::set_alm_logic(2, 1), 0);
   EXPECT_EQ(reg_of(1, reg::kConfig), reg::kConfigAlarmLogic);
   EXPECT_EQ(reg_of(2, reg::kConfig), reg::kConfigAlarmLogic);

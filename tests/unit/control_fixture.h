@@ -1,6 +1,6 @@
 // A started library for the tests of stops, changes, configuration and the
-// status and I/O queries: cards counted by auto_set and matched, every axis
-// with the speed unit of the default maximum speed, the request log empty.
+// status and I/O queries: cards counted by auto_set and programmed by
+// init_board, the request log empty.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +22,7 @@ class ControlTest : public LibraryTest {
   void start(int cards) {
     load_cards(cards);
     ASSERT_EQ(::auto_set(), 4 * cards);
-    mark_axes_ready();
-    for (int axis = 1; axis <= 4 * cards; ++axis) lib().axes[axis].speed_unit = 1007.0;
+    ASSERT_EQ(::init_board(), cards);
     clear_requests();
   }
 

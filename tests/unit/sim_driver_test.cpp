@@ -255,17 +255,25 @@ TEST_P(OptionStrings, ParseOrNameTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, OptionStrings,
-    ::testing::Values(OptionCase{"", true, ""}, OptionCase{"cards=2", true, ""},
-                      OptionCase{"cards=6,axes=4/4/2/4/4/1", true, ""},
-                      OptionCase{"driver=3.0.0,type=0,firmware=2.1.9,check=4", true, ""},
-                      OptionCase{"cards=0", true, ""}, OptionCase{"cards=7", false, "cards"},
-                      OptionCase{"cards=two", false, "cards"},
-                      OptionCase{"cards=2x", false, "cards"}, OptionCase{"axes=5", false, "axes"},
-                      OptionCase{"axes=4/4/4/4/4/4/4", false, "axes"},
-                      OptionCase{"driver=3.0", false, "driver"},
-                      OptionCase{"firmware=2.2.x", false, "firmware"},
-                      OptionCase{"speed=9", false, "speed"}, OptionCase{"cards", false, "cards"},
-                      OptionCase{"cards=2,,axes=4", false, ""}));
+    ::testing::Values(
+        OptionCase{"", true, ""}, OptionCase{"cards=2", true, ""},
+        OptionCase{"cards=6,axes=4/4/2/4/4/1", true, ""},
+        OptionCase{"driver=3.0.0,type=0,firmware=2.1.9,check=4", true, ""},
+        OptionCase{"cards=0", true, ""}, OptionCase{"cards=7", false, "cards"},
+        OptionCase{"cards=two", false, "cards"}, OptionCase{"cards=2x", false, "cards"},
+        OptionCase{"axes=5", false, "axes"}, OptionCase{"axes=4/4/4/4/4/4/4", false, "axes"},
+        OptionCase{"driver=3.0", false, "driver"}, OptionCase{"firmware=2.2.x", false, "firmware"},
+        OptionCase{"speed=9", false, "speed"}, OptionCase{"cards", false, "cards"},
+        OptionCase{"cards=2,,axes=4", false, ""},
+        OptionCase{"origin=-500,limit=3000,slowdown=1000,loopback=1", true, ""},
+        OptionCase{"limit=3000,slowdown=3000", true, ""},
+        OptionCase{"origin=east", false, "origin"},
+        OptionCase{"origin=2000000001", false, "origin"}, OptionCase{"limit=0", false, "limit"},
+        OptionCase{"limit=-5", false, "limit"}, OptionCase{"slowdown=-1", false, "slowdown"},
+        OptionCase{"limit=3000,slowdown=3001", false, "slowdown"},
+        OptionCase{"slowdown=1000001", false, "slowdown"},
+        OptionCase{"loopback=2", false, "loopback"},
+        OptionCase{"loopback=yes", false, "loopback"}));
 
 TEST(OptionStrings, ValuesLand) {
   std::string error;
@@ -280,6 +288,12 @@ TEST(OptionStrings, ValuesLand) {
   EXPECT_EQ(o->card_type, 1);
   EXPECT_EQ(o->card_version_word(), 0x01020304u);
   EXPECT_EQ(o->board_check, 2);
+  auto sensors = parse_options("origin=-500,limit=3000,slowdown=1000,loopback=1", &error);
+  ASSERT_TRUE(sensors);
+  EXPECT_EQ(sensors->origin, -500);
+  EXPECT_EQ(sensors->limit, 3000);
+  EXPECT_EQ(sensors->slowdown, 1000);
+  EXPECT_TRUE(sensors->loopback);
   auto same = parse_options("axes=2", &error);
   ASSERT_TRUE(same);
   EXPECT_EQ(same->axes[5], 2);

@@ -370,7 +370,7 @@ TEST_F(StatusIoTest, DedicatedInputsWithoutBit31) {
     library_unload();
     ASSERT_TRUE(library_load(std::make_unique<DedicatedInputs>(make_sim_transport(driver), word)));
     ASSERT_EQ(::auto_set(), 4);
-    mark_axes_ready();
+    ASSERT_EQ(::init_board(), 1);
     EXPECT_EQ(::check_SFR(1), static_cast<int>(word & 0x7FFFFFFFu)) << word;
   }
   fail_after_guard(1);

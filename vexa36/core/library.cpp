@@ -3,12 +3,24 @@
 #include <cstdlib>
 #include <new>
 
+#include "control/stop_change.h"
 #include "core/trace.h"
 
 namespace vexa36 {
 namespace {
 
 Library* g_library = nullptr;
+
+// Asks every axis of the system for an immediate stop; results do not matter
+// at this point.
+void stop_every_axis() {
+  for (int axis = 1; axis <= g_library->startup.axis_count; ++axis) {
+    try {
+      sudden_stop(axis);
+    } catch (...) {
+    }
+  }
+}
 
 }  // namespace
 
@@ -31,6 +43,10 @@ bool library_load(std::unique_ptr<Transport> device) {
 
 void library_unload() {
   if (!g_library) return;
+  // The tracker's worker ends first: after it no follow-up move can start, so
+  // the stops are the last request every axis gets.
+  g_library->tracker.shut_down();
+  stop_every_axis();
   Library* library = g_library;
   g_library = nullptr;
   delete library;  // closes the device

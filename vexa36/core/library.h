@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 
+#include "control/tracker.h"
 #include "core/error_log.h"
 #include "motion/axis_table.h"
 #include "platform/transport.h"
@@ -42,6 +43,8 @@ class Library {
   std::mutex output_mutex;
   std::mutex profile_mutex;
   std::array<double, 10> dll_info_table{};
+  // Last, so that it goes first: its worker uses everything above.
+  ChangeTracker tracker;
 };
 
 bool library_loaded();

@@ -1,5 +1,9 @@
 #include "core/startup.h"
 
+#include <algorithm>
+#include <iterator>
+#include <mutex>
+
 #include "core/api.h"
 #include "core/channel.h"
 #include "core/error_codes.h"
@@ -22,6 +26,20 @@ int board_check_error() {
     case 4: return err::kBoardCheck4;
     default: return 0;
   }
+}
+
+// Reads the driver version into the last triple and compares it. A failed
+// read keeps the previous triple, and the comparison uses it. The guard also
+// runs on the change tracker's worker, so the triple is shared between
+// threads; the request itself goes out without the lock.
+bool driver_version_matches(StartupState& s) {
+  static std::mutex triple_mutex;
+  int read[3] = {};
+  const bool fresh = get_sys_ver(&read[0], &read[1], &read[2]) == 0;
+  std::lock_guard lock(triple_mutex);
+  auto& v = s.driver_version;
+  if (fresh) std::copy(std::begin(read), std::end(read), v.begin());
+  return std::equal(v.begin(), v.end(), std::begin(kRequiredDriverVersion));
 }
 
 }  // namespace
@@ -138,11 +156,7 @@ int validate_axis_call(int axis) {
     l.errors.record(err::kAxisNumber);
     return -1;
   }
-  // A failed read keeps the previous triple, and the comparison uses it.
-  auto& v = s.driver_version;
-  get_sys_ver(&v[0], &v[1], &v[2]);
-  if (v[0] != kRequiredDriverVersion[0] || v[1] != kRequiredDriverVersion[1] ||
-      v[2] != kRequiredDriverVersion[2]) {
+  if (!driver_version_matches(s)) {
     l.errors.record(err::kDriverVersion);
     return -5;
   }

@@ -176,6 +176,28 @@ VEXA36_API int fast_line4(int axis1, int distance1, int axis2, int distance2, in
                           int distance3, int axis4, int distance4);
 
 /* ---- Stops and on-the-fly changes ---- */
+/* Stops a moving axis at once; returns 0, -1, or the axis number whose stop request could not be written. */
+VEXA36_API int sudden_stop(int axis);
+/* Stops two axes at once, in argument order; returns as sudden_stop. */
+VEXA36_API int sudden_stop2(int axis1, int axis2);
+/* Stops three axes at once, in argument order; returns as sudden_stop. */
+VEXA36_API int sudden_stop3(int axis1, int axis2, int axis3);
+/* Stops four axes at once, in argument order; returns as sudden_stop. */
+VEXA36_API int sudden_stop4(int axis1, int axis2, int axis3, int axis4);
+/* Stops a moving axis along its deceleration ramp; returns as sudden_stop. */
+VEXA36_API int decel_stop(int axis);
+/* Stops two axes along their ramps, in argument order; returns as sudden_stop. */
+VEXA36_API int decel_stop2(int axis1, int axis2);
+/* Stops three axes along their ramps, in argument order; returns as sudden_stop. */
+VEXA36_API int decel_stop3(int axis1, int axis2, int axis3);
+/* Stops four axes along their ramps, in argument order; returns as sudden_stop. */
+VEXA36_API int decel_stop4(int axis1, int axis2, int axis3, int axis4);
+/* Moves the end point of a running point move to target pulses from its start; returns 0 or -1. */
+VEXA36_API int change_pos(int axis, int target);
+/* Sets the speed of a running accelerated move (pulses/s); returns 0 or -1. */
+VEXA36_API int change_speed(int axis, double speed);
+/* Sets the acceleration and deceleration of an axis (pulses/s^2), on the card at once; returns 0 or -1. */
+VEXA36_API int change_accel(int axis, double accel);
 
 /* ---- Axis configuration ---- */
 /* Selects the pulse output mode: 1 pulse and direction, any other value the second mode; returns 0 or -1. */

@@ -37,9 +37,8 @@ int reset_axis_table() {
 
 void record_move(int axis, int distance, int kind) {
   if (kind != kConstantSpeedKind && kind != kAcceleratedKind) return;
-  AxisEntry& e = lib().axes[axis];
-  e.last_distance = distance;
-  e.last_profile_kind = kind;
+  // The change tracker's worker reads the record: it is kept under its lock.
+  lib().tracker.record_move(axis, distance, kind);
 }
 
 }  // namespace vexa36

@@ -1,0 +1,203 @@
+#include "control/stop_change.h"
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+
+#include "control/status_io.h"
+#include "control/tracker.h"
+#include "core/api.h"
+#include "core/channel.h"
+#include "core/error_codes.h"
+#include "core/library.h"
+#include "core/register_map.h"
+#include "core/startup.h"
+#include "motion/numeric.h"
+#include "motion/speed_profile.h"
+
+namespace vexa36 {
+namespace {
+
+// Accelerations below this are programmed as this one (the stored value
+// keeps what the caller gave).
+constexpr double kSmallestAcceleration = 0.02;
+constexpr int kFirstFirmwareWithPositionChange[2] = {2, 2};
+
+enum class PendingChange { kCancel, kKeep };
+
+// Asks a moving axis to stop with the given request bits. An unreadable mode
+// word does not prevent the stop: the request is built on the mode word last
+// written, since a stop must reach a moving axis. 0 (also for an idle axis),
+// -1 when the status is unreadable, the axis number when the write failed.
+int stop_one_axis(int axis, std::uint32_t request) {
+  std::uint32_t status = 0;
+  if (read_axis_register(axis, reg::kStatus, &status) != 0) return -1;
+  if (!(status & reg::kStatusBusy)) return 0;
+  AxisEntry& e = lib().axes[axis];
+  std::uint32_t mode = e.mode_reg_shadow;
+  read_axis_register(axis, reg::kMode, &mode);
+  mode = (mode & ~reg::kModeStopMask) | request;
+  if (write_axis_register(axis, reg::kMode, mode) != 0) return axis;
+  e.mode_reg_shadow = mode;
+  return 0;
+}
+
+// A stop call: the guard for every axis before any is touched, then each
+// axis in argument order (as often as it is named). The application's stops
+// also cancel a position change still pending for the axis, so that no
+// follow-up move starts after them.
+int stop_axes(std::initializer_list<int> axes, std::uint32_t request, PendingChange pending) {
+  for (int axis : axes) {
+    if (validate_axis_call(axis) != 0) return -1;
+  }
+  for (int axis : axes) {
+    if (pending == PendingChange::kCancel) lib().tracker.cancel(axis);
+    if (const int result = stop_one_axis(axis, request); result != 0) return result;
+  }
+  return 0;
+}
+
+int sudden(std::initializer_list<int> axes) {
+  return stop_axes(axes, reg::kModeStopImmediate, PendingChange::kCancel);
+}
+
+int decel(std::initializer_list<int> axes) {
+  return stop_axes(axes, reg::kModeStopDecelerate, PendingChange::kCancel);
+}
+
+// Firmware 2.2 and later can move the end point of a running move. An
+// unreadable version counts as too old.
+bool card_has_position_change(int card) {
+  int type = 0, major = 0, minor = 0, build = 0;
+  if (get_card_ver(card, &type, &major, &minor, &build) != 0) return false;
+  const auto [need_major, need_minor] = kFirstFirmwareWithPositionChange;
+  return major > need_major || (major == need_major && minor >= need_minor);
+}
+
+// Sets the position-change enable of the axis (never cleared again).
+bool enable_position_change(int axis) {
+  std::uint32_t config = 0;
+  if (read_axis_register(axis, reg::kConfig, &config) != 0) return false;
+  return write_axis_register(axis, reg::kConfig, config | reg::kConfigPositionChange) == 0;
+}
+
+}  // namespace
+
+int sudden_stop(int axis) {
+  return sudden({axis});
+}
+int sudden_stop2(int axis1, int axis2) {
+  return sudden({axis1, axis2});
+}
+int sudden_stop3(int axis1, int axis2, int axis3) {
+  return sudden({axis1, axis2, axis3});
+}
+int sudden_stop4(int axis1, int axis2, int axis3, int axis4) {
+  return sudden({axis1, axis2, axis3, axis4});
+}
+int decel_stop(int axis) {
+  return decel({axis});
+}
+int decel_stop2(int axis1, int axis2) {
+  return decel({axis1, axis2});
+}
+int decel_stop3(int axis1, int axis2, int axis3) {
+  return decel({axis1, axis2, axis3});
+}
+int decel_stop4(int axis1, int axis2, int axis3, int axis4) {
+  return decel({axis1, axis2, axis3, axis4});
+}
+
+int sudden_stop_keeping_change(int axis) {
+  return stop_axes({axis}, reg::kModeStopImmediate, PendingChange::kKeep);
+}
+
+int decel_stop_keeping_change(int axis) {
+  return stop_axes({axis}, reg::kModeStopDecelerate, PendingChange::kKeep);
+}
+
+int change_pos(int axis, int target) {
+  if (validate_axis_call(axis) != 0) return -1;
+  // Only an axis known to be idle refuses; an unreadable status does not.
+  if (check_done(axis) == 0) return -1;
+  if (!card_has_position_change(reg::card_of_axis(axis))) return -1;
+  if (!enable_position_change(axis)) return -1;
+  return request_position_change(axis, target);
+}
+
+int change_speed(int axis, double speed) {
+  if (validate_axis_call(axis) != 0) return -1;
+  std::uint32_t mode = 0, status = 0;
+  if (read_axis_register(axis, reg::kMode, &mode) != 0 ||
+      read_axis_register(axis, reg::kStatus, &status) != 0) {
+    return -1;
+  }
+  if (!(status & reg::kStatusBusy)) return 0;
+  if (!(mode & reg::kModeAccelBit2)) {
+    lib().errors.record(err::kAxisNumber);
+    return -1;
+  }
+  // The table keeps its profile: only the running move changes speed.
+  const double count = std::fabs(speed) / lib().axes[axis].speed_unit + 0.5;
+  const std::int32_t n = truncate_into(count, 1, kSpeedRegisterMax);
+  return write_axis_register(axis, reg::kRunningSpeed, static_cast<std::uint32_t>(n)) == 0 ? 0 : -1;
+}
+
+int change_accel(int axis, double accel) {
+  if (validate_axis_call(axis) != 0) return -1;
+  const double a = std::fabs(accel);
+  if (std::isnan(a)) {
+    lib().errors.record(err::kProfile);
+    return -1;
+  }
+  AxisEntry& e = lib().axes[axis];
+  e.accel = a;
+  e.decel = a;
+  const double programmed = a < kSmallestAcceleration ? kSmallestAcceleration : a;
+  const std::int32_t n = truncate_into(kAccelNumerator / programmed * e.speed_unit + 0.5,
+                                       kAccelRegisterMin, kAccelRegisterMax);
+  const auto word = static_cast<std::uint32_t>(n);
+  // Both registers are written even when the first write fails, so that they
+  // differ as little as possible.
+  const bool accel_written = write_axis_register(axis, reg::kAccelRegister, word) == 0;
+  const bool decel_written = write_axis_register(axis, reg::kDecelRegister, word) == 0;
+  return accel_written && decel_written ? 0 : -1;
+}
+
+}  // namespace vexa36
+
+using namespace vexa36;
+
+VEXA36_EXPORT int sudden_stop(int axis) {
+  return api::call(__func__, vexa36::sudden_stop, axis);
+}
+VEXA36_EXPORT int sudden_stop2(int axis1, int axis2) {
+  return api::call(__func__, vexa36::sudden_stop2, axis1, axis2);
+}
+VEXA36_EXPORT int sudden_stop3(int axis1, int axis2, int axis3) {
+  return api::call(__func__, vexa36::sudden_stop3, axis1, axis2, axis3);
+}
+VEXA36_EXPORT int sudden_stop4(int axis1, int axis2, int axis3, int axis4) {
+  return api::call(__func__, vexa36::sudden_stop4, axis1, axis2, axis3, axis4);
+}
+VEXA36_EXPORT int decel_stop(int axis) {
+  return api::call(__func__, vexa36::decel_stop, axis);
+}
+VEXA36_EXPORT int decel_stop2(int axis1, int axis2) {
+  return api::call(__func__, vexa36::decel_stop2, axis1, axis2);
+}
+VEXA36_EXPORT int decel_stop3(int axis1, int axis2, int axis3) {
+  return api::call(__func__, vexa36::decel_stop3, axis1, axis2, axis3);
+}
+VEXA36_EXPORT int decel_stop4(int axis1, int axis2, int axis3, int axis4) {
+  return api::call(__func__, vexa36::decel_stop4, axis1, axis2, axis3, axis4);
+}
+VEXA36_EXPORT int change_pos(int axis, int target) {
+  return api::call(__func__, vexa36::change_pos, axis, target);
+}
+VEXA36_EXPORT int change_speed(int axis, double speed) {
+  return api::call(__func__, vexa36::change_speed, axis, speed);
+}
+VEXA36_EXPORT int change_accel(int axis, double accel) {
+  return api::call(__func__, vexa36::change_accel, axis, accel);
+}

@@ -1,0 +1,28 @@
+// Stopping axes (at once or along their deceleration ramp) and changing a
+// running move: its end point, its speed and its acceleration.
+#pragma once
+
+namespace vexa36 {
+
+// Stops: 0; -1 when the guard refuses an axis (nothing is stopped) or a
+// status word is unreadable; the axis number whose stop request could not be
+// written. Axes are handled in argument order, idle ones left alone.
+int sudden_stop(int axis);
+int sudden_stop2(int axis1, int axis2);
+int sudden_stop3(int axis1, int axis2, int axis3);
+int sudden_stop4(int axis1, int axis2, int axis3, int axis4);
+int decel_stop(int axis);
+int decel_stop2(int axis1, int axis2);
+int decel_stop3(int axis1, int axis2, int axis3);
+int decel_stop4(int axis1, int axis2, int axis3, int axis4);
+
+// The stops as the change tracker uses them: they leave the axis's pending
+// position change in place (the application's stops cancel it).
+int sudden_stop_keeping_change(int axis);
+int decel_stop_keeping_change(int axis);
+
+int change_pos(int axis, int target);
+int change_speed(int axis, double speed);
+int change_accel(int axis, double accel);
+
+}  // namespace vexa36
