@@ -1,5 +1,5 @@
 // A push button whose face colour the program sets, for the I/O page's
-// indicators and outputs. Setting the colour it already shows costs nothing:
+// indicators and outputs. Setting the colour it already has costs nothing:
 // the timers set every indicator many times a second.
 #pragma once
 
@@ -15,7 +15,12 @@ class ColourButton : public QPushButton {
   void setFaceColor(QRgb color);
   QRgb faceColor() const { return color_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void applyFaceColor();
+
   QRgb color_ = 0;
   bool colored_ = false;
 };

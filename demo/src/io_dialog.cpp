@@ -1,6 +1,7 @@
 #include "io_dialog.h"
 
 #include "colour_button.h"
+#include "page_timer.h"
 #include "ui_io.h"
 #include "vexa36.h"
 
@@ -80,8 +81,8 @@ CVexaBCIODlg::CVexaBCIODlg(QWidget* parent)
   if (globalState.cardsReady == 1) {
     ui->cardCombo->setCurrentIndex(globalState.ioCard - 1);
     ShowOutputs();
-    dedicatedTimer.start(kDedicatedPeriodMs);
-    generalTimer.start(kGeneralPeriodMs);
+    startPageTimer(dedicatedTimer, kDedicatedPeriodMs);
+    startPageTimer(generalTimer, kGeneralPeriodMs);
   } else {
     GreyAll();
   }

@@ -10,6 +10,7 @@
 
 #include "button_manual.h"
 #include "global_variable.h"
+#include "page_timer.h"
 #include "text_reading.h"
 #include "ui_simple_motion.h"
 #include "vexa36.h"
@@ -61,7 +62,9 @@ void handleEventsFor(int milliseconds) {
   loop.exec();
 }
 
-constexpr int kPollIntervalMs = 2;
+// check_done is asked on the 10 ms ticks of the common clock, which the I/O
+// page's timer already wakes the program for: the wait adds no wake-ups of its own.
+constexpr int kPollPeriodMs = 10;
 // A check_done that keeps failing this long ends the run instead of waiting for ever.
 constexpr qint64 kGiveUpAfterMs = 500;
 constexpr double kShortestDelaySeconds = 0.001;
@@ -103,7 +106,7 @@ CVexaSimpleMotionDlg::CVexaSimpleMotionDlg(QWidget* parent)
   ui->highSpeedEdit->setEnabled(false);
   ui->accelerationEdit->setEnabled(false);
   ui->displacementEdit->setEnabled(true);
-  if (globalState.cardsReady == 1) displayTimer.start(kDisplayPeriodMs);
+  if (globalState.cardsReady == 1) startPageTimer(displayTimer, kDisplayPeriodMs);
 }
 
 CVexaSimpleMotionDlg::~CVexaSimpleMotionDlg() = default;
@@ -333,7 +336,7 @@ bool CVexaSimpleMotionDlg::waitWhileMoving(int axis) {
     } else if (failing.elapsed() >= kGiveUpAfterMs) {
       return false;
     }
-    handleEventsFor(kPollIntervalMs);
+    handleEventsFor(msUntilNextTick(kPollPeriodMs));
     if (alive.isNull()) return false;
   }
 }
@@ -382,10 +385,6 @@ void CVexaSimpleMotionDlg::OnReciprocatingStop() {
   sudden_stop(selectedAxes[0]);
 }
 
-void CVexaSimpleMotionDlg::setIfChanged(QLabel* label, const QString& text) {
-  if (label->text() != text) label->setText(text);
-}
-
 void CVexaSimpleMotionDlg::OnDisplayTimer() {
   if (selectedCount == 0) return;
   QString speedText, positionText, encoderText;
@@ -404,7 +403,8 @@ void CVexaSimpleMotionDlg::OnDisplayTimer() {
     std::snprintf(piece, sizeof piece, "%3d:%15d", axis, count);
     encoderText += QLatin1String(piece);
   }
-  setIfChanged(ui->speedText, speedText);
-  setIfChanged(ui->positionText, positionText);
-  setIfChanged(ui->encoderText, encoderText);
+  // Each text repaints only when it changed.
+  ui->speedText->setText(speedText);
+  ui->positionText->setText(positionText);
+  ui->encoderText->setText(encoderText);
 }

@@ -77,7 +77,6 @@ class CVexaSimpleMotionDlg : public QWidget {
   void forEachSelected(int (*call)(int axis));
   bool waitWhileMoving(int axis);
   void pause(int milliseconds);
-  void setIfChanged(class QLabel* label, const QString& text);
 
   std::unique_ptr<Ui::CVexaSimpleMotionDlg> ui;
   std::array<int, kRows> rowAxis{};

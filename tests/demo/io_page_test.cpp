@@ -54,8 +54,8 @@ class IoPageTest : public demo_testing::DemoTest {
  private slots:
   void timersAndInitialOutputs() {
     start();
-    QCOMPARE(page->findChild<QTimer*>(QStringLiteral("dedicatedTimer"))->interval(), 10);
-    QCOMPARE(page->findChild<QTimer*>(QStringLiteral("generalTimer"))->interval(), 15);
+    QTRY_COMPARE(page->findChild<QTimer*>(QStringLiteral("dedicatedTimer"))->interval(), 10);
+    QTRY_COMPARE(page->findChild<QTimer*>(QStringLiteral("generalTimer"))->interval(), 15);
     QCOMPARE(child<QComboBox>(page, "cardCombo")->count(), 2);
     for (int n = 1; n <= 16; ++n) QCOMPARE(colour(QStringLiteral("out%1Button").arg(n)), kRed);
   }

@@ -9,6 +9,7 @@
 
 #include "demo_fixture.h"
 #include "global_variable.h"
+#include "readout_text.h"
 #include "simple_motion_dialog.h"
 #include "test_registry.h"
 #include "text_reading.h"
@@ -70,7 +71,7 @@ class SimpleMotionTest : public demo_testing::DemoTest {
     QVERIFY(enabled("startButton"));
     auto* timer = page->findChild<QTimer*>(QStringLiteral("displayTimer"));
     QVERIFY(timer && timer->isActive());
-    QCOMPARE(timer->interval(), 20);
+    QTRY_COMPARE(timer->interval(), 20);
   }
 
   void enablingRules() {
@@ -328,12 +329,12 @@ class SimpleMotionTest : public demo_testing::DemoTest {
     get_encoder(1, &e1);
     get_encoder(2, &e2);
     page->OnDisplayTimer();
-    const QString speed = child<QLabel>(page, "speedText")->text();
+    const QString speed = child<ReadoutText>(page, "speedText")->text();
     QCOMPARE(speed.size(), 38);
     QCOMPARE(speed, QString::asprintf("%3d:%15.2f%3d:%15.2f", 1, rate1, 2, rate2));
-    QCOMPARE(child<QLabel>(page, "positionText")->text(),
+    QCOMPARE(child<ReadoutText>(page, "positionText")->text(),
              QString::asprintf("%3d:%15d%3d:%15d", 1, p1, 2, p2));
-    QCOMPARE(child<QLabel>(page, "encoderText")->text(),
+    QCOMPARE(child<ReadoutText>(page, "encoderText")->text(),
              QString::asprintf("%3d:%15d%3d:%15d", 1, e1, 2, e2));
   }
 
@@ -343,7 +344,7 @@ class SimpleMotionTest : public demo_testing::DemoTest {
     set_abs_pos(1, -1234);
     press("startButton");
     page->OnDisplayTimer();
-    QCOMPARE(child<QLabel>(page, "positionText")->text().right(6), QStringLiteral(" -1234"));
+    QCOMPARE(child<ReadoutText>(page, "positionText")->text().right(6), QStringLiteral(" -1234"));
   }
 
   void cardsNotReadyCallNothing() {
