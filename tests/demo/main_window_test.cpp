@@ -192,7 +192,9 @@ class MainWindowTest : public demo_testing::DemoTest {
     });
     QCOMPARE(second.OnCreate(), -1);
     QCOMPARE(globalState.pendingMessage, QStringLiteral("Can't open mutiple instances！"));
-    QVERIFY(calls().isEmpty());
+    // The first window's page timers go on polling; the refused one starts nothing.
+    QVERIFY(callsStartingWith("auto_set").isEmpty());
+    QVERIFY(callsStartingWith("init_board").isEmpty());
   }
 };
 
