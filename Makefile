@@ -48,3 +48,14 @@ demo demo-zh: deps
 screenshots: deps build/default/CMakeCache.txt
 	$(CMAKE) --build --preset default -j $(JOBS) --target vexa36demo_screenshots
 	QT_QPA_PLATFORM=offscreen build/default/demo/vexa36demo_screenshots build/default/screenshots
+
+# libFuzzer targets: `make fuzz` runs each for FUZZ_SECONDS (10 minutes by
+# default); `make fuzz-ci` is the bounded run of CI.
+FUZZ_SECONDS ?= 600
+.PHONY: fuzz fuzz-ci fuzz-build
+fuzz-build: deps build/fuzz/CMakeCache.txt
+	$(CMAKE) --build --preset fuzz -j $(JOBS)
+fuzz: fuzz-build
+	scripts/run-fuzzers.sh $(FUZZ_SECONDS)
+fuzz-ci: fuzz-build
+	scripts/run-fuzzers.sh 20

@@ -23,6 +23,7 @@ struct Span {
 };
 
 constexpr Span kNowhere{1, 0};
+constexpr int kGeneralChannels = 16;  // general inputs (and outputs) of a card
 constexpr Span kEverywhere{-kFar, kFar};
 
 std::uint32_t logic_bit(Input input) {
@@ -485,23 +486,27 @@ void CardModel::change_position(int n, std::int32_t distance) {
 // ---- Test side ----
 
 void CardModel::set_general_input(int card, int input, bool active) {
+  if (!valid_card(card) || input < 1 || input > kGeneralChannels) return;
   std::uint16_t bit = static_cast<std::uint16_t>(1u << (input - 1));
   CardState& c = this->card(card);
   c.inputs_active = active ? (c.inputs_active | bit) : (c.inputs_active & ~bit);
 }
 
 void CardModel::force_input(int n, Input input, std::optional<bool> actuated_level) {
+  if (!valid_axis(n)) return;
   AxisModel& a = axis(n);
   a.forced[input_index(input)] = actuated_level;
   refresh_inputs(a);
 }
 
 bool CardModel::input_active(int n, Input input) {
+  if (!valid_axis(n)) return false;
   AxisModel& a = axis(n);
   return reads_active(a, input, machine(a));
 }
 
 MoveState CardModel::move_state(int n) {
+  if (!valid_axis(n)) return {};
   AxisModel& a = axis(n);
   MoveState s;
   s.moving = a.move.active();

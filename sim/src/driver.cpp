@@ -106,7 +106,10 @@ void Driver::record(RequestKind kind, const void* bytes, std::size_t size, bool 
 
 bool Driver::device_command(DeviceCommand& block) {
   std::lock_guard lock(mutex_);
-  DeviceCommand sent = block;
+  // The log keeps the block as sent; copying it costs more than the rest of
+  // a register read, so only when logging.
+  DeviceCommand sent{};
+  if (log_on_) sent = block;
   model_->advance_to(clock_now());
   bool ok = !consume_request_fault(RequestKind::kDeviceCommand, block.word[0]) && execute(block);
   record(RequestKind::kDeviceCommand, &sent, sizeof sent, ok, 0);
@@ -283,6 +286,7 @@ std::uint32_t Driver::read_axis_word(int axis, int offset) {
 
 std::uint32_t Driver::axis_register(int axis, int offset) {
   std::lock_guard lock(mutex_);
+  if (!model_->valid_axis(axis) || !valid_axis_offset(offset)) return 0;
   model_->advance_to(clock_now());
   return read_axis_word(axis, offset);
 }
@@ -296,18 +300,21 @@ void Driver::force_status_bits(int axis, std::uint32_t bits) {
 
 std::uint32_t Driver::card_register(int card, int offset) {
   std::lock_guard lock(mutex_);
+  if (!model_->valid_card(card) || !valid_card_offset(offset)) return 0;
   model_->advance_to(clock_now());
   return model_->read_card(card, offset);
 }
 
 void Driver::set_axis_register(int axis, int offset, std::uint32_t value) {
   std::lock_guard lock(mutex_);
+  if (!model_->valid_axis(axis) || !valid_axis_offset(offset)) return;
   model_->advance_to(clock_now());
   model_->write_axis(axis, offset, value);
 }
 
 void Driver::set_card_register(int card, int offset, std::uint32_t value) {
   std::lock_guard lock(mutex_);
+  if (!model_->valid_card(card) || !valid_card_offset(offset)) return;
   model_->card(card).regs[(offset - reg::kFirstCardRegister) / 4] = value;
 }
 

@@ -29,10 +29,12 @@ bool in_range(std::int64_t v, std::int64_t lo, std::int64_t hi) {
   return v >= lo && v <= hi;
 }
 
+// Saturating floor; by hand, as it runs on every position read.
 std::int64_t floor_count(double x) {
   if (!(x > -kMaxCount)) return static_cast<std::int64_t>(-kMaxCount);
   if (!(x < kMaxCount)) return static_cast<std::int64_t>(kMaxCount);
-  return static_cast<std::int64_t>(std::floor(x));
+  const auto truncated = static_cast<std::int64_t>(x);
+  return static_cast<double>(truncated) > x ? truncated - 1 : truncated;
 }
 
 std::int64_t ceil_count(double x) {
@@ -45,9 +47,6 @@ double seconds(Nanos d) {
 
 }  // namespace
 
-int MoveBlock::direction() const {
-  return (mode & reg::kModeNegative) ? -1 : 1;
-}
 bool MoveBlock::homing() const {
   return (mode & reg::kModeOriginStop) != 0;
 }

@@ -76,17 +76,32 @@ bool apply(std::string_view key, std::string_view value, Options* options) {
   return false;
 }
 
+// Echoes outside text into a one-line message: printable ASCII as it is,
+// anything else as \xNN, and at most 40 characters of it.
+std::string quoted(std::string_view text) {
+  constexpr std::size_t kLimit = 40;
+  std::string out = "'";
+  for (std::size_t i = 0; i < text.size() && i < kLimit; ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+    } else {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    }
+  }
+  if (text.size() > kLimit) out += "...";
+  return out + "'";
+}
+
 bool known_key(std::string_view key) {
   for (std::string_view k : {"cards", "axes", "driver", "type", "firmware", "check", "origin",
                              "limit", "slowdown", "loopback"}) {
     if (key == k) return true;
   }
   return false;
-}
-
-std::string bad_value(std::string_view key, std::string_view value) {
-  return "vexa36 simulator: bad value '" + std::string(value) + "' for option '" +
-         std::string(key) + "'";
 }
 
 }  // namespace
@@ -111,16 +126,18 @@ std::optional<Options> parse_options(std::string_view text, std::string* error) 
     std::size_t eq = item.find('=');
     std::string_view key = item.substr(0, eq);
     if (eq == std::string_view::npos) {
-      if (error) *error = "vexa36 simulator: option '" + std::string(key) + "' needs a value";
+      if (error) *error = "vexa36 simulator: option " + quoted(key) + " needs a value";
       return std::nullopt;
     }
     std::string_view value = item.substr(eq + 1);
     if (!known_key(key)) {
-      if (error) *error = "vexa36 simulator: unknown option '" + std::string(key) + "'";
+      if (error) *error = "vexa36 simulator: unknown option " + quoted(key);
       return std::nullopt;
     }
     if (!apply(key, value, &options)) {
-      if (error) *error = bad_value(key, value);
+      if (error) {
+        *error = "vexa36 simulator: bad value " + quoted(value) + " for option " + quoted(key);
+      }
       return std::nullopt;
     }
   }

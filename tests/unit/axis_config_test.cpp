@@ -209,11 +209,11 @@ TEST_F(AxisConfigTest, AlarmLogicGuardRefusalWritesNothing) {
 // ---- set_getpos_mode ----
 
 TEST_F(AxisConfigTest, GetPositionModeZeroesThePositionFirst) {
-  driver->model()->axis(2).absolute = 900;
+  driver->model()->set_absolute_position(2, 900);
   driver->set_axis_register(2, reg::kConfig, 0x40);
   EXPECT_EQ(::set_getpos_mode(2, 5), 0);
   EXPECT_EQ(reg_of(2, reg::kConfig), 0x40 | reg::kConfigPositionFromEncoder);
-  EXPECT_EQ(driver->model()->axis(2).absolute, 0);
+  EXPECT_EQ(driver->model()->absolute_position(2), 0);
   auto log = requests();
   const auto reset = std::find_if(log.begin(), log.end(),
                                   [](const auto& r) { return r.is_command(DC::kResetPosition); });
@@ -226,19 +226,19 @@ TEST_F(AxisConfigTest, GetPositionModeZeroesThePositionFirst) {
 }
 
 TEST_F(AxisConfigTest, GetPositionModeRefusedWhileMoving) {
-  driver->model()->axis(2).absolute = 900;
+  driver->model()->set_absolute_position(2, 900);
   set_busy(2);
   EXPECT_EQ(::set_getpos_mode(2, 1), -1);
   EXPECT_EQ(::get_last_err(), err::kBusy);
   EXPECT_EQ(reg_of(2, reg::kConfig), 0u);
-  EXPECT_EQ(driver->model()->axis(2).absolute, 900);
+  EXPECT_EQ(driver->model()->absolute_position(2), 900);
 }
 
 TEST_F(AxisConfigTest, GetPositionModeFailures) {
-  driver->model()->axis(2).absolute = 900;
+  driver->model()->set_absolute_position(2, 900);
   fail_after_guard(1);  // the configuration read
   EXPECT_EQ(::set_getpos_mode(2, 1), -1);
-  EXPECT_EQ(driver->model()->axis(2).absolute, 900);
+  EXPECT_EQ(driver->model()->absolute_position(2), 900);
   EXPECT_TRUE(axis_writes().empty());
   driver->fail_next_command(DC::kWriteAxisRegister);
   EXPECT_EQ(::set_getpos_mode(2, 1), -1);

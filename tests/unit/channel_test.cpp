@@ -1,6 +1,7 @@
+#include "core/channel.h"
+
 #include <cstring>
 
-#include "core/channel.h"
 #include "core/error_codes.h"
 #include "core/register_map.h"
 #include "fixture.h"
@@ -47,32 +48,48 @@ std::int8_t g_a, g_b;
 std::uint32_t g_u;
 
 const EncodingCase kEncodings[] = {
-    {"DriverVersion", [] { query_driver_version(&g_i, &g_i, &g_i); }, DC::kDriverVersion, 4,
+    {"DriverVersion",
+     [] { query_driver_version(&g_i, &g_i, &g_i); },
+     DC::kDriverVersion,
+     4,
      {0, 0, 0}},
     {"CardCount", [] { query_card_count(); }, DC::kCardCount, 0, {0, 0, 0}},
     {"BoardCheck", [] { query_board_check(); }, DC::kBoardCheck, 0, {0, 0, 0}},
     {"CardAxes", [] { query_card_axes(2, &g_a, &g_b); }, DC::kCardAxes, 1, {2, 0, 0}},
     {"PrepareCards", [] { prepare_cards(); }, DC::kPrepareCards, 0, {0, 0, 0}},
     {"ReadAxis", [] { read_axis_register(3, 44, &g_u); }, DC::kReadAxisRegister, 2, {3, 44, 0}},
-    {"WriteAxis", [] { write_axis_register(3, 8, 0x80000001u); }, DC::kWriteAxisRegister, 3,
+    {"WriteAxis",
+     [] { write_axis_register(3, 8, 0x80000001u); },
+     DC::kWriteAxisRegister,
+     3,
      {3, 8, static_cast<std::int32_t>(0x80000001u)}},
-    {"ReadCard", [] { read_card_register(2, 264, &g_u); }, DC::kReadCardRegister, 2,
-     {2, 264, 0}},
-    {"WriteCard", [] { write_card_register(2, 260, 5); }, DC::kWriteCardRegister, 3,
-     {2, 260, 5}},
+    {"ReadCard", [] { read_card_register(2, 264, &g_u); }, DC::kReadCardRegister, 2, {2, 264, 0}},
+    {"WriteCard", [] { write_card_register(2, 260, 5); }, DC::kWriteCardRegister, 3, {2, 260, 5}},
     {"GroupSeq", [] { set_group_seq(7); }, DC::kSetGroupSeq, 1, {7, 0, 0}},
     {"ReadPort", [] { read_port(9); }, DC::kReadPort, 1, {9, 0, 0}},
     {"WritePortMasked", [] { write_port(9, 0x1FF); }, DC::kWritePort, 2, {9, 0xFF, 0}},
-    {"PositionChange", [] { send_position_change(2, -4000); }, DC::kPositionChange, 2,
+    {"PositionChange",
+     [] { send_position_change(2, -4000); },
+     DC::kPositionChange,
+     2,
      {2, -4000, 0}},
     {"EncoderReset", [] { reset_encoder_position(2); }, DC::kEncoderReset, 1, {2, 0, 0}},
-    {"AbsoluteRead", [] { read_absolute_position(2, &g_i); }, DC::kReadAbsolutePosition, 1,
+    {"AbsoluteRead",
+     [] { read_absolute_position(2, &g_i); },
+     DC::kReadAbsolutePosition,
+     1,
      {2, 0, 0}},
-    {"RelativeRead", [] { read_relative_position(2, &g_i); }, DC::kReadRelativePosition, 1,
+    {"RelativeRead",
+     [] { read_relative_position(2, &g_i); },
+     DC::kReadRelativePosition,
+     1,
      {2, 0, 0}},
     {"PositionReset", [] { reset_position_command(2); }, DC::kResetPosition, 1, {2, 0, 0}},
     {"Direction", [] { read_current_direction(2); }, DC::kReadDirection, 1, {2, 0, 0}},
-    {"AbsoluteSet", [] { set_absolute_position_command(2, -77); }, DC::kSetAbsolutePosition, 2,
+    {"AbsoluteSet",
+     [] { set_absolute_position_command(2, -77); },
+     DC::kSetAbsolutePosition,
+     2,
      {2, -77, 0}},
 };
 

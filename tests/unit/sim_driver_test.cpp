@@ -305,6 +305,27 @@ TEST(OptionStrings, ValuesLand) {
 namespace vexa36sim {
 namespace {
 
+TEST(SimDriver, TestSideCallsIgnoreNumbersOutsideTheCards) {
+  Driver driver;
+  EXPECT_EQ(driver.axis_register(0, reg::kStatus), 0u);
+  EXPECT_EQ(driver.axis_register(5, reg::kStatus), 0u);
+  EXPECT_EQ(driver.axis_register(1, 64), 0u);
+  EXPECT_EQ(driver.card_register(2, reg::kGeneralInputs), 0u);
+  EXPECT_EQ(driver.card_register(1, 600), 0u);
+  driver.set_axis_register(9, reg::kConfig, 1);
+  driver.set_card_register(0, reg::kGeneralOutputs, 1);
+  driver.set_card_register(1, 252, 1);
+  auto model = driver.model();
+  model->set_general_input(1, 0, true);
+  model->set_general_input(1, 17, true);
+  model->set_general_input(3, 1, true);
+  model->force_input(0, Input::kAlarm, true);
+  model->force_input(5, Input::kAlarm, true);
+  EXPECT_FALSE(model->move_state(9).moving);
+  EXPECT_FALSE(model->input_active(-1, Input::kOrigin));
+  EXPECT_EQ(model->read_card(1, reg::kGeneralInputs), 0xFFFFu);
+}
+
 TEST(SimDriver, ForcedStatusBitsShowInStatusReads) {
   Driver driver;
   driver.force_status_bits(2, 0x80);
@@ -312,6 +333,24 @@ TEST(SimDriver, ForcedStatusBitsShowInStatusReads) {
   EXPECT_EQ(driver.axis_register(1, reg::kStatus) & 0x80, 0u);
   driver.clear_faults();
   EXPECT_EQ(driver.axis_register(2, reg::kStatus) & 0x80, 0u);
+}
+
+}  // namespace
+}  // namespace vexa36sim
+
+namespace vexa36sim {
+namespace {
+
+// Found by fuzzing: the error line echoed control characters of the option
+// text, breaking the one-line message.
+TEST(OptionStrings, ErrorLineEscapesWhatItEchoes) {
+  std::string error;
+  EXPECT_FALSE(parse_options(std::string("ca\nrds\x1b[2J=2", 12), &error));
+  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
+  EXPECT_NE(error.find("ca\\x0ards\\x1b[2J"), std::string::npos) << error;
+  EXPECT_FALSE(parse_options("cards=" + std::string(100, '9'), &error));
+  EXPECT_LT(error.size(), 120u) << error;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
+#include "core/startup.h"
+
 #include <optional>
 
 #include "core/error_codes.h"
 #include "core/register_map.h"
-#include "core/startup.h"
 #include "fixture.h"
 
 namespace vexa36::testing {
@@ -42,8 +43,7 @@ const AutoSetCase kAutoSetCases[] = {
     {"AxesExchangeFails", 2, [](auto& d) { d.fail_next_command(DC::kCardAxes); }, -2,
      err::kTransfer},
     {"CardWithNoAxes", 2, [](auto& d) { d.report_card_axes(2, 0); }, -3, err::kCardNoAxes},
-    {"CardWithMinusOneAxes", 2, [](auto& d) { d.report_card_axes(1, -1); }, -3,
-     err::kCardNoAxes},
+    {"CardWithMinusOneAxes", 2, [](auto& d) { d.report_card_axes(1, -1); }, -3, err::kCardNoAxes},
     {"CardWithNineAxes", 1, [](auto& d) { d.report_card_axes(1, 9); }, -3, err::kCardNoAxes},
     {"TwoAxisCard", 2, [](auto& d) { d.report_card_axes(2, 2); }, 6, 0},
     {"BoardCheckFailsExchange", 2, [](auto& d) { d.fail_next_command(DC::kBoardCheck); }, 8,
@@ -59,8 +59,7 @@ struct BoardCheckCase {
   int error;
 };
 
-class BoardCheckTable : public LibraryTest, public ::testing::WithParamInterface<BoardCheckCase> {
-};
+class BoardCheckTable : public LibraryTest, public ::testing::WithParamInterface<BoardCheckCase> {};
 
 TEST_P(BoardCheckTable, StatusMapsToError) {
   vexa36sim::Options o;

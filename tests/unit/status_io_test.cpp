@@ -27,9 +27,9 @@ class PositionRead : public ControlTest, public ::testing::WithParamInterface<Po
   void SetUp() override {
     ControlTest::SetUp();
     auto m = driver->model();
-    m->axis(2).absolute = -1234;
-    m->axis(2).relative = 567;
-    m->axis(2).encoder = -89;
+    m->set_absolute_position(2, -1234);
+    m->axis(2).rel_origin = -567;
+    m->write_axis(2, reg::kEncoder, static_cast<std::uint32_t>(-89));
   }
   int expected() const {
     switch (GetParam().command) {
@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Exports, PositionRead, ::testing::ValuesIn(kPositionRea
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StatusIoTest, CurrentDirectionPassesThroughOrIsMinusTwo) {
-  driver->model()->axis(3).direction = -1;
+  EXPECT_EQ(::get_cur_dir(3), 1);
+  ASSERT_EQ(::con_pmove(3, -100), 0);
   EXPECT_EQ(::get_cur_dir(3), -1);
   driver->fail_next_command(DC::kReadDirection);
   EXPECT_EQ(::get_cur_dir(3), -2);
@@ -103,9 +104,9 @@ class IdlePositionCommand : public ControlTest,
  protected:
   void SetUp() override {
     ControlTest::SetUp();
-    driver->model()->axis(2).absolute = 500;
+    driver->model()->set_absolute_position(2, 500);
   }
-  std::int32_t absolute() { return driver->model()->axis(2).absolute; }
+  std::int32_t absolute() { return driver->model()->absolute_position(2); }
 };
 
 TEST_P(IdlePositionCommand, RefusedWhileMovingThenAccepted) {
@@ -143,10 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Exports, IdlePositionCommand, ::testing::ValuesIn(kIdle
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StatusIoTest, EncoderResetWorksOnAMovingAxis) {
-  driver->model()->axis(1).encoder = 300;
+  driver->set_axis_register(1, reg::kEncoder, 300);
   set_busy(1);
   EXPECT_EQ(::reset_enc_pos(1), 0);
-  EXPECT_EQ(driver->model()->axis(1).encoder, 0);
+  EXPECT_EQ(driver->model()->encoder(1), 0);
   driver->fail_next_command(DC::kEncoderReset);
   EXPECT_EQ(::reset_enc_pos(1), -1);
 }

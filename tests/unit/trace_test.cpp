@@ -38,7 +38,9 @@ TEST_F(TraceTest, OutParametersShowWhatTheCallLeft) {
   EXPECT_EQ(lines[2], "DmcGetDllInfo(3, ->[0 0 0 0 0 0 0 0 0 0]) = 0");
 }
 
-int calls_an_export() { return ::get_board_num() + 1; }
+int calls_an_export() {
+  return ::get_board_num() + 1;
+}
 
 TEST_F(TraceTest, CallsNestedInsideAnExportAreNotTheApplications) {
   EXPECT_EQ(api::call("outer", calls_an_export), 1);

@@ -5,8 +5,12 @@
 namespace vexa36 {
 namespace {
 
-int get_last_err() { return lib().errors.last(); }
-int get_err(int n, int* code) { return lib().errors.get(n, code); }
+int get_last_err() {
+  return lib().errors.last();
+}
+int get_err(int n, int* code) {
+  return lib().errors.get(n, code);
+}
 int reset_err() {
   lib().errors.reset();
   return 0;
@@ -17,6 +21,12 @@ int reset_err() {
 
 using namespace vexa36;
 
-VEXA36_EXPORT int get_last_err(void) { return api::call(__func__, vexa36::get_last_err); }
-VEXA36_EXPORT int get_err(int n, int* code) { return api::call(__func__, vexa36::get_err, n, code); }
-VEXA36_EXPORT int reset_err(void) { return api::call(__func__, vexa36::reset_err); }
+VEXA36_EXPORT int get_last_err(void) {
+  return api::call(__func__, vexa36::get_last_err);
+}
+VEXA36_EXPORT int get_err(int n, int* code) {
+  return api::call(__func__, vexa36::get_err, n, code);
+}
+VEXA36_EXPORT int reset_err(void) {
+  return api::call(__func__, vexa36::reset_err);
+}

@@ -10,7 +10,7 @@
 namespace vexa36 {
 
 struct ErrorRecord {
-  std::int32_t time;     // seconds since 1970 (UTC)
+  std::int32_t time;  // seconds since 1970 (UTC)
   std::int32_t code;
   std::int32_t context[4];
 };

@@ -22,7 +22,9 @@ int write_reg(int axis, int offset, int value) {
   return write_axis_register(axis, offset, static_cast<std::uint32_t>(value));
 }
 
-int write_com(int axis, int value) { return write_reg(axis, reg::kMode, value); }
+int write_com(int axis, int value) {
+  return write_reg(axis, reg::kMode, value);
+}
 
 int read_card_reg(int card, int offset, int* value) {
   std::uint32_t v = 0;
@@ -35,9 +37,13 @@ int write_card_reg(int card, int offset, int value) {
   return write_card_register(card, offset, static_cast<std::uint32_t>(value));
 }
 
-int Inport(int port) { return read_port(port); }
+int Inport(int port) {
+  return read_port(port);
+}
 
-int Outport(int port, int value) { return write_port(port, value); }
+int Outport(int port, int value) {
+  return write_port(port, value);
+}
 
 int DmcGetBoardDBInfo(int selector, int* info) {
   BoardInformation block{};
@@ -73,7 +79,9 @@ VEXA36_EXPORT int read_card_reg(int card, int offset, int* value) {
 VEXA36_EXPORT int write_card_reg(int card, int offset, int value) {
   return api::call(__func__, vexa36::write_card_reg, card, offset, value);
 }
-VEXA36_EXPORT int Inport(int port) { return api::call(__func__, vexa36::Inport, port); }
+VEXA36_EXPORT int Inport(int port) {
+  return api::call(__func__, vexa36::Inport, port);
+}
 VEXA36_EXPORT int Outport(int port, int value) {
   return api::call(__func__, vexa36::Outport, port, value);
 }

@@ -14,17 +14,24 @@ namespace vexa36 {
 namespace {
 
 // The card count as auto_set and init_board read it: the low byte, signed.
-int reported_card_count() { return static_cast<std::int8_t>(query_card_count() & 0xFF); }
+int reported_card_count() {
+  return static_cast<std::int8_t>(query_card_count() & 0xFF);
+}
 
 // Records the error of a failing board check; 0 when the check passes (a
 // failed exchange passes too).
 int board_check_error() {
   switch (static_cast<std::int8_t>(query_board_check() & 0xFF)) {
-    case 1: return err::kBoardCheck1;
-    case 2: return err::kBoardCheck2;
-    case 3: return err::kBoardCheck3;
-    case 4: return err::kBoardCheck4;
-    default: return 0;
+    case 1:
+      return err::kBoardCheck1;
+    case 2:
+      return err::kBoardCheck2;
+    case 3:
+      return err::kBoardCheck3;
+    case 4:
+      return err::kBoardCheck4;
+    default:
+      return 0;
   }
 }
 
@@ -44,7 +51,9 @@ bool driver_version_matches(StartupState& s) {
 
 }  // namespace
 
-bool valid_card_number(int card) { return card >= 1 && card <= lib().startup.board_count; }
+bool valid_card_number(int card) {
+  return card >= 1 && card <= lib().startup.board_count;
+}
 
 int auto_set() {
   Library& l = lib();
@@ -86,9 +95,13 @@ int auto_set() {
   return s.axis_count;
 }
 
-int get_max_axe() { return lib().startup.axis_count; }
+int get_max_axe() {
+  return lib().startup.axis_count;
+}
 
-int get_board_num() { return lib().startup.board_count; }
+int get_board_num() {
+  return lib().startup.board_count;
+}
 
 int get_axe(int card) {
   if (!valid_card_number(card)) return -1;
@@ -175,14 +188,24 @@ int validate_axis_call(int axis) {
 
 using namespace vexa36;
 
-VEXA36_EXPORT int auto_set(void) { return api::call(__func__, vexa36::auto_set); }
-VEXA36_EXPORT int get_max_axe(void) { return api::call(__func__, vexa36::get_max_axe); }
-VEXA36_EXPORT int get_board_num(void) { return api::call(__func__, vexa36::get_board_num); }
-VEXA36_EXPORT int get_axe(int card) { return api::call(__func__, vexa36::get_axe, card); }
+VEXA36_EXPORT int auto_set(void) {
+  return api::call(__func__, vexa36::auto_set);
+}
+VEXA36_EXPORT int get_max_axe(void) {
+  return api::call(__func__, vexa36::get_max_axe);
+}
+VEXA36_EXPORT int get_board_num(void) {
+  return api::call(__func__, vexa36::get_board_num);
+}
+VEXA36_EXPORT int get_axe(int card) {
+  return api::call(__func__, vexa36::get_axe, card);
+}
 VEXA36_EXPORT int get_cardno(int* c1, int* c2, int* c3, int* c4) {
   return api::call(__func__, vexa36::get_cardno, c1, c2, c3, c4);
 }
-VEXA36_EXPORT int check_IC(int card) { return api::call(__func__, vexa36::check_IC, card); }
+VEXA36_EXPORT int check_IC(int card) {
+  return api::call(__func__, vexa36::check_IC, card);
+}
 VEXA36_EXPORT int get_lib_ver(int* major, int* minor, int* build) {
   return api::call(__func__, vexa36::get_lib_ver, major, minor, build);
 }

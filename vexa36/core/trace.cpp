@@ -16,7 +16,9 @@ std::FILE* g_file = nullptr;
 bool g_file_owned = false;
 std::function<void(std::string_view)> g_sink;
 
-void update_enabled() { g_enabled.store(g_file != nullptr || static_cast<bool>(g_sink)); }
+void update_enabled() {
+  g_enabled.store(g_file != nullptr || static_cast<bool>(g_sink));
+}
 
 void close_locked() {
   if (g_file && g_file_owned) std::fclose(g_file);

@@ -11,7 +11,9 @@
 namespace vexa36::trace {
 
 extern std::atomic<bool> g_enabled;
-inline bool enabled() { return g_enabled.load(std::memory_order_relaxed); }
+inline bool enabled() {
+  return g_enabled.load(std::memory_order_relaxed);
+}
 
 // "stderr", a file path (appended to), or null/empty for off.
 void configure(const char* destination);

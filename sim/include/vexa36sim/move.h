@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/register_map.h"
 #include "platform/driver_protocol.h"
 #include "vexa36sim/profile.h"
 
@@ -34,7 +35,7 @@ struct MoveBlock {
   int group_remaining = 0;
 
   bool open_ended() const { return pulses == vexa36::kOpenEndedPulses; }
-  int direction() const;
+  int direction() const { return (mode & vexa36::reg::kModeNegative) ? -1 : 1; }
   bool homing() const;
   bool slow_down_enabled() const;
 };

@@ -1,0 +1,254 @@
+#include "control/line.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "core/error_codes.h"
+#include "motion_fixture.h"
+
+namespace vexa36::testing {
+namespace {
+
+constexpr int kIntMin = std::numeric_limits<int>::min();
+
+class LineTest : public MotionTest {
+ protected:
+  // The speed that a block's speed slot stands for, and one count of it.
+  static double speed_of(std::int32_t count, const MotionCommand& b) {
+    return count * 1007.0 / b.speed_divisor;
+  }
+  static double unit_of(const MotionCommand& b) { return 1007.0 / b.speed_divisor; }
+};
+
+// ---- Constant-speed lines ----
+
+TEST_F(LineTest, ComponentSpeedsAreTheVectorSpeedScaledByEachShare) {
+  ASSERT_EQ(::con_line2(1, 3000, 2, 4000), 0);
+  const auto b = blocks();
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(b[0].axis, 1);
+  EXPECT_EQ(b[0].group_remaining, 2);
+  EXPECT_EQ(b[1].axis, 2);
+  EXPECT_EQ(b[1].group_remaining, 1);
+  EXPECT_EQ(b[0].group_seq, b[1].group_seq);
+  EXPECT_EQ(b[0].block_type, 2);
+  EXPECT_EQ(b[0].pulse_count, 3000);
+  EXPECT_EQ(b[1].pulse_count, 4000);
+  EXPECT_NEAR(speed_of(b[0].speed_slot1, b[0]), 1200.0, unit_of(b[0]));
+  EXPECT_NEAR(speed_of(b[1].speed_slot1, b[1]), 1600.0, unit_of(b[1]));
+  EXPECT_EQ(::get_cmd_counter(), 1);
+  EXPECT_EQ(entry(1).last_distance, 3000);
+  EXPECT_EQ(entry(2).last_distance, 4000);
+  EXPECT_EQ(entry(1).last_profile_kind, kConstantSpeedKind);
+  EXPECT_EQ(table().rate_from_speed, 0);
+  EXPECT_EQ(::get_conspeed(1), 2000.0);  // the axis's own setting is untouched
+}
+
+TEST_F(LineTest, AxesWithoutDistanceGetBlocksOfNoPulsesAtTheLowestRegister) {
+  ASSERT_EQ(::con_line3(1, -500, 2, 0, 3, 0), 0);
+  const auto b = blocks();
+  ASSERT_EQ(b.size(), 3u);
+  EXPECT_EQ(b[0].pulse_count, 500);
+  EXPECT_NE(b[0].mode_word & 0x800, 0);
+  EXPECT_NEAR(speed_of(b[0].speed_slot1, b[0]), 2000.0, unit_of(b[0]));
+  for (int i : {1, 2}) {
+    EXPECT_EQ(b[i].pulse_count, 0);
+    EXPECT_EQ(b[i].speed_slot1, 1);
+  }
+  EXPECT_EQ(b[2].group_remaining, 1);
+}
+
+// ---- Accelerated lines ----
+
+TEST_F(LineTest, AcceleratedLineSendsPreparedBlocksAndKeepsTheStoredProfiles) {
+  ASSERT_EQ(::fast_line2(1, 1000000, 2, 1), 0);
+  const auto b = blocks();
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(b[0].block_type, 3);
+  EXPECT_NEAR(speed_of(b[0].speed_slot2, b[0]), 8000.0, unit_of(b[0]));
+  EXPECT_NEAR(speed_of(b[0].speed_slot1, b[0]), 2000.0, unit_of(b[0]));
+  // Axis 2's share gives 0.008 pulses/s, raised to 0.02: unit 0.01, 2 counts.
+  EXPECT_EQ(b[1].speed_divisor, 100700);
+  EXPECT_EQ(b[1].speed_slot2, 2);
+  EXPECT_EQ(b[1].pulse_count, 1);
+  const std::vector<std::array<std::int32_t, 3>> writes = {{1, reg::kMoveStart, 0},
+                                                           {2, reg::kMoveStart, 0}};
+  EXPECT_EQ(axis_writes(), writes);
+  double low = 0, high = 0, accel = 0;
+  ASSERT_EQ(::get_profile(2, &low, &high, &accel), 0);
+  EXPECT_EQ(high, 8000.0);
+  EXPECT_EQ(entry(2).last_profile_kind, kAcceleratedKind);
+  EXPECT_EQ(table().rate_from_speed, 0);
+}
+
+TEST(LeadAxis, LargestDistanceWinsAndTheFirstOnATie) {
+  EXPECT_EQ(lead_axis_index(std::vector<int>{10000, 10000, 5000}), 0u);
+  EXPECT_EQ(lead_axis_index(std::vector<int>{5, 7, 7}), 1u);
+  EXPECT_EQ(lead_axis_index(std::vector<int>{1, 2, 3, 4}), 3u);
+  EXPECT_EQ(lead_axis_index(std::vector<int>{0, 0}), 0u);
+}
+
+// A trapezoidal move's duration from its distance and profile.
+double trapezoid_time(double d, double low, double high, double accel) {
+  return d / high + (high - low) * (high - low) / (accel * high);
+}
+
+TEST_F(LineTest, ComponentBelowTheLowestRunningSpeedRunsAtIt) {
+  const std::vector<int> d = {1000000, 1};
+  const auto p = fast_line_profiles(d);
+  EXPECT_EQ(p[1].low_speed, kLowestComponentSpeed);
+  EXPECT_EQ(p[1].high_speed, kLowestComponentSpeed);
+  EXPECT_NEAR(p[1].accel, 0.08, 1e-6);  // the acceleration is not raised
+  EXPECT_NEAR(p[0].low_speed, 2000.0, 1e-6);
+  EXPECT_NEAR(p[0].high_speed, 8000.0, 1e-6);
+}
+
+TEST_F(LineTest, RunningSpeedRuleExcludesTheStartSpeedRule) {
+  ASSERT_EQ(::set_vector_profile(0.0, 8000.0, 80000.0), 0);
+  const auto p = fast_line_profiles(std::vector<int>{1000000, 1});
+  EXPECT_EQ(p[0].low_speed, 0.0);
+  EXPECT_EQ(p[1].low_speed, kLowestComponentSpeed);
+}
+
+TEST_F(LineTest, ComponentBelowTheLowestStartSpeedRunsAtItsAverageSpeed) {
+  ASSERT_EQ(::set_vector_profile(1.0, 8000.0, 80000.0), 0);
+  const std::vector<int> d = {1000, 10};
+  const auto p = fast_line_profiles(d);
+  const double c1 = 1000 / std::hypot(1000.0, 10.0);
+  const double duration = trapezoid_time(1000, c1, 8000 * c1, 80000 * c1);
+  EXPECT_NEAR(p[1].low_speed, 10 / duration + 0.01, 1e-9);
+  EXPECT_EQ(p[1].high_speed, p[1].low_speed);
+  EXPECT_NEAR(p[0].low_speed, c1, 1e-12);
+  EXPECT_NEAR(p[0].high_speed, 8000 * c1, 1e-9);
+}
+
+TEST_F(LineTest, SharesOfThreeAndFourAxesFollowThePathLength) {
+  const auto p = fast_line_profiles(std::vector<int>{300, 0, 400, 0});
+  EXPECT_NEAR(p[0].high_speed, 8000 * 0.6, 1e-9);
+  EXPECT_NEAR(p[2].high_speed, 8000 * 0.8, 1e-9);
+  EXPECT_NEAR(p[2].accel, 80000 * 0.8, 1e-9);
+  EXPECT_EQ(p[1].high_speed, kLowestComponentSpeed);
+}
+
+// ---- Every prepared distance 0 (the compensation can cancel a distance) ----
+
+class CancelledDistances : public LineTest {
+ protected:
+  void cancel(int axes) {
+    for (int axis = 1; axis <= axes; ++axis) {
+      entry(axis).backlash_state = kBacklashArmed;
+      entry(axis).backlash_amount = -10;
+    }
+  }
+};
+
+TEST_F(CancelledDistances, TwoAxisLinesSendBlocksAtTheLowestSpeeds) {
+  cancel(2);
+  ASSERT_EQ(::con_line2(1, 10, 2, 10), 0);
+  cancel(2);
+  ASSERT_EQ(::fast_line2(1, 10, 2, 10), 0);
+  const auto b = blocks();
+  ASSERT_EQ(b.size(), 4u);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(b[i].pulse_count, 0);
+    EXPECT_EQ(b[i].speed_slot1, 1);
+  }
+  for (int i : {2, 3}) {
+    EXPECT_EQ(b[i].pulse_count, 0);
+    EXPECT_EQ(b[i].speed_divisor, 100700);  // unit from 0.02 pulses/s
+    EXPECT_EQ(b[i].speed_slot1, 2);
+    EXPECT_EQ(b[i].speed_slot2, 2);
+  }
+  EXPECT_EQ(::get_cmd_counter(), 2);
+}
+
+TEST_F(CancelledDistances, ThreeAxisAcceleratedLineSendsTheLowestSpeeds) {
+  cancel(3);
+  ASSERT_EQ(::fast_line3(1, 10, 2, 10, 3, 10), 0);
+  for (const MotionCommand& b : blocks()) EXPECT_EQ(b.speed_slot2, 2);
+}
+
+TEST_F(CancelledDistances, FourAxisLinesSendNothing) {
+  cancel(4);
+  ASSERT_EQ(::con_line4(1, 10, 2, 10, 3, 10, 4, 10), 0);
+  cancel(4);
+  ASSERT_EQ(::fast_line4(1, 10, 2, 10, 3, 10, 4, 10), 0);
+  EXPECT_TRUE(blocks().empty());
+  EXPECT_EQ(block().group_seq, 2);
+  EXPECT_EQ(::get_cmd_counter(), 0);
+  EXPECT_EQ(entry(4).last_distance, 10);
+}
+
+// ---- Checks ----
+
+struct LineRefusal {
+  const char* name;
+  std::function<int()> call;
+  std::vector<int> busy;
+  int error;
+};
+
+class LineRefusalTable : public MotionTest, public ::testing::WithParamInterface<LineRefusal> {};
+
+TEST_P(LineRefusalTable, RefusedWithNothingSent) {
+  const LineRefusal& c = GetParam();
+  for (int axis : c.busy) set_busy(axis);
+  const int records = lib().errors.total_records();
+  EXPECT_EQ(c.call(), -1);
+  EXPECT_EQ(::get_last_err(), c.error);
+  EXPECT_EQ(lib().errors.total_records(), records + 1);
+  EXPECT_TRUE(blocks().empty());
+  EXPECT_EQ(block().group_seq, 0);
+}
+
+const LineRefusal kLineRefusals[] = {
+    {"Guard", [] { return ::con_line2(1, 10, 5, 10); }, {}, err::kAxisNumber},
+    {"SameAxis", [] { return ::fast_line2(1, 100, 1, 200); }, {}, err::kSameAxis},
+    {"SameAxisOfFour", [] { return ::con_line4(1, 1, 2, 1, 3, 1, 2, 1); }, {}, err::kSameAxis},
+    {"Busy", [] { return ::con_line2(1, 10, 2, 10); }, {2}, err::kBusy},
+    {"AllBusyRecordedOnce",
+     [] { return ::fast_line3(1, 10, 2, 10, 3, 10); },
+     {1, 2, 3},
+     err::kBusy},
+    {"IntMin", [] { return ::fast_line2(1, 10, 2, kIntMin); }, {2}, err::kBadArgument},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LineRefusalTable, ::testing::ValuesIn(kLineRefusals),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(LibraryTest, AllZeroLinesReturnBeforeAnyCheck) {
+  EXPECT_EQ(::con_line2(1, 0, 2, 0), 0);
+  EXPECT_EQ(::con_line3(1, 0, 1, 0, 9, 0), 0);
+  EXPECT_EQ(::con_line4(1, 0, 2, 0, 3, 0, 4, 0), 0);
+  EXPECT_EQ(::fast_line2(1, 0, 2, 0), 0);
+  EXPECT_EQ(::fast_line3(1, 0, 2, 0, 3, 0), 0);
+  EXPECT_EQ(::fast_line4(1, 0, 2, 0, 3, 0, 4, 0), 0);
+  EXPECT_EQ(request_count(), 0u);
+  EXPECT_EQ(::get_last_err(), 0);
+}
+
+TEST_F(LineTest, RefusedBlockStillSendsTheOthersAndLeavesCounterAndRecord) {
+  driver->refuse_next_motion(1);
+  EXPECT_EQ(::fast_line3(1, 10, 2, 20, 3, 30), -1);
+  EXPECT_EQ(blocks().size(), 3u);
+  EXPECT_EQ(::get_last_err(), err::kBlockRejected);
+  EXPECT_EQ(::get_cmd_counter(), 0);
+  EXPECT_EQ(entry(3).last_distance, 0);
+  EXPECT_EQ(entry(3).move_distance, 30);
+  EXPECT_EQ(block().group_seq, 1);
+  EXPECT_EQ(table().rate_from_speed, 0);
+}
+
+TEST_F(LineTest, BacklashEnlargesTheAxisShare) {
+  entry(1).backlash_state = kBacklashArmed;
+  entry(1).backlash_amount = 1000;
+  ASSERT_EQ(::con_line2(1, 2000, 2, 4000), 0);  // prepared 3000 and 4000
+  const auto b = blocks();
+  EXPECT_EQ(b[0].pulse_count, 3000);
+  EXPECT_NEAR(speed_of(b[0].speed_slot1, b[0]), 1200.0, unit_of(b[0]));
+  EXPECT_EQ(entry(1).last_distance, 2000);
+}
+
+}  // namespace
+}  // namespace vexa36::testing

@@ -1,0 +1,308 @@
+// The change of end point on the moving simulated card, and the change
+// tracker's worker that finishes what the card cannot. While the worker may
+// run, the test thread talks only to the simulated driver and to the
+// tracker's own (locked) accessors, as the application's threads would
+// otherwise race with the worker on their shared move state.
+#include "control/tracker.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "control_fixture.h"
+#include "core/error_codes.h"
+#include "core/register_map.h"
+
+namespace vexa36::testing {
+namespace {
+
+using DC = vexa36::DriverCommand;
+
+class TrackerTest : public ControlTest {
+ protected:
+  void advance(double seconds) {
+    driver->advance(std::chrono::nanoseconds(std::llround(seconds * 1e9)));
+  }
+
+  // Waits, bounded, for the worker to do its part in real time.
+  static bool eventually(const std::function<bool()>& done) {
+    for (int i = 0; i < 10000; ++i) {
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+  static ChangeTracker& tracker() { return lib().tracker; }
+  static bool worker_ended() {
+    return eventually([] { return !tracker().worker_running(); });
+  }
+  static bool applied(int axis) {
+    return eventually([axis] { return !tracker().pending(axis); });
+  }
+
+  int position(int axis) { return driver->model()->absolute_position(axis); }
+  int relative(int axis) { return driver->model()->relative_position(axis); }
+  bool moving(int axis) { return driver->model()->move_state(axis).moving; }
+
+  int motion_blocks_for(int axis) {
+    int n = 0;
+    for (const auto& r : requests()) {
+      n += r.kind == vexa36sim::RequestKind::kMotionCommand && r.motion().axis == axis;
+    }
+    return n;
+  }
+
+  // A move of `distance` pulses that has run for a while: about 4000 pulses
+  // done either way (accelerated moves run at 8056 pulses/s, constant-speed
+  // ones at 2014).
+  void start_move(int axis, bool accelerated, int distance) {
+    ASSERT_EQ(accelerated ? ::fast_pmove(axis, distance) : ::con_pmove(axis, distance), 0);
+    advance(accelerated ? 0.5 : 2.0);
+    ASSERT_GT(std::abs(relative(axis)), 3000);
+    ASSERT_LT(std::abs(relative(axis)), 6000);
+    clear_requests();
+  }
+};
+
+// ---- The worked figures, on the card ----
+
+struct ChangeCase {
+  const char* name;
+  int cards;
+  int axis;
+  bool accelerated;
+  int distance;
+  int target;
+  std::optional<int> correction;  // written to register 12; none: the axis is stopped
+};
+
+class ChangeOnTheCard : public TrackerTest, public ::testing::WithParamInterface<ChangeCase> {
+ protected:
+  void SetUp() override {
+    start(GetParam().cards);
+    start_move(GetParam().axis, GetParam().accelerated, GetParam().distance);
+  }
+};
+
+TEST_P(ChangeOnTheCard, EndsAtTheNewEndPoint) {
+  const ChangeCase& c = GetParam();
+  ASSERT_EQ(::change_pos(c.axis, c.target), 0);
+  if (c.correction) {
+    EXPECT_EQ(axis_writes(), (std::vector<Write>{{c.axis, reg::kConfig, reg::kConfigPositionChange},
+                                                 {c.axis, reg::kEndPointCorrection,
+                                                  static_cast<std::uint32_t>(*c.correction)}}));
+    const auto log = requests();
+    ASSERT_TRUE(log.back().is_command(DC::kPositionChange));
+    EXPECT_EQ(log.back().word(2), c.axis);
+    EXPECT_EQ(log.back().word(3), *c.correction);
+    EXPECT_EQ(lib().axes[c.axis].last_distance, c.target);
+    EXPECT_FALSE(tracker().pending(c.axis));
+    EXPECT_FALSE(tracker().worker_running());
+  } else {
+    const std::uint32_t request =
+        c.accelerated ? reg::kModeStopDecelerate : reg::kModeStopImmediate;
+    EXPECT_EQ(reg_of(c.axis, reg::kMode) & reg::kModeStopMask, request);
+    EXPECT_TRUE(tracker().pending(c.axis));
+    advance(1.0);  // the axis comes to rest; the worker then starts the rest of the way
+    ASSERT_TRUE(applied(c.axis));
+    EXPECT_EQ(motion_blocks_for(c.axis), 1);
+  }
+  advance(10.0);
+  ASSERT_TRUE(worker_ended());
+  EXPECT_FALSE(moving(c.axis));
+  EXPECT_EQ(position(c.axis), c.target);
+  EXPECT_EQ(lib().axes[c.axis].last_distance, c.target);
+}
+
+const ChangeCase kChanges[] = {
+    {"Longer", 1, 1, true, 10000, 15000, 5000},
+    {"Shorter", 1, 1, true, 10000, 6000, -4000},
+    {"NegativeLonger", 1, 2, true, -10000, -15000, 5000},
+    {"NegativeShorter", 1, 2, true, -10000, -6000, -4000},
+    {"ConstantSpeedShorter", 1, 3, false, 10000, 6000, -4000},
+    {"PassedDecelerating", 1, 1, true, 10000, 3000, std::nullopt},
+    {"PassedSudden", 1, 4, false, 10000, 3000, std::nullopt},
+    {"PassedNegative", 1, 2, true, -10000, -3000, std::nullopt},
+    {"PassedBackBeyondTheStart", 1, 1, true, 10000, -500, std::nullopt},
+    {"Axis20OfSixCards", 6, 20, true, 10000, 3000, std::nullopt},
+    {"Axis24Longer", 6, 24, true, 10000, 15000, 5000},
+};
+
+INSTANTIATE_TEST_SUITE_P(TrackerFigures, ChangeOnTheCard, ::testing::ValuesIn(kChanges),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(TrackerTest, AtTheNewEndPointTheAxisIsBroughtBackAfterItsMove) {
+  start_move(1, true, 10000);
+  const int here = relative(1);
+  ASSERT_EQ(::change_pos(1, here), 0);
+  EXPECT_TRUE(moving(1));  // not stopped
+  advance(2.0);            // the move ends at 10000
+  ASSERT_TRUE(applied(1));
+  advance(3.0);
+  ASSERT_TRUE(worker_ended());
+  EXPECT_EQ(position(1), here);
+}
+
+// ---- Requests that cannot be carried out ----
+
+TEST_F(TrackerTest, WithoutARecordedPointMoveTheChangeIsRefused) {
+  ASSERT_EQ(::fast_vmove(1, 1), 0);
+  advance(0.5);
+  clear_requests();
+  EXPECT_EQ(::change_pos(1, 3000), -1);
+  EXPECT_EQ(::get_last_err(), err::kAxisNumber);
+  EXPECT_FALSE(tracker().pending(1));
+  EXPECT_FALSE(tracker().worker_running());
+  EXPECT_EQ(reg_of(1, reg::kMode) & reg::kModeStopMask, reg::kModeStopRunning);
+}
+
+TEST_F(TrackerTest, UnreadableRelativePositionRefusesTheChange) {
+  start_move(1, true, 10000);
+  driver->fail_next_command(DC::kReadRelativePosition);
+  EXPECT_EQ(::change_pos(1, 3000), -1);
+  EXPECT_EQ(::get_last_err(), err::kTransfer);
+  EXPECT_FALSE(tracker().pending(1));
+  EXPECT_EQ(lib().axes[1].last_distance, 10000);
+  EXPECT_TRUE(moving(1));
+}
+
+TEST_F(TrackerTest, CorrectionThatDoesNotReachTheCardIsReported) {
+  start_move(1, true, 10000);
+  for (DC failing : {DC::kWriteAxisRegister, DC::kPositionChange}) {
+    // After the checks (guards, status, version, configuration word read and
+    // write) and the relative position read: the correction's write.
+    if (failing == DC::kWriteAxisRegister) {
+      driver->fail_request_in(2 * kGuardRequests + 6);
+    } else {
+      driver->fail_next_command(failing);
+    }
+    EXPECT_EQ(::change_pos(1, 15000), -1) << static_cast<int>(failing);
+    EXPECT_FALSE(tracker().pending(1));
+    EXPECT_EQ(lib().axes[1].last_distance, 10000);
+  }
+}
+
+// ---- The worker ----
+
+TEST_F(TrackerTest, TheApplicationsStopCancelsThePendingChange) {
+  start_move(1, true, 10000);
+  ASSERT_EQ(::change_pos(1, 3000), 0);
+  ASSERT_TRUE(tracker().pending(1));
+  EXPECT_EQ(::decel_stop(1), 0);
+  EXPECT_FALSE(tracker().pending(1));
+  advance(1.0);
+  ASSERT_TRUE(worker_ended());
+  EXPECT_EQ(motion_blocks_for(1), 0);
+  EXPECT_GT(position(1), 3000);
+}
+
+// A transport on which reads of the pulses still to output fail on demand.
+class RemainingPulsesFail : public Transport {
+ public:
+  explicit RemainingPulsesFail(std::unique_ptr<Transport> inner) : inner_(std::move(inner)) {}
+  bool device_command(DeviceCommand& block) override {
+    if (failing && block.word[0] == static_cast<std::int32_t>(DC::kReadAxisRegister) &&
+        block.word[3] == reg::kRemainingPulses) {
+      ++failures;
+      return false;
+    }
+    return inner_->device_command(block);
+  }
+  bool motion_command(const MotionCommand& block, std::uint32_t& status) override {
+    return inner_->motion_command(block, status);
+  }
+  bool board_information(std::uint32_t selector, BoardInformation& info) override {
+    return inner_->board_information(selector, info);
+  }
+  std::atomic<bool> failing{false};
+  std::atomic<int> failures{0};
+
+ private:
+  std::unique_ptr<Transport> inner_;
+};
+
+class TrackerFaultTest : public TrackerTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    auto transport = std::make_unique<RemainingPulsesFail>(make_sim_transport(driver));
+    faults = transport.get();
+    library_unload();
+    ASSERT_TRUE(library_load(std::move(transport)));
+    ASSERT_EQ(::auto_set(), 4);
+    ASSERT_EQ(::init_board(), 1);
+    start_move(1, true, 10000);
+    faults->failing = true;
+    ASSERT_EQ(::change_pos(1, 3000), 0);
+    advance(1.0);
+    ASSERT_TRUE(eventually([this] { return faults->failures >= 3; }));
+  }
+  RemainingPulsesFail* faults = nullptr;
+};
+
+TEST_F(TrackerFaultTest, UnreadableRemainderKeepsTheChangePending) {
+  EXPECT_TRUE(tracker().pending(1));
+  EXPECT_TRUE(tracker().worker_running());
+  EXPECT_EQ(motion_blocks_for(1), 0);
+  faults->failing = false;
+  ASSERT_TRUE(applied(1));
+  advance(3.0);
+  ASSERT_TRUE(worker_ended());
+  EXPECT_EQ(position(1), 3000);
+}
+
+TEST_F(TrackerFaultTest, ANewMoveSupersedesThePendingChange) {
+  const int stopped_at = position(1);
+  ASSERT_EQ(::fast_pmove(1, 500), 0);
+  EXPECT_FALSE(tracker().pending(1));
+  faults->failing = false;
+  ASSERT_TRUE(worker_ended());
+  advance(3.0);
+  EXPECT_EQ(position(1), stopped_at + 500);
+  EXPECT_EQ(motion_blocks_for(1), 1);
+}
+
+// A change that arrives just as the worker is about to end is never lost:
+// either the running worker takes it or a new one starts.
+TEST_F(TrackerTest, ChangeArrivingAsTheWorkerEndsIsNotLost) {
+  for (int round = 0; round < 20; ++round) {
+    const int start1 = position(1), start2 = position(2);
+    ASSERT_EQ(::fast_pmove(1, 10000), 0);
+    ASSERT_EQ(::fast_pmove(2, 10000), 0);
+    advance(0.5);
+    ASSERT_EQ(::change_pos(1, 3000), 0);
+    advance(0.2);
+    ASSERT_TRUE(applied(1));
+    ASSERT_EQ(::change_pos(2, 3000), 0);
+    advance(0.2);
+    ASSERT_TRUE(applied(2)) << round;
+    advance(3.0);
+    ASSERT_TRUE(worker_ended());
+    ASSERT_EQ(position(1), start1 + 3000) << round;
+    ASSERT_EQ(position(2), start2 + 3000) << round;
+  }
+}
+
+// ---- Unload ----
+
+TEST_F(TrackerTest, UnloadEndsTheWorkerAndStopsEveryAxis) {
+  ASSERT_EQ(::fast_pmove(2, 100000), 0);
+  start_move(1, true, 100000);
+  ASSERT_EQ(::change_pos(1, 1000), 0);  // decelerating; the clock stands still
+  ASSERT_TRUE(tracker().worker_running());
+  library_unload();  // returns only once the worker has ended
+  for (int axis : {1, 2}) {
+    EXPECT_EQ(reg_of(axis, reg::kMode) & reg::kModeStopMask, reg::kModeStopImmediate);
+    EXPECT_FALSE(moving(axis));
+  }
+  advance(1.0);
+  EXPECT_EQ(motion_blocks_for(1), 0);
+}
+
+}  // namespace
+}  // namespace vexa36::testing
