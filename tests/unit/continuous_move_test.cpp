@@ -162,12 +162,14 @@ TEST_F(ContinuousMoveTest, VelocityMoveSetsDirectionForTheBacklashOfTheNextPoint
   entry(1).last_dir = 1;
   ASSERT_EQ(::con_vmove(1, -1), 0);
   EXPECT_EQ(entry(1).last_dir, -1);
+  settle();
   ASSERT_EQ(::con_pmove(1, 100), 0);
   EXPECT_EQ(blocks().at(1).pulse_count, 120);
 }
 
 TEST_F(ContinuousMoveTest, NeitherCompensatesNorTouchesTheMoveRecord) {
   ASSERT_EQ(::con_pmove(1, 300), 0);
+  settle();
   entry(1).backlash_state = kBacklashArmed;
   ASSERT_EQ(::fast_hmove(1, -1), 0);
   EXPECT_EQ(entry(1).backlash_state, kBacklashArmed);
@@ -182,6 +184,7 @@ TEST_F(ContinuousMoveTest, SpeedsAreConvertedFromTheStoredSettings) {
   ASSERT_EQ(::set_profile(1, 2000.0, 20000.0, 80000.0), -2);
   set_busy(1, false);
   ASSERT_EQ(::con_vmove(1, 1), 0);
+  settle();
   ASSERT_EQ(::fast_vmove(1, 1), 0);
   const auto b = blocks();
   EXPECT_EQ(b[0].speed_slot1, 5);

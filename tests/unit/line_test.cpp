@@ -146,6 +146,7 @@ class CancelledDistances : public LineTest {
 TEST_F(CancelledDistances, TwoAxisLinesSendBlocksAtTheLowestSpeeds) {
   cancel(2);
   ASSERT_EQ(::con_line2(1, 10, 2, 10), 0);
+  settle();
   cancel(2);
   ASSERT_EQ(::fast_line2(1, 10, 2, 10), 0);
   const auto b = blocks();

@@ -3,6 +3,7 @@
 // and other requests that a call sent.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -30,6 +31,16 @@ class MotionTest : public LibraryTest {
   AxisEntry& entry(int axis) { return lib().axes[axis]; }
   AxisTable& table() { return lib().axes; }
   MotionCommand& block() { return lib().axes.motion_block; }
+
+  // Ends every move as a sudden stop does (the default mode word carries the
+  // immediate-stop request) and lets the card settle, so that the next move
+  // of the same axis is not refused as busy. Sends nothing through the library.
+  void settle() {
+    for (int axis = 1; axis <= lib().startup.axis_count; ++axis) {
+      driver->set_axis_register(axis, reg::kMode, reg::kModeDefault);
+    }
+    driver->advance(std::chrono::seconds(1));
+  }
 
   void set_busy(int axis, bool busy = true) {
     driver->force_status_bits(axis, busy ? kBusyBit : 0);

@@ -1,5 +1,7 @@
 #include "motion/point_move.h"
 
+#include <gmock/gmock.h>
+
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -107,6 +109,7 @@ TEST_F(PointMoveTest, RegistersOfOneGoToTheCardAsTwoInAcceleratedBlocksOnly) {
   ASSERT_EQ(::set_profile(1, 100.0, 100.0, 80000.0), 0);
   ASSERT_EQ(::set_conspeed(1, 100.0), 0);
   ASSERT_EQ(::fast_pmove(1, 10), 0);
+  settle();
   ASSERT_EQ(::con_pmove(1, 10), 0);
   const auto b = blocks();
   EXPECT_EQ(b[0].speed_slot1, 2);
@@ -124,6 +127,7 @@ TEST_F(PointMoveTest, SpeedsStoredWhileMovingTakeEffectAtTheNextMove) {
   ASSERT_EQ(::set_profile(1, 2000.0, 20000.0, 80000.0), -2);
   set_busy(1, false);
   ASSERT_EQ(::con_pmove(1, 10), 0);
+  settle();
   ASSERT_EQ(::fast_pmove(1, 10), 0);
   const auto b = blocks();
   EXPECT_EQ(b[0].speed_slot1, 5);   // 5000 / 1007 + 0.5
@@ -133,6 +137,7 @@ TEST_F(PointMoveTest, SpeedsStoredWhileMovingTakeEffectAtTheNextMove) {
 TEST_F(PointMoveTest, AcceleratedMovesClearRegister24First) {
   ASSERT_EQ(::con_pmove(1, 10), 0);
   EXPECT_TRUE(axis_writes().empty());
+  settle();
   ASSERT_EQ(::fast_pmove(1, 10), 0);
   const std::vector<std::array<std::int32_t, 3>> want = {{1, reg::kMoveStart, 0}};
   EXPECT_EQ(axis_writes(), want);
@@ -362,7 +367,10 @@ class BacklashTable : public MotionTest, public ::testing::WithParamInterface<Ba
 TEST_P(BacklashTable, CountsAndDirectionsAfterStart) {
   const BacklashCase& c = GetParam();
   entry(1).backlash_state = kBacklashArmed;
-  for (int d : c.distances) ASSERT_EQ(c.accelerated ? ::fast_pmove(1, d) : ::con_pmove(1, d), 0);
+  for (int d : c.distances) {
+    settle();
+    ASSERT_EQ(c.accelerated ? ::fast_pmove(1, d) : ::con_pmove(1, d), 0);
+  }
   const auto b = blocks();
   ASSERT_EQ(b.size(), c.counts.size());
   for (std::size_t i = 0; i < b.size(); ++i) {
@@ -384,6 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PointMoveTest, NoCompensationWhileOff) {
   entry(1).backlash_amount = 35;
   ASSERT_EQ(::con_pmove(1, -100), 0);
+  settle();
   ASSERT_EQ(::con_pmove(1, 100), 0);
   const auto b = blocks();
   EXPECT_EQ(b[0].pulse_count, 100);
@@ -413,6 +422,7 @@ class GroupTable : public MotionTest, public ::testing::WithParamInterface<Group
 TEST_P(GroupTable, CountdownOneSequenceAndOneCommand) {
   const GroupCase& c = GetParam();
   ASSERT_EQ(::con_pmove(1, 5), 0);  // an earlier command
+  settle();
   clear_requests();
   const int seq = block().group_seq;
   const int counter = ::get_cmd_counter();
@@ -445,6 +455,7 @@ TEST_F(PointMoveTest, SuccessRecordsTheSignedDistancesAndKind) {
   EXPECT_EQ(entry(1).last_distance, -10);
   EXPECT_EQ(entry(2).last_distance, 20);
   EXPECT_EQ(entry(1).last_profile_kind, kConstantSpeedKind);
+  settle();
   ASSERT_EQ(::fast_pmove(1, 5), 0);
   EXPECT_EQ(entry(1).last_distance, 5);
   EXPECT_EQ(entry(1).last_profile_kind, kAcceleratedKind);
@@ -455,6 +466,7 @@ TEST_F(PointMoveTest, FailedBlockInTheMiddleStillSendsTheOthersAndCountsNothing)
   const std::size_t second_block = position_of(is_motion, 2);
   const int counter = ::get_cmd_counter();
   const int seq = block().group_seq;
+  settle();
   clear_requests();
   driver->fail_request_in(static_cast<int>(second_block));
   EXPECT_EQ(::con_pmove3(1, 11, 2, 21, 3, 31), -1);
@@ -462,7 +474,12 @@ TEST_F(PointMoveTest, FailedBlockInTheMiddleStillSendsTheOthersAndCountsNothing)
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_FALSE(sent[1].ok);
   EXPECT_EQ(sent[2].motion().axis, 3);
-  EXPECT_EQ(::get_last_err(), err::kTransfer);
+  // The failed exchange is recorded (the card may refuse the rest of a broken
+  // group, which is recorded after it).
+  std::vector<int> codes(2, 0);
+  ::get_err(1, &codes[0]);
+  ::get_err(2, &codes[1]);
+  EXPECT_THAT(codes, ::testing::Contains(err::kTransfer));
   EXPECT_EQ(::get_cmd_counter(), counter);
   EXPECT_EQ(block().group_seq, seq + 1);  // not rolled back
   EXPECT_EQ(entry(2).last_distance, 20);  // the last-move record is not touched
@@ -491,6 +508,7 @@ TEST_F(PointMoveTest, CounterAndSequenceWrapAroundInsteadOfOverflowing) {
 TEST_F(PointMoveTest, FailedModeReadGoesOnWithTheShadow) {
   ASSERT_EQ(::fast_pmove(1, 10), 0);  // dry run
   const std::size_t mode_read = position_of(is_mode_read);
+  settle();
   clear_requests();
   entry(1).mode_reg_shadow = reg::kModeDefault | reg::kModeOutputMode;
   driver->fail_request_in(static_cast<int>(mode_read));
