@@ -23,26 +23,28 @@ struct Span {
 };
 
 constexpr Span kNowhere{1, 0};
-constexpr int kGeneralChannels = 16;  // general inputs (and outputs) of a card
 constexpr Span kEverywhere{-kFar, kFar};
 
-std::uint32_t logic_bit(Input input) {
-  switch (input) {
-    case Input::kLimitPlus:
-    case Input::kLimitMinus:
-      return reg::kConfigLimitLogic;
-    case Input::kSlowDown:
-      return reg::kConfigSlowDownLogic;
-    case Input::kAlarm:
-      return reg::kConfigAlarmLogic;
-    case Input::kOrigin:
-      return reg::kConfigOriginLogic;
-  }
-  return 0;
-}
+constexpr int kGeneralChannels = 16;  // general inputs (and outputs) of a card
 
 int input_index(Input input) {
   return static_cast<int>(input);
+}
+bool has(std::uint32_t inputs, Input input) {
+  return (inputs & (1u << input_index(input))) != 0;
+}
+
+// The inputs whose level register 48 inverts, one bit per Input; the limit
+// switches share one level bit.
+std::uint32_t inverted_inputs(std::uint32_t config) {
+  auto level = [config](std::uint32_t logic_bit, Input input) {
+    return static_cast<std::uint32_t>((config & logic_bit) != 0) << input_index(input);
+  };
+  return level(reg::kConfigOriginLogic, Input::kOrigin) |
+         level(reg::kConfigLimitLogic, Input::kLimitPlus) |
+         level(reg::kConfigLimitLogic, Input::kLimitMinus) |
+         level(reg::kConfigSlowDownLogic, Input::kSlowDown) |
+         level(reg::kConfigAlarmLogic, Input::kAlarm);
 }
 
 // Pulses of travel from x in direction dir until x lies in (or, inverted, out
@@ -118,38 +120,34 @@ std::int64_t CardModel::machine(const AxisModel& a) const {
   return a.move_start + a.move.block().direction() * a.move.output(now_);
 }
 
-bool CardModel::actuated(const AxisModel& a, Input input, std::int64_t x) const {
-  if (const auto& f = a.forced[input_index(input)]) return *f;
+// The inputs that read active at machine position x, one bit per Input: the
+// switch states, or what a test forces, seen through their logic levels.
+// Branch-free: it runs on every status read.
+std::uint32_t CardModel::active_inputs(const AxisModel& a, std::int64_t x) const {
   const std::int64_t limit = options_.limit;
   const std::int64_t zone_start = limit - options_.slowdown;
-  switch (input) {
-    case Input::kOrigin:
-      return x == options_.origin;
-    case Input::kLimitPlus:
-      return x >= limit;
-    case Input::kLimitMinus:
-      return x <= -limit;
-    case Input::kSlowDown:
-      return options_.slowdown > 0 && (x >= zone_start || x <= -zone_start);
-    case Input::kAlarm:
-      return false;
-  }
-  return false;
+  const bool in_zone = options_.slowdown > 0 && (x >= zone_start || x <= -zone_start);
+  std::uint32_t actuated = 0;
+  actuated |= static_cast<std::uint32_t>(x == options_.origin) << input_index(Input::kOrigin);
+  actuated |= static_cast<std::uint32_t>(x >= limit) << input_index(Input::kLimitPlus);
+  actuated |= static_cast<std::uint32_t>(x <= -limit) << input_index(Input::kLimitMinus);
+  actuated |= static_cast<std::uint32_t>(in_zone) << input_index(Input::kSlowDown);
+  actuated = (actuated & ~a.forced_mask) | (a.forced_levels & a.forced_mask);
+  return actuated ^ inverted_inputs(a.regs[axis_index(reg::kConfig)]);
 }
 
 bool CardModel::reads_active(const AxisModel& a, Input input, std::int64_t x) const {
-  const bool inverted = (a.regs[axis_index(reg::kConfig)] & logic_bit(input)) != 0;
-  return actuated(a, input, x) != inverted;
+  return has(active_inputs(a, x), input);
 }
 
 // Only the sensors ahead of the axis matter: the limit and the slow-down zone
 // on the side it travels to, and the origin.
 std::optional<std::int64_t> CardModel::pulses_until_active(const AxisModel& a, Input input,
                                                            std::int64_t x, int dir) const {
-  const bool inverted = (a.regs[axis_index(reg::kConfig)] & logic_bit(input)) != 0;
+  const bool inverted = has(inverted_inputs(a.regs[axis_index(reg::kConfig)]), input);
   Span span = kNowhere;
-  if (const auto& f = a.forced[input_index(input)]) {
-    span = *f ? kEverywhere : kNowhere;
+  if (has(a.forced_mask, input)) {
+    span = has(a.forced_levels, input) ? kEverywhere : kNowhere;
   } else {
     const std::int64_t limit = options_.limit;
     const std::int64_t zone_start = limit - options_.slowdown;
@@ -293,13 +291,13 @@ void CardModel::rebase_encoder(AxisModel& a, std::uint32_t factor) {
 }
 
 std::uint32_t CardModel::status_word(AxisModel& a) {
-  const std::int64_t x = machine(a);
+  const std::uint32_t inputs = active_inputs(a, machine(a));
   std::uint32_t w = a.move.active() ? reg::kStatusBusy : 0;
-  if (reads_active(a, Input::kSlowDown, x)) w |= reg::kStatusSlowDown;
-  if (reads_active(a, Input::kAlarm, x)) w |= reg::kStatusAlarm;
-  if (reads_active(a, Input::kLimitMinus, x)) w |= reg::kStatusLimitMinus;
-  if (reads_active(a, Input::kLimitPlus, x)) w |= reg::kStatusLimitPlus;
-  if (reads_active(a, Input::kOrigin, x)) w |= reg::kStatusOrigin;
+  if (has(inputs, Input::kSlowDown)) w |= reg::kStatusSlowDown;
+  if (has(inputs, Input::kAlarm)) w |= reg::kStatusAlarm;
+  if (has(inputs, Input::kLimitMinus)) w |= reg::kStatusLimitMinus;
+  if (has(inputs, Input::kLimitPlus)) w |= reg::kStatusLimitPlus;
+  if (has(inputs, Input::kOrigin)) w |= reg::kStatusOrigin;
   return w;
 }
 
@@ -395,11 +393,12 @@ std::uint32_t CardModel::dedicated_inputs(int card) {
     if (a.card != card) continue;
     const int j = a.local;
     const std::int64_t x = machine(a);
-    if (reads_active(a, Input::kSlowDown, x)) w |= reg::dedicated_slow_down(j);
-    if (reads_active(a, Input::kLimitMinus, x)) w |= reg::dedicated_limit_minus(j);
-    if (reads_active(a, Input::kLimitPlus, x)) w |= reg::dedicated_limit_plus(j);
-    if (reads_active(a, Input::kOrigin, x)) w |= reg::dedicated_origin(j);
-    if (reads_active(a, Input::kAlarm, x)) w |= reg::kDedicatedAlarm;
+    const std::uint32_t inputs = active_inputs(a, x);
+    if (has(inputs, Input::kSlowDown)) w |= reg::dedicated_slow_down(j);
+    if (has(inputs, Input::kLimitMinus)) w |= reg::dedicated_limit_minus(j);
+    if (has(inputs, Input::kLimitPlus)) w |= reg::dedicated_limit_plus(j);
+    if (has(inputs, Input::kOrigin)) w |= reg::dedicated_origin(j);
+    if (has(inputs, Input::kAlarm)) w |= reg::kDedicatedAlarm;
     // The encoder's own signals: a quadrature step per pulse of travel and
     // the index once per revolution.
     const std::int64_t phase = ((x % 4) + 4) % 4;
@@ -495,7 +494,10 @@ void CardModel::set_general_input(int card, int input, bool active) {
 void CardModel::force_input(int n, Input input, std::optional<bool> actuated_level) {
   if (!valid_axis(n)) return;
   AxisModel& a = axis(n);
-  a.forced[input_index(input)] = actuated_level;
+  const std::uint32_t bit = 1u << input_index(input);
+  a.forced_mask = actuated_level ? (a.forced_mask | bit) : (a.forced_mask & ~bit);
+  a.forced_levels =
+      actuated_level.value_or(false) ? (a.forced_levels | bit) : (a.forced_levels & ~bit);
   refresh_inputs(a);
 }
 

@@ -104,6 +104,10 @@ bool known_key(std::string_view key) {
   return false;
 }
 
+std::string bad_value(std::string_view key, std::string_view value) {
+  return "vexa36 simulator: bad value " + quoted(value) + " for option " + quoted(key);
+}
+
 }  // namespace
 
 int Options::total_axes() const {
@@ -135,9 +139,7 @@ std::optional<Options> parse_options(std::string_view text, std::string* error) 
       return std::nullopt;
     }
     if (!apply(key, value, &options)) {
-      if (error) {
-        *error = "vexa36 simulator: bad value " + quoted(value) + " for option " + quoted(key);
-      }
+      if (error) *error = bad_value(key, value);
       return std::nullopt;
     }
   }

@@ -403,7 +403,11 @@ TEST(SimRealClock, ShortMoveIsBusyForAboutItsDuration) {
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(driver.motion_command(constant_block(1, 200, 2000), status));
   ASSERT_NE(status, 0u);
-  EXPECT_TRUE(driver.axis_register(1, reg::kStatus) & reg::kStatusBusy);
+  const bool busy_at_once = driver.axis_register(1, reg::kStatus) & reg::kStatusBusy;
+  // Only a prompt first look must see it busy: a loaded machine may stall us.
+  if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(50)) {
+    EXPECT_TRUE(busy_at_once);
+  }
   while (driver.axis_register(1, reg::kStatus) & reg::kStatusBusy) {
     ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

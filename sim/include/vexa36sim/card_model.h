@@ -59,9 +59,11 @@ struct AxisModel {
   std::int64_t enc_ref = 0;
   std::uint32_t enc_factor = 1;
   bool remaining_from_move = false;  // register 0 shows the move, not the last write
-  // Inputs a test holds at a level (true = the switch is actuated); unset
-  // inputs follow the machine position.
-  std::array<std::optional<bool>, kInputCount> forced{};
+  // Inputs a test holds at a level, one bit per Input: those in forced_mask
+  // read forced_levels (1 = the switch is actuated); the others follow the
+  // machine position.
+  std::uint32_t forced_mask = 0;
+  std::uint32_t forced_levels = 0;
 };
 
 struct CardState {
@@ -122,7 +124,7 @@ class CardModel {
   static int card_index(int offset) { return (offset - 256) / 4; }
 
   std::int64_t machine(const AxisModel& a) const;
-  bool actuated(const AxisModel& a, Input input, std::int64_t x) const;
+  std::uint32_t active_inputs(const AxisModel& a, std::int64_t x) const;
   bool reads_active(const AxisModel& a, Input input, std::int64_t x) const;
   std::optional<std::int64_t> pulses_until_active(const AxisModel& a, Input input, std::int64_t x,
                                                   int dir) const;

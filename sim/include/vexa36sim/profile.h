@@ -48,7 +48,6 @@ class Profile {
   std::array<double, 3> start_distance_{};
   int count_ = 0;
   bool finite_ = true;
-  double held_speed_ = 0;  // open profiles: the speed after the last piece
 };
 
 // Pulses needed to change speed from v1 to v2 at `rate` pulses/s².
