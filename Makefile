@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE ?= cmake
 CTEST ?= ctest
 
-.PHONY: all deps build test test-asan test-tsan clean
+.PHONY: all deps build test test-asan test-tsan clean demo demo-zh screenshots
 
 all: build
 
@@ -29,6 +29,25 @@ test-tsan: deps build/tsan/CMakeCache.txt
 
 clean:
 	rm -rf build
+
+# The demo program on two simulated cards with loopback wiring, unless the
+# caller chose a device with VEXA36_DEVICE.
+DEMO_DEVICE ?= sim:cards=2,loopback=1
+demo: DEMO_PROGRAM = Vexa36DEMO
+demo-zh: DEMO_PROGRAM = Vexa36DEMO_zh
+
+demo demo-zh: deps
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  echo "make $@: no display to show the demo on; run it on a virtual one: xvfb-run -a make $@"; \
+	  exit 1; fi
+	@$(MAKE) --no-print-directory build/default/CMakeCache.txt
+	$(CMAKE) --build --preset default -j $(JOBS) --target $(DEMO_PROGRAM)
+	VEXA36_DEVICE="$${VEXA36_DEVICE:-$(DEMO_DEVICE)}" build/default/demo/$(DEMO_PROGRAM)
+
+# Every page of both builds as PNG files under build/default/screenshots.
+screenshots: deps build/default/CMakeCache.txt
+	$(CMAKE) --build --preset default -j $(JOBS) --target vexa36demo_screenshots
+	QT_QPA_PLATFORM=offscreen build/default/demo/vexa36demo_screenshots build/default/screenshots
 
 # libFuzzer targets: `make fuzz` runs each for FUZZ_SECONDS (10 minutes by
 # default); `make fuzz-ci` is the bounded run of CI.

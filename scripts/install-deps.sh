@@ -6,6 +6,10 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config binutils
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The demo program: Qt 6 Widgets, its translation tools and Qt Test, a CJK
+  # font for the Chinese build, and a virtual display for machines without one.
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6
+  qt6-translations-l10n fonts-noto-cjk xvfb xauth
 )
 
 missing=()

@@ -1,0 +1,15 @@
+// The English and the Chinese program are one code base; they differ in their
+// texts, the single-instance lock name, the single-instance message and the
+// placement of the status line. The program picks its variant once at start.
+#pragma once
+
+enum class BuildVariant { kEnglish, kChinese };
+
+void setBuildVariant(BuildVariant variant);
+BuildVariant buildVariant();
+inline bool isChineseBuild() {
+  return buildVariant() == BuildVariant::kChinese;
+}
+
+// Name of the system-wide lock that keeps a second copy of the program out.
+const char* instanceLockName();

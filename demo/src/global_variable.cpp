@@ -1,0 +1,9 @@
+#include "global_variable.h"
+
+CGlobalVariable globalState;
+
+void CGlobalVariable::CheckCardCounts() {
+  const bool counts_in_range =
+      cardCount >= 1 && cardCount <= kMaxCards && axisCount >= 1 && axisCount <= kMaxAxes;
+  cardsReady = counts_in_range && axisCount == kAxesPerCard * cardCount ? 1 : 0;
+}

@@ -1,0 +1,20 @@
+#include "message_dialog.h"
+
+#include "global_variable.h"
+#include "ui_message.h"
+
+CVexaMessageDlg::CVexaMessageDlg(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::CVexaMessageDlg>()) {
+  ui->setupUi(this);
+  closeTimer.setObjectName(QStringLiteral("closeTimer"));
+  closeTimer.setSingleShot(true);
+  connect(&closeTimer, &QTimer::timeout, this, &QDialog::close);
+}
+
+CVexaMessageDlg::~CVexaMessageDlg() = default;
+
+void CVexaMessageDlg::showEvent(QShowEvent* event) {
+  ui->messageText->setText(globalState.pendingMessage);
+  closeTimer.start(kLifetimeMs);
+  QDialog::showEvent(event);
+}
