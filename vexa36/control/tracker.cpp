@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "control/stop_change.h"
+#include "core/api.h"
 #include "core/channel.h"
 #include "core/error_codes.h"
 #include "core/library.h"
@@ -210,6 +211,8 @@ void ChangeTracker::run() {
     lock.unlock();
     bool found = true;
     try {
+      // A pass is a call into the library like an application's.
+      api::CallScope call;
       found = tracker_poll();
     } catch (...) {
       // A failing pass is tried again after the pause.

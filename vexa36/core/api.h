@@ -1,6 +1,7 @@
 // The one entry path of every exported function: it checks that the library
-// is loaded, refuses null out-parameters, marks the call as the application's
-// (calls nested inside it are the library's own) and writes the trace line.
+// is loaded, runs the call as one unit under the library's call lock, refuses
+// null out-parameters, marks the call as the application's (calls nested
+// inside it are the library's own) and writes the trace line.
 // Every export is a one-line forward through api::call.
 #pragma once
 
@@ -25,14 +26,28 @@ namespace detail {
 
 inline thread_local int t_depth = 0;
 
-class Scope {
+}  // namespace detail
+
+// One call into the library on this thread: the outermost takes the
+// library's call lock, calls nested inside it are the library's own.
+class CallScope {
  public:
-  Scope() { ++t_depth; }
-  ~Scope() { --t_depth; }
-  Scope(const Scope&) = delete;
-  Scope& operator=(const Scope&) = delete;
-  static bool outermost() { return t_depth == 1; }
+  CallScope() : outermost_(detail::t_depth++ == 0) {
+    if (outermost_) lib().call_mutex.lock();
+  }
+  ~CallScope() {
+    if (outermost_) lib().call_mutex.unlock();
+    --detail::t_depth;
+  }
+  CallScope(const CallScope&) = delete;
+  CallScope& operator=(const CallScope&) = delete;
+  bool outermost() const { return outermost_; }
+
+ private:
+  bool outermost_;
 };
+
+namespace detail {
 
 template <class T>
 struct ArraySize : std::integral_constant<std::size_t, 0> {};
@@ -119,7 +134,7 @@ constexpr R failure_value() {
 template <class R, class... P, class... A>
 R call(const char* name, R (*fn)(P...), A... args) noexcept {
   if (!library_loaded()) return failure_value<R>();
-  detail::Scope scope;
+  CallScope scope;
   R result;
   try {
     if ((detail::is_null(args) || ...)) {
@@ -131,7 +146,7 @@ R call(const char* name, R (*fn)(P...), A... args) noexcept {
   } catch (...) {
     result = failure_value<R>();
   }
-  if (trace::enabled() && detail::Scope::outermost()) detail::write_trace(name, result, args...);
+  if (trace::enabled() && scope.outermost()) detail::write_trace(name, result, args...);
   return result;
 }
 

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "control/stop_change.h"
+#include "core/api.h"
 #include "core/trace.h"
 
 namespace vexa36 {
@@ -46,7 +47,10 @@ void library_unload() {
   // The tracker's worker ends first: after it no follow-up move can start, so
   // the stops are the last request every axis gets.
   g_library->tracker.shut_down();
-  stop_every_axis();
+  {
+    api::CallScope call;
+    stop_every_axis();
+  }
   Library* library = g_library;
   g_library = nullptr;
   delete library;  // closes the device

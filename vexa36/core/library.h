@@ -38,6 +38,11 @@ class Library {
   ErrorLog errors;
   StartupState startup;
   AxisTable axes;
+  // Every call into the library (an application's export call, a pass of the
+  // change tracker's worker, the unload step) runs as one unit under this
+  // lock, so that threads never see each other's half-done work on the
+  // shared state. Taken first; nobody waits for a thread while holding it.
+  std::mutex call_mutex;
   // The three locks exist from load, so no caller is ever without its lock.
   std::mutex motion_mutex;
   std::mutex output_mutex;

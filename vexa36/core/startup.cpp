@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <mutex>
 
 #include "core/api.h"
 #include "core/channel.h"
@@ -36,14 +35,10 @@ int board_check_error() {
 }
 
 // Reads the driver version into the last triple and compares it. A failed
-// read keeps the previous triple, and the comparison uses it. The guard also
-// runs on the change tracker's worker, so the triple is shared between
-// threads; the request itself goes out without the lock.
+// read keeps the previous triple, and the comparison uses it.
 bool driver_version_matches(StartupState& s) {
-  static std::mutex triple_mutex;
   int read[3] = {};
   const bool fresh = get_sys_ver(&read[0], &read[1], &read[2]) == 0;
-  std::lock_guard lock(triple_mutex);
   auto& v = s.driver_version;
   if (fresh) std::copy(std::begin(read), std::end(read), v.begin());
   return std::equal(v.begin(), v.end(), std::begin(kRequiredDriverVersion));
