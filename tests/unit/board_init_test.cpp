@@ -80,6 +80,39 @@ const InitCase kInitCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, InitBoardTable, ::testing::ValuesIn(kInitCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// The version checks of init_board record nothing of their own: every record
+// of the code comes from a refusal of the guard inside the programming step,
+// which reads the version once per call, while init_board reads it once more.
+TEST_F(LibraryTest, InitBoardVersionRefusalsAddNoRecordOfTheirOwn) {
+  struct Case {
+    void (*configure)(vexa36sim::Options&);
+    int result;
+    bool (*is_check_read)(const vexa36sim::LoggedRequest&);
+  };
+  const Case cases[] = {
+      {[](auto& o) { o.driver = {3, 1, 0}; }, -5,
+       [](const auto& r) { return r.is_command(DC::kDriverVersion); }},
+      {[](auto& o) { o.card_type = 1; }, -6,
+       [](const auto& r) {
+         return r.is_command(DC::kReadCardRegister) && r.word(3) == reg::kCardVersion;
+       }},
+  };
+  for (const Case& c : cases) {
+    vexa36sim::Options o;
+    o.cards = 2;
+    c.configure(o);
+    load(o);
+    ASSERT_EQ(::auto_set(), 8);
+    ::reset_err();
+    clear_requests();
+    ASSERT_EQ(::init_board(), c.result);
+    int reads = 0;
+    for (const auto& r : requests()) reads += c.is_check_read(r);
+    EXPECT_EQ(lib().errors.total_records(), 1);
+    EXPECT_EQ(lib().errors.repeat_count(), reads - 1);
+  }
+}
+
 // ---- Before auto_set ----
 
 TEST_F(LibraryTest, InitBoardBeforeAutoSetRecordsFourAndAutoSetStartsTheLogAgain) {

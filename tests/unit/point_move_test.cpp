@@ -184,6 +184,32 @@ TEST_F(PointMoveTest, RampFlagZeroStillAppliesDirectionAndBacklash) {
   EXPECT_EQ(entry(1).last_dir, -1);
 }
 
+// A card word with every bit that a point move touches set shows each rule:
+// profile bits cleared (constant speed) or set (accelerated), stop request
+// 10, origin stop cleared, finite move set, direction from the distance.
+TEST_F(PointMoveTest, ModeWordRulesFromAWordWithEveryTouchedBitSet) {
+  constexpr std::uint32_t kCardWord = reg::kModeDefault | 0x1107u | reg::kModeNegative;
+  struct Case {
+    bool accelerated;
+    int distance;
+    std::uint32_t want;
+  };
+  const Case cases[] = {
+      {false, 10, (kCardWord & ~0x1907u & ~0x8u) | 0x10u | 0x400u},
+      {true, 10, (kCardWord & ~0x0900u & ~0x8u) | 0x10u | 0x400u | 0x1005u},
+      {false, -10, (kCardWord & ~0x1107u & ~0x8u) | 0x10u | 0x400u | 0x800u},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(::set_ramp_flag(0), 0);
+    driver->set_axis_register(1, reg::kMode, kCardWord);
+    clear_requests();
+    ASSERT_EQ(c.accelerated ? ::fast_pmove(1, c.distance) : ::con_pmove(1, c.distance), 0);
+    EXPECT_EQ(static_cast<std::uint32_t>(blocks().at(0).mode_word), c.want)
+        << c.accelerated << " " << c.distance;
+    settle();
+  }
+}
+
 // ---- Checks of single- and multi-axis moves, in their order ----
 
 struct CheckCase {

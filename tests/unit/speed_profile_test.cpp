@@ -52,6 +52,9 @@ TEST_P(ConversionTable, RegistersFromTheProfile) {
 const ConversionCase kConversionCases[] = {
     {"Default", std::nullopt, 2000, 8000, 80000, 8200000.0, 1, 1007.0, 2, 8, 65535},
     {"MaxSpeed100000", 100000.0, 2000, 8000, 80000, 100000.0, 82, 1007.0 / 82, 163, 651, 5066},
+    // 1007 / (50000 / 8191) = 164.97: the divisor is truncated, so 8191
+    // counts still reach the maximum speed.
+    {"DivisorTruncated", 50000.0, 2000, 8000, 80000, 50000.0, 164, 1007.0 / 164, 326, 1303, 2533},
     {"MaxSpeedBelowSmallest", 10.0, 2000, 8000, 80000, 81.91, 100700, 0.01, 8191, 8191, 4},
     {"MaxSpeedAboveCeiling", 1e9, 2000, 8000, 80000, 8200000.0, 1, 1007.0, 2, 8, 65535},
     {"MaxSpeedNaN", kNaN, 2000, 8000, 80000, 81.91, 100700, 0.01, 8191, 8191, 4},

@@ -267,6 +267,33 @@ TEST_F(TrackerFaultTest, ANewMoveSupersedesThePendingChange) {
   EXPECT_EQ(motion_blocks_for(1), 1);
 }
 
+// Velocity and homing moves supersede a pending change as point moves do:
+// once they end, the worker must not move the axis on its own.
+struct ContinuousMoveCase {
+  const char* name;
+  int (*start)(int axis, int dir);
+};
+
+class TrackerSupersede : public TrackerFaultTest,
+                         public ::testing::WithParamInterface<ContinuousMoveCase> {};
+
+TEST_P(TrackerSupersede, ContinuousMoveCancelsThePendingChange) {
+  ASSERT_EQ(GetParam().start(1, 1), 0);
+  EXPECT_FALSE(tracker().pending(1));
+  ASSERT_EQ(::sudden_stop(1), 0);
+  faults->failing = false;
+  ASSERT_TRUE(worker_ended());
+  advance(3.0);
+  EXPECT_EQ(motion_blocks_for(1), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, TrackerSupersede,
+                         ::testing::Values(ContinuousMoveCase{"ConVmove", ::con_vmove},
+                                           ContinuousMoveCase{"FastVmove", ::fast_vmove},
+                                           ContinuousMoveCase{"ConHmove", ::con_hmove},
+                                           ContinuousMoveCase{"FastHmove", ::fast_hmove}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 // A change that arrives just as the worker is about to end is never lost:
 // either the running worker takes it or a new one starts.
 TEST_F(TrackerTest, ChangeArrivingAsTheWorkerEndsIsNotLost) {

@@ -25,10 +25,6 @@ class UnitFromSpeed {
   UnitFromSpeed& operator=(const UnitFromSpeed&) = delete;
 };
 
-int move_distance_of(int axis) {
-  return lib().axes[axis].move_distance;
-}
-
 bool all_zero(std::span<const int> d) {
   return std::all_of(d.begin(), d.end(), [](int v) { return v == 0; });
 }
@@ -140,7 +136,7 @@ int con_line_start(AxisArguments moves) {
     for (std::size_t i = 0; i < d.size(); ++i) {
       compute_conspeed_reg(moves[i].axis, std::fabs(d[i] * k));
     }
-    accepted = send_group(moves, kConstantSpeedBlock, move_distance_of);
+    accepted = send_group(moves, kConstantSpeedBlock, prepared_pulse_count);
   }
   return finish_group(accepted);
 }
@@ -158,7 +154,7 @@ int fast_line_start(AxisArguments moves) {
       const LineProfile& p = profiles[i];
       compute_profile_regs(moves[i].axis, p.low_speed, p.high_speed, p.accel, p.accel);
     }
-    accepted = send_group(moves, kAcceleratedBlock, move_distance_of);
+    accepted = send_group(moves, kAcceleratedBlock, prepared_pulse_count);
   }
   return finish_group(accepted);
 }

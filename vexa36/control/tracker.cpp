@@ -196,11 +196,6 @@ bool ChangeTracker::pending(int axis) {
   return change(axis).pending;
 }
 
-std::int32_t ChangeTracker::new_target(int axis) {
-  std::lock_guard lock(mutex_);
-  return change(axis).new_target;
-}
-
 bool ChangeTracker::any_pending() const {
   return std::any_of(changes_.begin(), changes_.end(), [](const Change& c) { return c.pending; });
 }

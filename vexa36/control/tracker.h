@@ -72,10 +72,9 @@ class ChangeTracker {
   // Wakes the worker, lets it end and joins it; no worker starts afterwards.
   void shut_down();
 
-  // For inspection: whether the worker runs, and an axis's record.
+  // For inspection: whether the worker runs, and whether an axis has a change pending.
   bool worker_running();
   bool pending(int axis);
-  std::int32_t new_target(int axis);
 
  private:
   struct Change {

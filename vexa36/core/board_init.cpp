@@ -23,11 +23,6 @@ constexpr double kDefaultAccel = 80000.0;
 constexpr std::uint8_t kAfterAutoSet = 1;
 constexpr std::uint8_t kAfterInitBoard = 2;
 
-// The card count as the driver reports it: the low byte, signed.
-int reported_card_count() {
-  return static_cast<std::int8_t>(query_card_count() & 0xFF);
-}
-
 // Recounts the axes of every card against what auto_set saw: 0, or the
 // failure result of init_board.
 int recount_axes(int cards) {
@@ -56,12 +51,7 @@ void program_axis(int axis) {
 // Version and type checks after programming; they record nothing.
 int check_versions() {
   StartupState& s = lib().startup;
-  auto& v = s.driver_version;
-  get_sys_ver(&v[0], &v[1], &v[2]);  // a failed read keeps the previous triple
-  if (v[0] != kRequiredDriverVersion[0] || v[1] != kRequiredDriverVersion[1] ||
-      v[2] != kRequiredDriverVersion[2]) {
-    return -5;
-  }
+  if (!driver_version_matches(s)) return -5;
   int major = 0, minor = 0, build = 0;
   get_card_ver(1, &s.card_type, &major, &minor, &build);  // failure keeps the last type
   return s.card_type == kRequiredCardType ? 0 : -6;
@@ -70,23 +60,8 @@ int check_versions() {
 // The board check as auto_set runs it: statuses 1..4 fail, anything else
 // (a failed exchange included) passes.
 int check_board() {
-  std::int32_t error = 0;
-  switch (static_cast<std::int8_t>(query_board_check() & 0xFF)) {
-    case 1:
-      error = err::kBoardCheck1;
-      break;
-    case 2:
-      error = err::kBoardCheck2;
-      break;
-    case 3:
-      error = err::kBoardCheck3;
-      break;
-    case 4:
-      error = err::kBoardCheck4;
-      break;
-    default:
-      return 0;
-  }
+  const int error = board_check_error();
+  if (error == 0) return 0;
   lib().errors.record(error);
   return -10;
 }

@@ -10,7 +10,6 @@
 #include "core/register_map.h"
 
 namespace vexa36 {
-namespace {
 
 // The card count as auto_set and init_board read it: the low byte, signed.
 int reported_card_count() {
@@ -44,7 +43,6 @@ bool driver_version_matches(StartupState& s) {
   return std::equal(v.begin(), v.end(), std::begin(kRequiredDriverVersion));
 }
 
-}  // namespace
 
 bool valid_card_number(int card) {
   return card >= 1 && card <= lib().startup.board_count;

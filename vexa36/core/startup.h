@@ -4,6 +4,8 @@
 
 namespace vexa36 {
 
+struct StartupState;
+
 inline constexpr int kLibraryVersion[3] = {3, 1, 4};
 inline constexpr int kRequiredDriverVersion[3] = {3, 0, 0};
 inline constexpr int kRequiredCardType = 0;
@@ -12,6 +14,15 @@ inline constexpr int kRequiredCardType = 0;
 // -5 driver version, -6 card type. Every refusal is recorded. Costs two
 // driver exchanges (driver version, card 1's version register).
 int validate_axis_call(int axis);
+
+// Steps that auto_set and init_board share: the card count as the driver
+// reports it (its low byte, signed); the error code of a failing board check
+// (statuses 1..4), or 0 when it passes (a failed exchange passes too); the
+// driver version read into the last triple (a failed read keeps it) and
+// compared with the required one.
+int reported_card_count();
+int board_check_error();
+bool driver_version_matches(StartupState& s);
 
 // True when card lies in 1..board_count.
 bool valid_card_number(int card);

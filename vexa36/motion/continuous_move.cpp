@@ -38,6 +38,9 @@ int continuous_move(std::span<AxisArgument> args, int kind, bool accelerated) {
   if (guard_axes(args) != 0) return -1;
   for (AxisArgument& a : args) a.value = a.value > 0 ? 1 : -1;
   if (repeated_axis(args) || any_axis_busy(args)) return -1;
+  // A new move of an axis supersedes a position change still pending for its
+  // previous point move: the change tracker must not finish that one later.
+  for (const AxisArgument& a : args) lib().tracker.cancel(a.axis);
   begin_group();
   for (const AxisArgument& a : args) prepare_continuous_move(a.axis, kind, a.value, accelerated);
   const int block_type = accelerated ? kAcceleratedBlock : kConstantSpeedBlock;

@@ -45,6 +45,10 @@ void begin_group() {
   wrapping_increment(lib().axes.motion_block.group_seq);
 }
 
+int prepared_pulse_count(int axis) {
+  return lib().axes[axis].move_distance;
+}
+
 bool send_group(AxisArguments args, int block_type, int (*pulse_count)(int axis)) {
   MotionCommand& block = lib().axes.motion_block;
   bool all_accepted = true;

@@ -32,6 +32,10 @@ bool any_axis_busy(AxisArguments args);
 // Starts a command: the next sequence number in the motion block.
 void begin_group();
 
+// The pulse count that the axis's preparation left in move_distance: what
+// point moves and lines send.
+int prepared_pulse_count(int axis);
+
 // Sends one block per axis in order, counting group_remaining down to 1.
 // Every block is sent even after a refusal; true when the driver accepted
 // them all.

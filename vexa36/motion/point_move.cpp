@@ -50,10 +50,6 @@ std::int32_t at_least_two(std::int32_t value) {
   return value == 1 ? 2 : value;
 }
 
-int move_distance_of(int axis) {
-  return lib().axes[axis].move_distance;
-}
-
 int block_type_for(bool accelerated) {
   return accelerated ? kAcceleratedBlock : kConstantSpeedBlock;
 }
@@ -72,7 +68,7 @@ int start_point_group(AxisArguments moves, bool accelerated) {
       compute_conspeed_reg(m.axis, e.conspeed);
     }
   }
-  return finish_group(send_group(moves, block_type_for(accelerated), move_distance_of));
+  return finish_group(send_group(moves, block_type_for(accelerated), prepared_pulse_count));
 }
 
 int start_con_group(AxisArguments moves) {
