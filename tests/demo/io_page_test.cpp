@@ -1,6 +1,8 @@
 // The I/O page: colours of indicators and outputs, polling, output toggling
 // per card and the grey, silent page without ready cards.
+#include <QAction>
 #include <QComboBox>
+#include <QPalette>
 #include <QTimer>
 
 #include "colour_button.h"
@@ -103,6 +105,27 @@ class IoPageTest : public demo_testing::DemoTest {
     for (const QString& name : allIndicators()) {
       QVERIFY2(colour(name) == (red.contains(name) ? kRed : kGreen), qPrintable(name));
     }
+  }
+
+  // What the operator sees is the painted face, not the stored colour: the
+  // page paints at once while shown, and colours noted while it was hidden
+  // appear when it is shown again.
+  void paintedFacesFollowTheWord() {
+    start();
+    stopPolling();
+    auto painted = [this](const char* name) {
+      return child<ColourButton>(page, name)->palette().color(QPalette::Button).rgb();
+    };
+    globalState.dedicatedInputs = 1 << 16;
+    page->ShowDedicatedInputs();  // the I/O page is hidden: noted only
+    child<QAction>(dialog.get(), "ioAction")->trigger();
+    QTRY_VERIFY(page->isVisible());
+    QCOMPARE(painted("alarmButton"), kRed);
+    QCOMPARE(painted("org1Button"), kGreen);
+    globalState.dedicatedInputs = 1 << 3;
+    page->ShowDedicatedInputs();
+    QCOMPARE(painted("alarmButton"), kGreen);
+    QCOMPARE(painted("org1Button"), kRed);
   }
 
   void failedGeneralReadShowsAllRed() {

@@ -338,6 +338,21 @@ class SimpleMotionTest : public demo_testing::DemoTest {
              QString::asprintf("%3d:%15d%3d:%15d", 1, e1, 2, e2));
   }
 
+  // Before any start, jog or run has selected axes, the display asks the
+  // library nothing and leaves its texts as they are; a start with no valid
+  // row keeps the previous selection's display.
+  void displayWithoutSelectionCallsNothing() {
+    start();
+    clearCalls();
+    page->OnDisplayTimer();
+    QVERIFY(callsStartingWith("get_").isEmpty());
+    QCOMPARE(child<ReadoutText>(page, "speedText")->text(), QString());
+    setRows("0", "0");
+    press("startButton");
+    page->OnDisplayTimer();
+    QVERIFY(callsStartingWith("get_").isEmpty());
+  }
+
   void displayFollowsThePosition() {
     start();
     setRows("1", "0");
