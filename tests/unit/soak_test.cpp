@@ -16,7 +16,7 @@ namespace {
 constexpr std::int64_t kCallsPerLoad = 20000;
 
 TEST(Soak, RandomCallsWithDriverFaults) {
-  const std::int64_t calls = number_from_environment("VEXA36_SOAK_CALLS", 20000);
+  const std::int64_t calls = number_from_environment("VEXA36_SOAK_CALLS", 50000);
   Choices choices(static_cast<std::uint64_t>(number_from_environment("VEXA36_SOAK_SEED", 36)));
   std::int64_t made = 0;
   while (made < calls) {

@@ -40,8 +40,13 @@ constexpr int kThreads = 8;
 // No call completed for this long means the threads wait on each other.
 constexpr auto kStall = 10s;
 
+#ifndef VEXA36_STRESS_SECONDS_DEFAULT
+#define VEXA36_STRESS_SECONDS_DEFAULT 2
+#endif
+
 std::chrono::seconds run_time() {
-  return std::chrono::seconds(number_from_environment("VEXA36_STRESS_SECONDS", 2));
+  return std::chrono::seconds(
+      number_from_environment("VEXA36_STRESS_SECONDS", VEXA36_STRESS_SECONDS_DEFAULT));
 }
 
 // Ends the whole process when no call completes for kStall: deadlocked
