@@ -1,5 +1,6 @@
 #include "vexa36sim/driver.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/register_map.h"
@@ -242,6 +243,15 @@ void Driver::fail_next(RequestKind kind, int count) {
 
 void Driver::fail_next_command(DriverCommand code, int count) {
   std::lock_guard lock(mutex_);
+  // One entry per code, so that a long run of injected faults does not make
+  // every later request search a growing list. Faults of one code overlap,
+  // as they always have: the next max(n) commands of the code fail.
+  for (auto& [c, n] : fail_code_) {
+    if (c == static_cast<std::int32_t>(code)) {
+      n = std::max(n, count);
+      return;
+    }
+  }
   fail_code_.emplace_back(static_cast<std::int32_t>(code), count);
 }
 

@@ -374,6 +374,9 @@ const FitCase kFitCases[] = {
     {"NegativeActiveReversal", kIntMin + 1, kBacklashActive, 1, 1, -1, 0},
     {"HugeAmountArmed", 1, kBacklashArmed, 0, kIntMax, -1, 0},
     {"OffIgnoresAmount", kIntMax, kBacklashOff, -1, kIntMax, 0, kIntMax},
+    {"NegativeAmountWithinTheDistance", 100, kBacklashArmed, 0, -30, 0, 70},
+    {"NegativeAmountBelowZero", 100, kBacklashArmed, 0, -101, -1, 0},
+    {"NegativeAmountOnReversal", -5, kBacklashActive, 1, kIntMin, -1, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FitTable, ::testing::ValuesIn(kFitCases),

@@ -20,7 +20,6 @@ constexpr double kDefaultLowSpeed = 2000.0;
 constexpr double kDefaultHighSpeed = 8000.0;
 constexpr double kDefaultAccel = 80000.0;
 
-constexpr std::uint8_t kAfterAutoSet = 1;
 constexpr std::uint8_t kAfterInitBoard = 2;
 
 // Recounts the axes of every card against what auto_set saw: 0, or the

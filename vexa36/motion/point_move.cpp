@@ -162,7 +162,8 @@ int start_recorded_move(AxisArguments moves, int kind, int (*start_group)(AxisAr
 bool pulse_counts_fit(AxisArguments moves) {
   const AxisTable& table = lib().axes;
   for (const AxisArgument& m : moves) {
-    if (planned_pulse_count(table[m.axis], m.value) > std::numeric_limits<std::int32_t>::max()) {
+    const std::int64_t count = planned_pulse_count(table[m.axis], m.value);
+    if (count < 0 || count > std::numeric_limits<std::int32_t>::max()) {
       lib().errors.record(err::kBadArgument);
       return false;
     }

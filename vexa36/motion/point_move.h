@@ -17,9 +17,10 @@ int prepare_point_move(int axis, int distance, bool accelerated);
 int send_axis_block(int axis, int block_type, int pulse_count);
 
 // True when the pulse count that prepare_point_move would return for every
-// axis fits a signed 32-bit count: the magnitude of INT_MIN does not, nor a
-// magnitude that the backlash compensation pushes past INT_MAX. Otherwise
-// records the bad-argument error and returns false.
+// axis is one the card can run, 0..INT_MAX: the magnitude of INT_MIN is not,
+// nor a magnitude that the backlash compensation pushes past INT_MAX, nor one
+// that a negative backlash amount takes below 0. Otherwise records the
+// bad-argument error and returns false.
 bool pulse_counts_fit(AxisArguments moves);
 
 // The steps of a point move or line that follow the guard and the same-axis
