@@ -218,11 +218,17 @@ const SpeedCase kSpeeds[] = {
     {"BelowHalfACountWritesOne", 503.0, 1},
     {"AboveTheRangeWrites8191", 1e10, 8191},
     {"Infinity", INFINITY, 8191},
-    {"NotANumber", NAN, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Speeds, ChangeSpeed, ::testing::ValuesIn(kSpeeds),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(StopChangeTest, ChangeSpeedRefusesNotANumberOnARunningMove) {
+  moving({2});
+  EXPECT_EQ(::change_speed(2, NAN), -1);
+  EXPECT_EQ(::get_last_err(), err::kBadArgument);
+  EXPECT_TRUE(axis_writes().empty());
+}
 
 TEST_F(StopChangeTest, ChangeSpeedOnAnIdleAxisDoesNothing) {
   EXPECT_EQ(::change_speed(1, 3000.0), 0);
@@ -299,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Accelerations, ChangeAccel, ::testing::ValuesIn(kAccels
 
 TEST_F(StopChangeTest, ChangeAccelRefusesNotANumber) {
   EXPECT_EQ(::change_accel(1, NAN), -1);
-  EXPECT_EQ(::get_last_err(), err::kProfile);
+  EXPECT_EQ(::get_last_err(), err::kBadArgument);
   EXPECT_EQ(lib().axes[1].accel, 80000.0);
   EXPECT_TRUE(axis_writes().empty());
 }

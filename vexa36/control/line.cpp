@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/api.h"
+#include "core/error_codes.h"
 #include "core/library.h"
 #include "motion/axis_table.h"
 #include "motion/point_move.h"
@@ -43,6 +44,56 @@ Distances prepare_axes(AxisArguments moves, bool accelerated) {
     lib().axes[moves[i].axis].move_distance = d[i];
   }
   return d;
+}
+
+// The pulse counts that preparing the axes will give, known before anything
+// is sent; the counts have been checked to fit.
+Distances planned_distances(AxisArguments moves) {
+  Distances d{};
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    d[i] = static_cast<int>(planned_pulse_count(moves[i].axis, moves[i].value));
+  }
+  return d;
+}
+
+// A vector value scaled by an axis's share of the path. An axis without a
+// share (distance 0) gets the lowest speed, even from an infinite vector value
+// (whose product with 0 is not a number).
+double component(double vector_value, double share) {
+  return share == 0 ? 0 : std::fabs(vector_value * share);
+}
+
+// The constant speed of each component of a constant-speed line.
+Shares con_line_speeds(std::span<const int> d) {
+  const double length = path_length(d);
+  // With every distance 0 each component gets the lowest register.
+  const double k = length > 0 ? lib().axes.vector_conspeed / length : 0;
+  Shares v{};
+  for (std::size_t i = 0; i < d.size(); ++i) v[i] = component(k, d[i]);
+  return v;
+}
+
+// True when every component speed of the line is a number. A path speed
+// that is none, or a vector profile under which the line's duration comes out
+// as none (an acceleration of 0, infinite speeds) while a slow component is
+// paced by it, gives a register value to no speed: the line is refused with
+// the bad-argument error before anything is sent.
+bool line_speeds_defined(AxisArguments moves, bool accelerated) {
+  const Distances all = planned_distances(moves);
+  const std::span<const int> d(all.data(), moves.size());
+  bool defined = true;
+  if (accelerated) {
+    const auto p = fast_line_profiles(d);
+    for (std::size_t i = 0; i < d.size(); ++i) {
+      defined = defined && !std::isnan(p[i].low_speed) && !std::isnan(p[i].high_speed) &&
+                !std::isnan(p[i].accel);
+    }
+  } else {
+    const Shares v = con_line_speeds(d);
+    defined = std::none_of(v.begin(), v.begin() + d.size(), [](double x) { return std::isnan(x); });
+  }
+  if (!defined) lib().errors.record(err::kBadArgument);
+  return defined;
 }
 
 // A four-axis line whose prepared distances are all 0 sends nothing.
@@ -96,6 +147,7 @@ void apply_lowest_speed(std::span<LineProfile> p, std::span<const int> d) {
 int line(AxisArguments moves, bool accelerated) {
   if (all_values_zero(moves)) return 0;
   if (guard_axes(moves) != 0 || repeated_axis(moves)) return -1;
+  if (!pulse_counts_fit(moves) || !line_speeds_defined(moves, accelerated)) return -1;
   return start_recorded_move(moves, accelerated ? kAcceleratedKind : kConstantSpeedKind,
                              accelerated ? fast_line_start : con_line_start);
 }
@@ -115,8 +167,8 @@ std::array<LineProfile, kMostLineAxes> fast_line_profiles(std::span<const int> d
   const Shares c = line_shares(distances);
   std::array<LineProfile, kMostLineAxes> p{};
   for (std::size_t i = 0; i < distances.size(); ++i) {
-    p[i] = {std::fabs(table.vector_low_speed * c[i]), std::fabs(table.vector_high_speed * c[i]),
-            std::fabs(table.vector_accel * c[i])};
+    p[i] = {component(table.vector_low_speed, c[i]), component(table.vector_high_speed, c[i]),
+            component(table.vector_accel, c[i])};
   }
   apply_lowest_speed(std::span(p.data(), distances.size()), distances);
   return p;
@@ -127,15 +179,11 @@ int con_line_start(AxisArguments moves) {
   const Distances all = prepare_axes(moves, false);
   const std::span<const int> d(all.data(), moves.size());
   if (nothing_to_send(d)) return 0;
-  const double length = path_length(d);
-  // With every distance 0 each component gets the lowest register.
-  const double k = length > 0 ? lib().axes.vector_conspeed / length : 0;
+  const Shares v = con_line_speeds(d);
   bool accepted = false;
   {
     UnitFromSpeed unit_from_speed;
-    for (std::size_t i = 0; i < d.size(); ++i) {
-      compute_conspeed_reg(moves[i].axis, std::fabs(d[i] * k));
-    }
+    for (std::size_t i = 0; i < d.size(); ++i) compute_conspeed_reg(moves[i].axis, v[i]);
     accepted = send_group(moves, kConstantSpeedBlock, prepared_pulse_count);
   }
   return finish_group(accepted);

@@ -137,6 +137,11 @@ int change_speed(int axis, double speed) {
     lib().errors.record(err::kAxisNumber);
     return -1;
   }
+  // A speed that is not a number has no register count.
+  if (std::isnan(speed)) {
+    lib().errors.record(err::kBadArgument);
+    return -1;
+  }
   // The table keeps its profile: only the running move changes speed.
   const double count = std::fabs(speed) / lib().axes[axis].speed_unit + 0.5;
   const std::int32_t n = truncate_into(count, 1, kSpeedRegisterMax);
@@ -147,7 +152,7 @@ int change_accel(int axis, double accel) {
   if (validate_axis_call(axis) != 0) return -1;
   const double a = std::fabs(accel);
   if (std::isnan(a)) {
-    lib().errors.record(err::kProfile);
+    lib().errors.record(err::kBadArgument);
     return -1;
   }
   AxisEntry& e = lib().axes[axis];

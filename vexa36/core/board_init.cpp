@@ -23,10 +23,11 @@ constexpr double kDefaultAccel = 80000.0;
 constexpr std::uint8_t kAfterInitBoard = 2;
 
 // Recounts the axes of every card against what auto_set saw: 0, or the
-// failure result of init_board.
+// failure result of init_board. The count is taken only when it matched, so a
+// recount cut short leaves auto_set's count, not part of one.
 int recount_axes(int cards) {
   StartupState& s = lib().startup;
-  s.axis_count = 0;
+  std::int32_t total = 0;
   for (int c = 1; c <= cards; ++c) {
     std::int8_t axes = 0, card_value = 0;
     if (query_card_axes(c, &axes, &card_value) != 0) return -1;
@@ -35,8 +36,9 @@ int recount_axes(int cards) {
       return -2;
     }
     if (axes != s.card_axes[c - 1]) return -3;
-    s.axis_count += axes;
+    total += axes;
   }
+  s.axis_count = total;
   return 0;
 }
 

@@ -43,6 +43,28 @@ bool driver_version_matches(StartupState& s) {
   return std::equal(v.begin(), v.end(), std::begin(kRequiredDriverVersion));
 }
 
+namespace {
+
+// Counts the axes of cards 1..n into card_axes and axis_count: 0, -2 when a
+// count could not be read, -3 when a card reports no usable axis count.
+int count_card_axes(Library& l, int n) {
+  StartupState& s = l.startup;
+  for (int c = 1; c <= n; ++c) {
+    std::int8_t axes = 0, value = 0;
+    if (query_card_axes(c, &axes, &value) != 0) return -2;
+    // A card has four axes; a count beyond that would put axes on cards that
+    // the numbering gives to the next card, and could overrun the table.
+    if (axes <= 0 || axes > reg::kAxesPerCard) {
+      l.errors.record(err::kCardNoAxes);
+      return -3;
+    }
+    s.card_axes[c - 1] = axes;
+    s.axis_count += axes;
+  }
+  return 0;
+}
+
+}  // namespace
 
 bool valid_card_number(int card) {
   return card >= 1 && card <= lib().startup.board_count;
@@ -69,17 +91,11 @@ int auto_set() {
   }
   s.board_count = static_cast<std::int8_t>(n);
   s.axis_count = 0;
-  for (int c = 1; c <= n; ++c) {
-    std::int8_t axes = 0, value = 0;
-    if (query_card_axes(c, &axes, &value) != 0) return -2;
-    // A card has four axes; a count beyond that would put axes on cards that
-    // the numbering gives to the next card, and could overrun the table.
-    if (axes <= 0 || axes > reg::kAxesPerCard) {
-      l.errors.record(err::kCardNoAxes);
-      return -3;
-    }
-    s.card_axes[c - 1] = axes;
-    s.axis_count += axes;
+  if (const int r = count_card_axes(l, n); r != 0) {
+    // A partial count is no count: a later auto_set answers 0, not the axes
+    // of the cards counted before the failure.
+    s.axis_count = 0;
+    return r;
   }
   if (int e = board_check_error(); e != 0) {
     l.errors.record(e);

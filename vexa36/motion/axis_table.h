@@ -50,6 +50,8 @@ struct AxisEntry {
   // move or line.
   std::int32_t last_distance = 0;
   std::int32_t last_profile_kind = 0;
+
+  bool operator==(const AxisEntry&) const = default;
 };
 
 struct AxisTable {

@@ -33,7 +33,7 @@ std::int32_t backlash_for(const AxisEntry& e, int direction) {
   return 0;
 }
 
-std::int64_t planned_pulse_count(const AxisEntry& e, int distance) {
+std::int64_t pulse_count_for(const AxisEntry& e, int distance) {
   const std::int64_t d = distance;
   return (d < 0 ? -d : d) + backlash_for(e, direction_of(distance));
 }
@@ -113,7 +113,7 @@ int prepare_point_move(int axis, int distance, bool accelerated) {
   const int direction = direction_of(distance);
   mode = direction < 0 ? mode | reg::kModeNegative : mode & ~reg::kModeNegative;
 
-  const std::int64_t count = planned_pulse_count(e, distance);
+  const std::int64_t count = pulse_count_for(e, distance);
   if (e.backlash_state == kBacklashArmed) e.backlash_state = kBacklashActive;
   e.last_dir = static_cast<std::int8_t>(direction);
 
@@ -125,6 +125,10 @@ int prepare_point_move(int axis, int distance, bool accelerated) {
   }
   e.mode_reg_shadow = mode;
   return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int64_t planned_pulse_count(int axis, int distance) {
+  return pulse_count_for(lib().axes[axis], distance);
 }
 
 int send_axis_block(int axis, int block_type, int pulse_count) {
@@ -160,9 +164,10 @@ int start_recorded_move(AxisArguments moves, int kind, int (*start_group)(AxisAr
 }
 
 bool pulse_counts_fit(AxisArguments moves) {
-  const AxisTable& table = lib().axes;
   for (const AxisArgument& m : moves) {
-    const std::int64_t count = planned_pulse_count(table[m.axis], m.value);
+    // A negative backlash amount larger than the distance would ask the card
+    // for a negative count.
+    const std::int64_t count = planned_pulse_count(m.axis, m.value);
     if (count < 0 || count > std::numeric_limits<std::int32_t>::max()) {
       lib().errors.record(err::kBadArgument);
       return false;

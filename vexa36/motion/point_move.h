@@ -3,6 +3,8 @@
 // motion block.
 #pragma once
 
+#include <cstdint>
+
 #include "motion/move_group.h"
 
 namespace vexa36 {
@@ -12,14 +14,18 @@ namespace vexa36 {
 // Callers first make sure the count fits (pulse_counts_fit).
 int prepare_point_move(int axis, int distance, bool accelerated);
 
+// The pulse count that prepare_point_move would return for the axis now,
+// without preparing anything (it may not fit a signed 32-bit count).
+std::int64_t planned_pulse_count(int axis, int distance);
+
 // Fills the shared motion block for the axis (block type 2 constant speed,
 // 3 accelerated) and hands it to the driver: 0 accepted, -1 otherwise.
 int send_axis_block(int axis, int block_type, int pulse_count);
 
 // True when the pulse count that prepare_point_move would return for every
-// axis is one the card can run, 0..INT_MAX: the magnitude of INT_MIN is not,
-// nor a magnitude that the backlash compensation pushes past INT_MAX, nor one
-// that a negative backlash amount takes below 0. Otherwise records the
+// axis is one the card can take, 0..INT_MAX: the magnitude of INT_MIN is not,
+// nor a magnitude that the backlash compensation pushes past INT_MAX or below
+// 0 (a negative amount larger than the distance). Otherwise records the
 // bad-argument error and returns false.
 bool pulse_counts_fit(AxisArguments moves);
 
