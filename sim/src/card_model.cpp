@@ -89,6 +89,9 @@ CardModel::CardModel(const Options& options) : options_(options) {
       axes_.push_back(axis);
     }
   }
+  // A group holds each axis at most once: room for the largest one now, so
+  // that no motion block ever allocates.
+  pending_.reserve(axes_.size());
 }
 
 int CardModel::axes_of_card(int card) const {
