@@ -26,7 +26,8 @@ constexpr milliseconds kPollPeriod{1};
 constexpr int kPollsPerSecond = 1000;
 constexpr int kScaleSeconds = 10;
 constexpr int kLateSeconds = 1000;
-constexpr int kBurstRequests = 240000;
+constexpr int kBurstRequests = 2400000;
+constexpr int kWindowSeconds = 10;
 constexpr int kRuns = 3;
 
 // Who polls: the status word straight from the driver (one request per axis
@@ -157,11 +158,11 @@ double ns_per_request(vexa36sim::Driver& driver) {
   return median(bursts);
 }
 
-// CPU time of one more simulated second at this point of the run.
+// CPU time of one simulated second over the next ten at this point of the run.
 double ns_per_second(Machine& machine) {
   const std::int64_t start = thread_cpu_ns();
-  machine.run_for(1);
-  return static_cast<double>(thread_cpu_ns() - start);
+  machine.run_for(kWindowSeconds);
+  return static_cast<double>(thread_cpu_ns() - start) / kWindowSeconds;
 }
 
 std::string describe(const char* client, const ScaleRun& r, double load) {
@@ -192,7 +193,7 @@ void run_sim_scale(const std::string& folder) {
   machine.run_for(1);
   const double early_request = ns_per_request(machine.driver());
   const double early_second = ns_per_second(machine);
-  machine.run_for(kLateSeconds - 2);
+  machine.run_for(kLateSeconds - 1 - kWindowSeconds);
   const double late_request = ns_per_request(machine.driver());
   const double late_second = ns_per_second(machine);
   char context[256];
