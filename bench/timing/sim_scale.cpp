@@ -11,6 +11,7 @@
 #include "core/register_map.h"
 #include "platform/driver_protocol.h"
 #include "vexa36.h"
+#include "vexa36sim/card_model.h"
 
 namespace vexa36bench {
 namespace {
@@ -64,7 +65,9 @@ class Machine {
   void step() {
     driver().advance(kPollPeriod);
     for (int axis = 1; axis <= kAxes; ++axis) {
-      if (idle(axis)) start_next_move(axis);
+      if (!idle(axis)) continue;
+      note_how_it_stopped(axis);
+      start_next_move(axis);
     }
   }
 
@@ -74,11 +77,19 @@ class Machine {
 
   vexa36sim::Driver& driver() { return system_.driver(); }
   std::uint64_t moves_started() const { return moves_; }
+  // Moves that a switch ended: evidence that the sensors were in play.
+  std::uint64_t sensor_stops() const { return sensor_stops_; }
 
  private:
   bool idle(int axis) {
     if (client_ == Client::kRawStatusRead) return !raw_busy(driver(), axis);
     return ::check_done(axis) == 0;
+  }
+
+  void note_how_it_stopped(int axis) {
+    const vexa36sim::StopCause cause = driver().model()->move_state(axis).cause;
+    sensor_stops_ +=
+        cause == vexa36sim::StopCause::kLimit || cause == vexa36sim::StopCause::kOrigin;
   }
 
   // By the axis's place on its card: constant-speed point moves back and
@@ -112,12 +123,14 @@ class Machine {
   Client client_;
   std::array<int, kAxes + 1> next_{};
   std::uint64_t moves_ = 0;
+  std::uint64_t sensor_stops_ = 0;
 };
 
 struct ScaleRun {
   double cpu_seconds = 0;
   double requests = 0;
   double moves = 0;
+  double sensor_stops = 0;
 };
 
 ScaleRun run_scale(Client client) {
@@ -128,7 +141,8 @@ ScaleRun run_scale(Client client) {
   machine.run_for(kScaleSeconds);
   const double cpu = static_cast<double>(thread_cpu_ns() - start) * 1e-9;
   return {cpu, static_cast<double>(machine.driver().request_count() - requests),
-          static_cast<double>(machine.moves_started() - moves)};
+          static_cast<double>(machine.moves_started() - moves),
+          static_cast<double>(machine.sensor_stops())};
 }
 
 // The median of three runs, by CPU time.
@@ -169,9 +183,9 @@ std::string describe(const char* client, const ScaleRun& r, double load) {
   char text[256];
   std::snprintf(text, sizeof text,
                 "%s: %.1f ms CPU for %d simulated s, %.0f requests (%.1f ns each), %.0f moves "
-                "started; load average %.2f -> %.2f",
+                "started, %.0f ended by a limit or the origin; load average %.2f -> %.2f",
                 client, r.cpu_seconds * 1e3, kScaleSeconds, r.requests,
-                r.cpu_seconds * 1e9 / r.requests, r.moves, load, load_average());
+                r.cpu_seconds * 1e9 / r.requests, r.moves, r.sensor_stops, load, load_average());
   return text;
 }
 
