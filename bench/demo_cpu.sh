@@ -18,7 +18,9 @@ unset VEXA36_TRACE
 # A lock folder of our own, so that a demo running elsewhere does not refuse us.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+demo_pid=""
+# An interrupted measurement leaves no demo behind.
+trap '[ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 ticks_per_second=$(getconf CLK_TCK)
 
@@ -35,23 +37,25 @@ cpu_ticks() {
 load_average() { cut -d' ' -f1 /proc/loadavg; }
 
 # One measurement: starts the program, lets it settle, measures, ends it.
-# Prints the CPU share in percent of one core.
+# Leaves the CPU share in percent of one core in $share (no subshell, so that
+# the exit trap knows the demo's process).
 measure() {
   "$program" "$@" >/dev/null 2>&1 &
-  local pid=$!
+  demo_pid=$!
   sleep "$settle"
-  if ! kill -0 "$pid" 2>/dev/null; then
+  if ! kill -0 "$demo_pid" 2>/dev/null; then
     echo "demo_cpu.sh: the demo ended early" >&2
     return 1
   fi
   local before after
-  before=$(cpu_ticks "$pid")
+  before=$(cpu_ticks "$demo_pid")
   sleep "$seconds"
-  after=$(cpu_ticks "$pid")
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" \
-    'BEGIN { printf "%.2f\n", 100 * t / hz / s }'
+  after=$(cpu_ticks "$demo_pid")
+  kill "$demo_pid"
+  wait "$demo_pid" 2>/dev/null || true
+  demo_pid=""
+  share=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" \
+    'BEGIN { printf "%.2f\n", 100 * t / hz / s }')
 }
 
 median_of() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -61,8 +65,11 @@ figure() {  # id, what, target percent, arguments of the program
   shift 3
   local load_before shares=()
   load_before=$(load_average)
-  for _ in $(seq "$runs"); do shares+=("$(measure "$@")"); done
-  local share verdict
+  for _ in $(seq "$runs"); do
+    measure "$@"
+    shares+=("$share")
+  done
+  local verdict
   share=$(median_of "${shares[@]}")
   verdict=$(awk -v s="$share" -v t="$target" 'BEGIN { print (s < t) ? "met" : "MISSED" }')
   local context="runs ${shares[*]} % of one core over ${seconds} s; load average ${load_before} -> $(load_average)"
