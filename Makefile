@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE ?= cmake
 CTEST ?= ctest
 
-.PHONY: all deps build test test-asan test-tsan clean demo demo-zh screenshots
+.PHONY: all deps build test test-asan test-tsan clean demo demo-zh screenshots bench
 
 all: build
 
@@ -59,3 +59,11 @@ fuzz: fuzz-build
 	scripts/run-fuzzers.sh $(FUZZ_SECONDS)
 fuzz-ci: fuzz-build
 	scripts/run-fuzzers.sh 20
+
+# Benchmarks on the release build: figures as ratios against the machine's own
+# limits, a summary table at the end and build/release/bench/results/results.json.
+BENCH_TARGETS = vexa36_bench vexa36_bench_calls vexa36demo_load
+bench: deps
+	$(CMAKE) --preset release
+	$(CMAKE) --build --preset release -j $(JOBS) --target $(BENCH_TARGETS)
+	bench/run.sh build/release

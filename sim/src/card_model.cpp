@@ -89,6 +89,9 @@ CardModel::CardModel(const Options& options) : options_(options) {
       axes_.push_back(axis);
     }
   }
+  // A group holds each axis at most once: room for the largest one now, so
+  // that no motion block ever allocates.
+  pending_.reserve(axes_.size());
 }
 
 int CardModel::axes_of_card(int card) const {
@@ -107,7 +110,10 @@ void CardModel::advance_to(Nanos now) {
 }
 
 // Carries out the axis's due events and keeps the earliest event up to date.
+// Every change of an axis's move, registers or inputs passes here, so this is
+// also where its status word is computed afresh.
 void CardModel::settle(AxisModel& a) {
+  a.status_until = Nanos::min();
   // Each event ends the move or slows it once, so this runs at most twice.
   while (a.move.active() && a.move.next_event() <= now_) a.move.handle_event();
   next_event_ = std::min(next_event_, a.move.next_event());
@@ -291,7 +297,15 @@ void CardModel::rebase_encoder(AxisModel& a, std::uint32_t factor) {
 }
 
 std::uint32_t CardModel::status_word(AxisModel& a) {
-  const std::uint32_t inputs = active_inputs(a, machine(a));
+  if (now_ < a.status_until) return a.status;
+  const std::int64_t x = machine(a);
+  a.status = compute_status_word(a, x);
+  a.status_until = status_stable_until(a, x);
+  return a.status;
+}
+
+std::uint32_t CardModel::compute_status_word(const AxisModel& a, std::int64_t x) const {
+  const std::uint32_t inputs = active_inputs(a, x);
   std::uint32_t w = a.move.active() ? reg::kStatusBusy : 0;
   if (has(inputs, Input::kSlowDown)) w |= reg::kStatusSlowDown;
   if (has(inputs, Input::kAlarm)) w |= reg::kStatusAlarm;
@@ -299,6 +313,29 @@ std::uint32_t CardModel::status_word(AxisModel& a) {
   if (has(inputs, Input::kLimitPlus)) w |= reg::kStatusLimitPlus;
   if (has(inputs, Input::kOrigin)) w |= reg::kStatusOrigin;
   return w;
+}
+
+// Until the axis reaches the next machine position ahead at which a switch
+// changes state (the origin on and off, a limit, a slow-down zone's edge),
+// its status word stays as it is; events and host requests that change the
+// move end it earlier through settle().
+Nanos CardModel::status_stable_until(const AxisModel& a, std::int64_t x) const {
+  if (!a.move.active()) return Nanos::max();
+  const int dir = a.move.block().direction();
+  const std::int64_t origin = options_.origin;
+  const std::int64_t limit = options_.limit;
+  const std::int64_t zone = limit - options_.slowdown;
+  // Where each switch turns on or off for an axis travelling this way.
+  const std::array<std::int64_t, 6> edges =
+      dir > 0 ? std::array<std::int64_t, 6>{origin, origin + 1, limit, 1 - limit, zone, 1 - zone}
+              : std::array<std::int64_t, 6>{origin, origin - 1, -limit, limit - 1, -zone, zone - 1};
+  std::optional<std::int64_t> ahead;
+  for (std::int64_t e : edges) {
+    const std::int64_t pulses = (e - x) * dir;
+    if (pulses > 0 && (!ahead || pulses < *ahead)) ahead = pulses;
+  }
+  if (!ahead) return Nanos::max();
+  return a.move.below_until(a.move.output(now_) + *ahead);
 }
 
 std::uint32_t CardModel::read_axis(int n, int offset) {

@@ -73,6 +73,10 @@ Driver::Nanos Driver::now() {
   return clock_now();
 }
 
+bool Driver::fault_due(RequestKind kind, std::int32_t code) {
+  return faults_armed_ && consume_request_fault(kind, code);
+}
+
 bool Driver::consume_request_fault(RequestKind kind, std::int32_t code) {
   bool fail = false;
   if (fail_in_ > 0 && --fail_in_ == 0) fail = true;
@@ -107,12 +111,16 @@ void Driver::record(RequestKind kind, const void* bytes, std::size_t size, bool 
 
 bool Driver::device_command(DeviceCommand& block) {
   std::lock_guard lock(mutex_);
-  // The log keeps the block as sent; copying it costs more than the rest of
-  // a register read, so only when logging.
-  DeviceCommand sent{};
-  if (log_on_) sent = block;
   model_->advance_to(clock_now());
-  bool ok = !consume_request_fault(RequestKind::kDeviceCommand, block.word[0]) && execute(block);
+  if (!log_on_) {
+    // The common case, kept lean: a host polls through here thousands of
+    // times a second.
+    ++requests_;
+    return !fault_due(RequestKind::kDeviceCommand, block.word[0]) && execute(block);
+  }
+  // The log keeps the block as sent.
+  const DeviceCommand sent = block;
+  bool ok = !fault_due(RequestKind::kDeviceCommand, block.word[0]) && execute(block);
   record(RequestKind::kDeviceCommand, &sent, sizeof sent, ok, 0);
   return ok;
 }
@@ -120,7 +128,7 @@ bool Driver::device_command(DeviceCommand& block) {
 bool Driver::motion_command(const MotionCommand& block, std::uint32_t& status) {
   std::lock_guard lock(mutex_);
   model_->advance_to(clock_now());
-  bool ok = !consume_request_fault(RequestKind::kMotionCommand, 0);
+  bool ok = !fault_due(RequestKind::kMotionCommand, 0);
   std::uint32_t answer = 0;
   if (ok) {
     if (refuse_motion_ > 0) {
@@ -137,7 +145,7 @@ bool Driver::motion_command(const MotionCommand& block, std::uint32_t& status) {
 
 bool Driver::board_information(std::uint32_t selector, vexa36::BoardInformation& info) {
   std::lock_guard lock(mutex_);
-  bool ok = !consume_request_fault(RequestKind::kBoardInformation, 0);
+  bool ok = !fault_due(RequestKind::kBoardInformation, 0);
   if (ok) info = options_.board_info;
   record(RequestKind::kBoardInformation, &selector, sizeof selector, ok, 0);
   return ok;
@@ -238,11 +246,13 @@ bool Driver::execute(DeviceCommand& block) {
 
 void Driver::fail_next(RequestKind kind, int count) {
   std::lock_guard lock(mutex_);
+  faults_armed_ = true;
   fail_kind_[kind_index(kind)] += count;
 }
 
 void Driver::fail_next_command(DriverCommand code, int count) {
   std::lock_guard lock(mutex_);
+  faults_armed_ = true;
   // One entry per code, so that a long run of injected faults does not make
   // every later request search a growing list. Faults of one code overlap,
   // as they always have: the next max(n) commands of the code fail.
@@ -257,6 +267,7 @@ void Driver::fail_next_command(DriverCommand code, int count) {
 
 void Driver::fail_request_in(int index) {
   std::lock_guard lock(mutex_);
+  faults_armed_ = true;
   fail_in_ = index;
 }
 
@@ -277,6 +288,7 @@ void Driver::report_card_axes(int card, std::optional<std::int32_t> axes) {
 
 void Driver::clear_faults() {
   std::lock_guard lock(mutex_);
+  faults_armed_ = false;
   fail_kind_ = {};
   fail_code_.clear();
   fail_in_ = 0;

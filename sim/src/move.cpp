@@ -125,6 +125,13 @@ std::int64_t Move::output(Nanos t) const {
   return std::max<std::int64_t>(out, 0);
 }
 
+Nanos Move::below_until(std::int64_t count) const {
+  if (!active_) return Nanos::max();
+  // The output reaches `count` only after the distance has passed count - 1
+  // by almost a pulse: the instant that distance is reached is safely early.
+  return at_seconds(profile_.time_to(static_cast<double>(count - 1) - base_));
+}
+
 double Move::speed(Nanos t) const {
   return active_ ? profile_.speed(seconds(t - origin_)) : 0.0;
 }

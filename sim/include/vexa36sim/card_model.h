@@ -83,6 +83,11 @@ struct AxisModel {
   // machine position.
   std::uint32_t forced_mask = 0;
   std::uint32_t forced_levels = 0;
+  // The status word as last computed, good until `status_until`: a host polls
+  // it thousands of times a second, and it only changes where a sensor
+  // switches or a move starts, changes or ends.
+  std::uint32_t status = 0;
+  Nanos status_until = Nanos::min();
 };
 
 struct CardState {
@@ -155,6 +160,8 @@ class CardModel {
   void discard_group(std::int32_t seq, int remaining);
   void rebase_encoder(AxisModel& a, std::uint32_t factor);
   std::uint32_t status_word(AxisModel& a);
+  std::uint32_t compute_status_word(const AxisModel& a, std::int64_t x) const;
+  Nanos status_stable_until(const AxisModel& a, std::int64_t x) const;
   std::uint32_t dedicated_inputs(int card);
   std::uint32_t general_inputs(const CardState& c) const;
   void write_mode(AxisModel& a, std::uint32_t value);

@@ -100,6 +100,9 @@ class Driver {
   ModelAccess model();
 
  private:
+  // Whether an injected fault fails this request; the counters are only
+  // looked at once a fault was ever asked for.
+  bool fault_due(RequestKind kind, std::int32_t code);
   bool consume_request_fault(RequestKind kind, std::int32_t code);
   bool execute(vexa36::DeviceCommand& block);
   std::uint32_t read_axis_word(int axis, int offset);
@@ -114,6 +117,7 @@ class Driver {
   Nanos manual_now_{0};
   std::chrono::steady_clock::time_point start_;
 
+  bool faults_armed_ = false;  // a request fault was asked for since the last clear_faults
   std::array<int, 3> fail_kind_{};
   std::vector<std::pair<std::int32_t, int>> fail_code_;
   int fail_in_ = 0;

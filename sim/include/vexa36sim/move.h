@@ -73,6 +73,11 @@ class Move {
   double speed(Nanos t) const;
   std::int64_t remaining(Nanos t) const;
 
+  // An instant before which output() stays below `count` (a count above the
+  // present output): what was derived from the position holds until then.
+  // Early rather than late; Nanos::max() when the output no longer grows.
+  Nanos below_until(std::int64_t count) const;
+
   // When the next event is due; Nanos::max() when none.
   Nanos next_event() const { return next_event_; }
   // Carries out the event due at next_event().

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a built release tree, then the demo's CPU share,
+# then prints the summary table.
+#
+#   bench/run.sh <build folder>     (make bench: build/release)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:?usage: run.sh <build folder>}
+results="$build/bench/results"
+rm -rf "$results"
+mkdir -p "$results"
+
+echo "== Requests and allocations per export (figures 3, 4)"
+"$build/bench/vexa36_bench_calls" --results "$results"
+echo
+echo "== Times (figures 1, 2, 5, 6)"
+"$build/bench/vexa36_bench" --results "$results"
+echo
+if [ -x "$build/bench/vexa36demo_load" ]; then
+  echo "== The demo program (figure 7)"
+  "$here/demo_cpu.sh" "$build/bench/vexa36demo_load" "$results"
+else
+  echo "== The demo program was not built: figure 7 left out"
+fi
+"$here/summary.sh" "$results"
