@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config binutils
+  # The fuzz targets: clang with its libFuzzer runtime.
+  clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # The demo program: Qt 6 Widgets, its translation tools and Qt Test, a CJK
   # font for the Chinese build, and a virtual display for machines without one.
