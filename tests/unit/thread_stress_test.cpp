@@ -197,6 +197,11 @@ TEST_F(ThreadStress, EightThreadsOfRandomCallsOnAMovingCard) {
     for (auto& th : threads) th.join();
     clock.join();
   }
+  std::int64_t total = 0;
+  for (const auto& c : calls) total += c.load();
+  std::printf("%d threads made %lld calls in %lld s; the worker was started %d times\n",
+              kThreads, static_cast<long long>(total),
+              static_cast<long long>(run_time().count()), worker_starts.load());
   std::uint32_t all_outputs = 0;
   for (int t = 0; t < kThreads; ++t) {
     EXPECT_EQ(broken[t], "") << "thread " << t;
@@ -287,6 +292,7 @@ TEST_F(ThreadStress, ErrorLogCountsMatchASerialRun) {
     });
   }
   for (auto& th : threads) th.join();
+  std::printf("%d rounds of %d failures at once\n", rounds, kThreads);
   EXPECT_TRUE(problems.empty()) << problems.front() << " (round " << rounds << ")";
   EXPECT_GT(rounds, 0);
 }
