@@ -199,9 +199,9 @@ TEST_F(ThreadStress, EightThreadsOfRandomCallsOnAMovingCard) {
   }
   std::int64_t total = 0;
   for (const auto& c : calls) total += c.load();
-  std::printf("%d threads made %lld calls in %lld s; the worker was started %d times\n",
-              kThreads, static_cast<long long>(total),
-              static_cast<long long>(run_time().count()), worker_starts.load());
+  std::printf("%d threads made %lld calls in %lld s; the worker was started %d times\n", kThreads,
+              static_cast<long long>(total), static_cast<long long>(run_time().count()),
+              worker_starts.load());
   std::uint32_t all_outputs = 0;
   for (int t = 0; t < kThreads; ++t) {
     EXPECT_EQ(broken[t], "") << "thread " << t;

@@ -5,6 +5,7 @@
 // otherwise race with the worker on their shared move state.
 #include "control/tracker.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -106,8 +107,17 @@ TEST_P(ChangeOnTheCard, EndsAtTheNewEndPoint) {
   } else {
     const std::uint32_t request =
         c.accelerated ? reg::kModeStopDecelerate : reg::kModeStopImmediate;
-    EXPECT_EQ(reg_of(c.axis, reg::kMode) & reg::kModeStopMask, request);
-    EXPECT_TRUE(tracker().pending(c.axis));
+    // The first mode write is the stop. A sudden stop leaves the axis at rest
+    // at once, so the worker may already have started the rest of the way.
+    const auto writes = axis_writes();
+    const auto stop = std::find_if(writes.begin(), writes.end(), [&](const Write& w) {
+      return w.axis == c.axis && w.offset == reg::kMode;
+    });
+    ASSERT_NE(stop, writes.end());
+    EXPECT_EQ(stop->value & reg::kModeStopMask, request);
+    if (c.accelerated) {
+      EXPECT_TRUE(tracker().pending(c.axis));
+    }
     advance(1.0);  // the axis comes to rest; the worker then starts the rest of the way
     ASSERT_TRUE(applied(c.axis));
     EXPECT_EQ(motion_blocks_for(c.axis), 1);
