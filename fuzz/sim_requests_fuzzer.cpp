@@ -45,8 +45,8 @@ vexa36sim::Options options_from(std::uint8_t config) {
 // Pulls a command code toward the ones the driver knows, so that the fuzzer
 // spends its time past the first check.
 void steer(vexa36::DeviceCommand& block, std::uint8_t hint) {
-  static constexpr std::int32_t kCodes[] = {0, 2, 3, 4, 7, 8, 9, 10, 11, 13, 18, 19, 21, 22,
-                                            25, 26, 27, 28, 29};
+  static constexpr std::int32_t kCodes[] = {0,  2,  3,  4,  7,  8,  9,  10, 11, 13,
+                                            18, 19, 21, 22, 25, 26, 27, 28, 29};
   if (hint & 0x80) return;  // keep the raw code
   block.word[0] = kCodes[hint % std::size(kCodes)];
   block.word[1] = vexa36::driver_argument_count(block.word[0]);

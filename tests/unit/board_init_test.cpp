@@ -90,8 +90,10 @@ TEST_F(LibraryTest, InitBoardVersionRefusalsAddNoRecordOfTheirOwn) {
     bool (*is_check_read)(const vexa36sim::LoggedRequest&);
   };
   const Case cases[] = {
-      {[](auto& o) { o.driver = {3, 1, 0}; }, -5,
-       [](const auto& r) { return r.is_command(DC::kDriverVersion); }},
+      {[](auto& o) {
+         o.driver = {3, 1, 0};
+       },
+       -5, [](const auto& r) { return r.is_command(DC::kDriverVersion); }},
       {[](auto& o) { o.card_type = 1; }, -6,
        [](const auto& r) {
          return r.is_command(DC::kReadCardRegister) && r.word(3) == reg::kCardVersion;

@@ -14,8 +14,7 @@ constexpr int kIoChannels = 16;
 
 // Guard, then the axis status word; false when either fails.
 bool guarded_status(int axis, std::uint32_t* status) {
-  return validate_axis_call(axis) == 0 &&
-         read_axis_register(axis, reg::kStatus, status) == 0;
+  return validate_axis_call(axis) == 0 && read_axis_register(axis, reg::kStatus, status) == 0;
 }
 
 // The status bit as 0 or 1, or `failure` when the guard or the read fails.
@@ -60,19 +59,22 @@ bool card_call_allowed(int card) {
   return true;
 }
 
-bool valid_channel(int n) { return n >= 1 && n <= kIoChannels; }
+bool valid_channel(int n) {
+  return n >= 1 && n <= kIoChannels;
+}
 
 }  // namespace
 
-int check_done(int axis) { return status_bit(axis, reg::kStatusBusy, -1); }
+int check_done(int axis) {
+  return status_bit(axis, reg::kStatusBusy, -1);
+}
 
 int reset_pos(int axis) {
   return idle_position_command(axis, [&] { return reset_position_command(axis); });
 }
 
 int set_abs_pos(int axis, int position) {
-  return idle_position_command(axis,
-                               [&] { return set_absolute_position_command(axis, position); });
+  return idle_position_command(axis, [&] { return set_absolute_position_command(axis, position); });
 }
 
 int get_abs_pos(int axis, int* position) {
@@ -119,18 +121,28 @@ int check_limit(int axis) {
   return 0;
 }
 
-int check_home(int axis) { return status_bit(axis, reg::kStatusOrigin, -3); }
-int check_SD(int axis) { return status_bit(axis, reg::kStatusSlowDown, -3); }
-int check_alarm(int axis) { return status_bit(axis, reg::kStatusAlarm, -3); }
+int check_home(int axis) {
+  return status_bit(axis, reg::kStatusOrigin, -3);
+}
+int check_SD(int axis) {
+  return status_bit(axis, reg::kStatusSlowDown, -3);
+}
+int check_alarm(int axis) {
+  return status_bit(axis, reg::kStatusAlarm, -3);
+}
 
-int get_cmd_counter() { return lib().axes.cmd_counter; }
+int get_cmd_counter() {
+  return lib().axes.cmd_counter;
+}
 
 int set_cmd_counter(int value) {
   lib().axes.cmd_counter = value;
   return 0;
 }
 
-int reset_cmd_counter() { return set_cmd_counter(0); }
+int reset_cmd_counter() {
+  return set_cmd_counter(0);
+}
 
 int checkin_byte(int card) {
   if (!card_call_allowed(card)) return -1;
@@ -202,7 +214,9 @@ using namespace vexa36;
 VEXA36_EXPORT int set_abs_pos(int axis, int position) {
   return api::call(__func__, vexa36::set_abs_pos, axis, position);
 }
-VEXA36_EXPORT int reset_pos(int axis) { return api::call(__func__, vexa36::reset_pos, axis); }
+VEXA36_EXPORT int reset_pos(int axis) {
+  return api::call(__func__, vexa36::reset_pos, axis);
+}
 VEXA36_EXPORT int reset_enc_pos(int axis) {
   return api::call(__func__, vexa36::reset_enc_pos, axis);
 }
@@ -215,23 +229,39 @@ VEXA36_EXPORT int get_rel_pos(int axis, int* position) {
 VEXA36_EXPORT int get_encoder(int axis, int* count) {
   return api::call(__func__, vexa36::get_encoder, axis, count);
 }
-VEXA36_EXPORT int get_cur_dir(int axis) { return api::call(__func__, vexa36::get_cur_dir, axis); }
+VEXA36_EXPORT int get_cur_dir(int axis) {
+  return api::call(__func__, vexa36::get_cur_dir, axis);
+}
 VEXA36_EXPORT int check_status(int axis) {
   return api::call(__func__, vexa36::check_status, axis);
 }
-VEXA36_EXPORT int check_done(int axis) { return api::call(__func__, vexa36::check_done, axis); }
-VEXA36_EXPORT int check_limit(int axis) { return api::call(__func__, vexa36::check_limit, axis); }
-VEXA36_EXPORT int check_home(int axis) { return api::call(__func__, vexa36::check_home, axis); }
-VEXA36_EXPORT int check_SD(int axis) { return api::call(__func__, vexa36::check_SD, axis); }
-VEXA36_EXPORT int check_alarm(int axis) { return api::call(__func__, vexa36::check_alarm, axis); }
-VEXA36_EXPORT int get_cmd_counter(void) { return api::call(__func__, vexa36::get_cmd_counter); }
+VEXA36_EXPORT int check_done(int axis) {
+  return api::call(__func__, vexa36::check_done, axis);
+}
+VEXA36_EXPORT int check_limit(int axis) {
+  return api::call(__func__, vexa36::check_limit, axis);
+}
+VEXA36_EXPORT int check_home(int axis) {
+  return api::call(__func__, vexa36::check_home, axis);
+}
+VEXA36_EXPORT int check_SD(int axis) {
+  return api::call(__func__, vexa36::check_SD, axis);
+}
+VEXA36_EXPORT int check_alarm(int axis) {
+  return api::call(__func__, vexa36::check_alarm, axis);
+}
+VEXA36_EXPORT int get_cmd_counter(void) {
+  return api::call(__func__, vexa36::get_cmd_counter);
+}
 VEXA36_EXPORT int set_cmd_counter(int value) {
   return api::call(__func__, vexa36::set_cmd_counter, value);
 }
 VEXA36_EXPORT int reset_cmd_counter(void) {
   return api::call(__func__, vexa36::reset_cmd_counter);
 }
-VEXA36_EXPORT int checkin_byte(int card) { return api::call(__func__, vexa36::checkin_byte, card); }
+VEXA36_EXPORT int checkin_byte(int card) {
+  return api::call(__func__, vexa36::checkin_byte, card);
+}
 VEXA36_EXPORT int checkin_bit(int card, int input) {
   return api::call(__func__, vexa36::checkin_bit, card, input);
 }
@@ -241,7 +271,9 @@ VEXA36_EXPORT int outport_byte(int card, int value) {
 VEXA36_EXPORT int outport_bit(int card, int output, int state) {
   return api::call(__func__, vexa36::outport_bit, card, output, state);
 }
-VEXA36_EXPORT int check_SFR(int card) { return api::call(__func__, vexa36::check_SFR, card); }
+VEXA36_EXPORT int check_SFR(int card) {
+  return api::call(__func__, vexa36::check_SFR, card);
+}
 VEXA36_EXPORT int set_io_pos(int axis, int first, int second) {
   return api::call(__func__, vexa36::set_io_pos, axis, first, second);
 }

@@ -9,9 +9,9 @@
 #include <type_traits>
 
 #include "core/error_codes.h"
-#include "vexa36.h"
 #include "core/library.h"
 #include "core/trace.h"
+#include "vexa36.h"
 
 namespace vexa36::api {
 

@@ -19,9 +19,13 @@ DeviceCommand make_command(DriverCommand code, std::int32_t a = 0, std::int32_t 
 }
 
 // Sends a command; 0 with its block holding the results, or -1.
-int exchange(DeviceCommand& block) { return device_command(block) == 0 ? 0 : -1; }
+int exchange(DeviceCommand& block) {
+  return device_command(block) == 0 ? 0 : -1;
+}
 
-int exchange_word(DeviceCommand block) { return exchange(block) == 0 ? block.word[2] : -1; }
+int exchange_word(DeviceCommand block) {
+  return exchange(block) == 0 ? block.word[2] : -1;
+}
 
 int exchange_out(DeviceCommand block, int* out) {
   if (exchange(block) != 0) return -1;
@@ -84,9 +88,13 @@ int query_driver_version(int* first, int* second, int* third) {
   return 0;
 }
 
-int query_card_count() { return exchange_word(make_command(DriverCommand::kCardCount)); }
+int query_card_count() {
+  return exchange_word(make_command(DriverCommand::kCardCount));
+}
 
-int query_board_check() { return exchange_word(make_command(DriverCommand::kBoardCheck)); }
+int query_board_check() {
+  return exchange_word(make_command(DriverCommand::kBoardCheck));
+}
 
 int query_card_axes(int card, std::int8_t* axes, std::int8_t* card_value) {
   DeviceCommand block = make_command(DriverCommand::kCardAxes, card);
@@ -96,7 +104,9 @@ int query_card_axes(int card, std::int8_t* axes, std::int8_t* card_value) {
   return 0;
 }
 
-int prepare_cards() { return exchange_word(make_command(DriverCommand::kPrepareCards)); }
+int prepare_cards() {
+  return exchange_word(make_command(DriverCommand::kPrepareCards));
+}
 
 int read_axis_register(int axis, int offset, std::uint32_t* value) {
   DeviceCommand block = make_command(DriverCommand::kReadAxisRegister, axis, offset);
@@ -129,7 +139,9 @@ int set_group_seq(int sequence) {
   return exchange_word(make_command(DriverCommand::kSetGroupSeq, sequence));
 }
 
-int read_port(int port) { return exchange_word(make_command(DriverCommand::kReadPort, port)); }
+int read_port(int port) {
+  return exchange_word(make_command(DriverCommand::kReadPort, port));
+}
 
 int write_port(int port, int value) {
   DeviceCommand block = make_command(DriverCommand::kWritePort, port, value & 0xFF);

@@ -19,7 +19,7 @@ int board_information_request(std::uint32_t selector, BoardInformation& info);
 
 // Command operations: 0 or -1 unless stated; out-parameters written only on success.
 int query_driver_version(int* first, int* second, int* third);
-int query_card_count();  // word 2, or -1
+int query_card_count();   // word 2, or -1
 int query_board_check();  // word 2, or -1
 int query_card_axes(int card, std::int8_t* axes, std::int8_t* card_value);
 int prepare_cards();  // word 2, or -1
@@ -27,8 +27,8 @@ int read_axis_register(int axis, int offset, std::uint32_t* value);
 int write_axis_register(int axis, int offset, std::uint32_t value);
 int read_card_register(int card, int offset, std::uint32_t* value);
 int write_card_register(int card, int offset, std::uint32_t value);
-int set_group_seq(int sequence);  // stores it in motion_block first; word 2, or -1
-int read_port(int port);  // word 2, or -1
+int set_group_seq(int sequence);      // stores it in motion_block first; word 2, or -1
+int read_port(int port);              // word 2, or -1
 int write_port(int port, int value);  // low 8 bits sent
 int send_position_change(int axis, int distance);
 int reset_encoder_position(int axis);

@@ -31,9 +31,13 @@ Library::Library(std::unique_ptr<Transport> device_in) : device(std::move(device
 
 Library::~Library() = default;
 
-bool library_loaded() { return g_library != nullptr; }
+bool library_loaded() {
+  return g_library != nullptr;
+}
 
-Library& lib() { return *g_library; }
+Library& lib() {
+  return *g_library;
+}
 
 bool library_load(std::unique_ptr<Transport> device) {
   if (g_library) return false;

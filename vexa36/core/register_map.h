@@ -8,17 +8,17 @@
 namespace vexa36::reg {
 
 // ---- Axis registers (byte offsets, one 32-bit word each) ----
-inline constexpr int kRemainingPulses = 0;   // pulses of the current move not yet output
-inline constexpr int kAxisReg4 = 4;          // cleared at board programming only
-inline constexpr int kRunningSpeed = 8;      // speed register of the running move
+inline constexpr int kRemainingPulses = 0;  // pulses of the current move not yet output
+inline constexpr int kAxisReg4 = 4;         // cleared at board programming only
+inline constexpr int kRunningSpeed = 8;     // speed register of the running move
 inline constexpr int kEndPointCorrection = 12;
 inline constexpr int kAccelRegister = 16;
 inline constexpr int kDecelRegister = 20;
-inline constexpr int kMoveStart = 24;        // written with 0 before every accelerated move
-inline constexpr int kAxisReg32 = 32;        // cleared at board programming only
-inline constexpr int kAxisReg36 = 36;        // cleared at board programming only
+inline constexpr int kMoveStart = 24;  // written with 0 before every accelerated move
+inline constexpr int kAxisReg32 = 32;  // cleared at board programming only
+inline constexpr int kAxisReg36 = 36;  // cleared at board programming only
 inline constexpr int kEncoder = 40;
-inline constexpr int kCurrentSpeed = 44;     // bits 0..12: speed count being output now
+inline constexpr int kCurrentSpeed = 44;  // bits 0..12: speed count being output now
 inline constexpr int kConfig = 48;
 inline constexpr int kHomeConfig = 52;
 inline constexpr int kMode = 56;
@@ -26,9 +26,9 @@ inline constexpr int kStatus = 60;
 inline constexpr int kLastAxisRegister = 60;
 
 // Registers cleared, in this order, when the board is programmed.
-inline constexpr int kClearedAtProgramming[] = {kRemainingPulses, kAxisReg4,  kRunningSpeed,
-                                                kEndPointCorrection, kAxisReg32, kAxisReg36,
-                                                kEncoder,          kConfig,    kHomeConfig};
+inline constexpr int kClearedAtProgramming[] = {
+    kRemainingPulses, kAxisReg4, kRunningSpeed, kEndPointCorrection, kAxisReg32,
+    kAxisReg36,       kEncoder,  kConfig,       kHomeConfig};
 
 inline constexpr std::uint32_t kCurrentSpeedMask = 0x1FFF;
 
@@ -39,9 +39,9 @@ inline constexpr std::uint32_t kModeAccelBit2 = 1u << 2;
 inline constexpr std::uint32_t kModeStopBit3 = 1u << 3;
 inline constexpr std::uint32_t kModeStopBit4 = 1u << 4;
 inline constexpr std::uint32_t kModeStopMask = kModeStopBit3 | kModeStopBit4;
-inline constexpr std::uint32_t kModeStopImmediate = kModeStopBit3;                 // 01
+inline constexpr std::uint32_t kModeStopImmediate = kModeStopBit3;                   // 01
 inline constexpr std::uint32_t kModeStopDecelerate = kModeStopBit3 | kModeStopBit4;  // 11
-inline constexpr std::uint32_t kModeStopRunning = kModeStopBit4;                   // 10
+inline constexpr std::uint32_t kModeStopRunning = kModeStopBit4;                     // 10
 inline constexpr std::uint32_t kModeOriginStop = 1u << 8;
 inline constexpr std::uint32_t kModeSlowDownEnable = 1u << 9;
 inline constexpr std::uint32_t kModeFiniteMove = 1u << 10;
@@ -94,23 +94,47 @@ inline constexpr std::uint32_t kSixteenBits = 0xFFFF;
 inline constexpr std::uint32_t kDedicatedInputsMask = 0x7FFFFFFF;
 
 // Dedicated-input word (card register 264), axis j = 0..3 of the card.
-constexpr std::uint32_t dedicated_slow_down(int j) { return 1u << (4 * j); }
-constexpr std::uint32_t dedicated_limit_minus(int j) { return 1u << (4 * j + 1); }
-constexpr std::uint32_t dedicated_limit_plus(int j) { return 1u << (4 * j + 2); }
-constexpr std::uint32_t dedicated_origin(int j) { return 1u << (4 * j + 3); }
+constexpr std::uint32_t dedicated_slow_down(int j) {
+  return 1u << (4 * j);
+}
+constexpr std::uint32_t dedicated_limit_minus(int j) {
+  return 1u << (4 * j + 1);
+}
+constexpr std::uint32_t dedicated_limit_plus(int j) {
+  return 1u << (4 * j + 2);
+}
+constexpr std::uint32_t dedicated_origin(int j) {
+  return 1u << (4 * j + 3);
+}
 inline constexpr std::uint32_t kDedicatedAlarm = 1u << 16;
-constexpr std::uint32_t dedicated_encoder_a(int j) { return 1u << (17 + 3 * j); }
-constexpr std::uint32_t dedicated_encoder_b(int j) { return 1u << (18 + 3 * j); }
-constexpr std::uint32_t dedicated_encoder_z(int j) { return 1u << (19 + 3 * j); }
+constexpr std::uint32_t dedicated_encoder_a(int j) {
+  return 1u << (17 + 3 * j);
+}
+constexpr std::uint32_t dedicated_encoder_b(int j) {
+  return 1u << (18 + 3 * j);
+}
+constexpr std::uint32_t dedicated_encoder_z(int j) {
+  return 1u << (19 + 3 * j);
+}
 
 // Card version word fields.
-constexpr int version_type(std::uint32_t w) { return static_cast<int>((w >> 24) & 0xFF); }
-constexpr int version_major(std::uint32_t w) { return static_cast<int>((w >> 16) & 0xFF); }
-constexpr int version_minor(std::uint32_t w) { return static_cast<int>((w >> 8) & 0xFF); }
-constexpr int version_build(std::uint32_t w) { return static_cast<int>(w & 0xFF); }
+constexpr int version_type(std::uint32_t w) {
+  return static_cast<int>((w >> 24) & 0xFF);
+}
+constexpr int version_major(std::uint32_t w) {
+  return static_cast<int>((w >> 16) & 0xFF);
+}
+constexpr int version_minor(std::uint32_t w) {
+  return static_cast<int>((w >> 8) & 0xFF);
+}
+constexpr int version_build(std::uint32_t w) {
+  return static_cast<int>(w & 0xFF);
+}
 
 // Four axes per card: axis n (1-based) belongs to card (n - 1) / 4 + 1.
 inline constexpr int kAxesPerCard = 4;
-constexpr int card_of_axis(int axis) { return (axis - 1) / kAxesPerCard + 1; }
+constexpr int card_of_axis(int axis) {
+  return (axis - 1) / kAxesPerCard + 1;
+}
 
 }  // namespace vexa36::reg

@@ -21,6 +21,9 @@
 extern "C" {
 #endif
 
+/* One line of documentation a function. */
+/* clang-format off */
+
 /* ---- Start-up and queries ---- */
 /* Counts cards and axes through the driver; returns the total axis count (0: no card, <0: failure). */
 VEXA36_API int auto_set(void);
@@ -278,6 +281,8 @@ VEXA36_API int outport_bit(int card, int output, int state);
 VEXA36_API int check_SFR(int card);
 /* Stores the two io_pos values that every later motion block of the axis carries; returns 0 or -1. */
 VEXA36_API int set_io_pos(int axis, int first, int second);
+
+/* clang-format on */
 
 #ifdef __cplusplus
 }

@@ -27,27 +27,27 @@ static_assert(sizeof(DeviceCommand) == 48);
 
 // One move of one axis: 104 bytes in, answered by a 32-bit status.
 struct MotionCommand {
-  std::int32_t axis;              // 0
-  std::int32_t block_type;        // 4
-  std::uint8_t speed_slot;        // 8
-  std::uint8_t unused_9[11];      // 9..19
-  std::int32_t pulse_count;       // 20
-  std::int32_t speed_slot1;       // 24
-  std::int32_t speed_slot2;       // 28
-  std::int32_t speed_slot3;       // 32
-  std::int32_t accel_reg;         // 36
-  std::int32_t decel_reg;         // 40
-  std::int32_t unused_44;         // 44
-  std::int32_t speed_divisor;     // 48
-  std::int32_t io_pos_a;          // 52
-  std::int32_t io_pos_b;          // 56
-  std::int32_t unused_60[4];      // 60..75
-  std::int32_t mode_word;         // 76
-  std::int32_t unused_80;         // 80
-  std::uint8_t group_remaining;   // 84
-  std::uint8_t unused_85[11];     // 85..95
-  std::int32_t speed_unit_int;    // 96
-  std::int32_t group_seq;         // 100
+  std::int32_t axis;             // 0
+  std::int32_t block_type;       // 4
+  std::uint8_t speed_slot;       // 8
+  std::uint8_t unused_9[11];     // 9..19
+  std::int32_t pulse_count;      // 20
+  std::int32_t speed_slot1;      // 24
+  std::int32_t speed_slot2;      // 28
+  std::int32_t speed_slot3;      // 32
+  std::int32_t accel_reg;        // 36
+  std::int32_t decel_reg;        // 40
+  std::int32_t unused_44;        // 44
+  std::int32_t speed_divisor;    // 48
+  std::int32_t io_pos_a;         // 52
+  std::int32_t io_pos_b;         // 56
+  std::int32_t unused_60[4];     // 60..75
+  std::int32_t mode_word;        // 76
+  std::int32_t unused_80;        // 80
+  std::uint8_t group_remaining;  // 84
+  std::uint8_t unused_85[11];    // 85..95
+  std::int32_t speed_unit_int;   // 96
+  std::int32_t group_seq;        // 100
 };
 static_assert(sizeof(MotionCommand) == 104);
 static_assert(offsetof(MotionCommand, pulse_count) == 20);
@@ -93,10 +93,12 @@ enum class DriverCommand : std::int32_t {
 // unknown code. The version query announces 4 but carries no arguments.
 constexpr int driver_argument_count(std::int32_t code) {
   switch (static_cast<DriverCommand>(code)) {
-    case DriverCommand::kDriverVersion: return 4;
+    case DriverCommand::kDriverVersion:
+      return 4;
     case DriverCommand::kCardCount:
     case DriverCommand::kBoardCheck:
-    case DriverCommand::kPrepareCards: return 0;
+    case DriverCommand::kPrepareCards:
+      return 0;
     case DriverCommand::kCardAxes:
     case DriverCommand::kSetGroupSeq:
     case DriverCommand::kReadPort:
@@ -104,14 +106,17 @@ constexpr int driver_argument_count(std::int32_t code) {
     case DriverCommand::kReadAbsolutePosition:
     case DriverCommand::kReadRelativePosition:
     case DriverCommand::kResetPosition:
-    case DriverCommand::kReadDirection: return 1;
+    case DriverCommand::kReadDirection:
+      return 1;
     case DriverCommand::kReadAxisRegister:
     case DriverCommand::kReadCardRegister:
     case DriverCommand::kWritePort:
     case DriverCommand::kPositionChange:
-    case DriverCommand::kSetAbsolutePosition: return 2;
+    case DriverCommand::kSetAbsolutePosition:
+      return 2;
     case DriverCommand::kWriteAxisRegister:
-    case DriverCommand::kWriteCardRegister: return 3;
+    case DriverCommand::kWriteCardRegister:
+      return 3;
   }
   return -1;
 }
