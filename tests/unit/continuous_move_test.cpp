@@ -74,46 +74,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ModeTable, ::testing::ValuesIn(kModeCases),
 
 // ---- Groups and checks ----
 
-struct GroupCase {
-  const char* name;
-  std::function<int()> call;
-  std::vector<int> axes;
-  int block_type;
-};
-
-class ContinuousGroupTable : public MotionTest, public ::testing::WithParamInterface<GroupCase> {};
-
-TEST_P(ContinuousGroupTable, CountdownOneSequenceAndOneCommand) {
-  const GroupCase& c = GetParam();
-  const int seq = block().group_seq;
-  ASSERT_EQ(c.call(), 0);
-  const auto b = blocks();
-  ASSERT_EQ(b.size(), c.axes.size());
-  for (std::size_t i = 0; i < b.size(); ++i) {
-    EXPECT_EQ(b[i].axis, c.axes[i]);
-    EXPECT_EQ(b[i].block_type, c.block_type);
-    EXPECT_EQ(b[i].group_remaining, b.size() - i);
-    EXPECT_EQ(b[i].group_seq, seq + 1);
-    EXPECT_EQ(b[i].pulse_count, 2147483647);
-  }
-  EXPECT_EQ(::get_cmd_counter(), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ContinuousGroupTable,
-    ::testing::Values(
-        GroupCase{"FastVmove", [] { return ::fast_vmove(2, 1); }, {2}, 3},
-        GroupCase{"ConHmove", [] { return ::con_hmove(3, 1); }, {3}, 2},
-        GroupCase{"FastVmove2", [] { return ::fast_vmove2(2, 1, 1, -1); }, {2, 1}, 3},
-        GroupCase{"ConHmove2", [] { return ::con_hmove2(1, 1, 4, -1); }, {1, 4}, 2},
-        GroupCase{"ConVmove3", [] { return ::con_vmove3(3, 1, 2, 1, 1, 1); }, {3, 2, 1}, 2},
-        GroupCase{"FastHmove3", [] { return ::fast_hmove3(1, 0, 2, 0, 3, 0); }, {1, 2, 3}, 3},
-        GroupCase{
-            "FastVmove4", [] { return ::fast_vmove4(4, 1, 3, 1, 2, 1, 1, 1); }, {4, 3, 2, 1}, 3},
-        GroupCase{
-            "ConHmove4", [] { return ::con_hmove4(1, 1, 2, 1, 3, 1, 4, 1); }, {1, 2, 3, 4}, 2}),
-    [](const auto& p) { return std::string(p.param.name); });
-
 struct RefusalCase {
   const char* name;
   std::function<int()> call;

@@ -19,15 +19,6 @@ class ControlTest : public LibraryTest {
 
   void SetUp() override { start(1); }
 
-  void start(int cards) {
-    load_cards(cards);
-    ASSERT_EQ(::auto_set(), 4 * cards);
-    ASSERT_EQ(::init_board(), cards);
-    clear_requests();
-  }
-
-  void set_busy(int axis, bool busy = true) { driver->force_status_bits(axis, busy ? 0x80u : 0u); }
-
   // Fails the n-th request after the guard of the next guarded call.
   void fail_after_guard(int n) { driver->fail_request_in(kGuardRequests + n); }
 

@@ -792,12 +792,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, DriverFault, ::testing::ValuesIn(fault_cases()),
 
 class RefusedBlock : public LibraryTest {
  protected:
-  void SetUp() override {
-    load_cards(kCards);
-    ASSERT_EQ(::auto_set(), kAxes);
-    ASSERT_EQ(::init_board(), kCards);
-    clear_requests();
-  }
+  void SetUp() override { start(kCards); }
   int motion_blocks() {
     const auto log = requests();
     return static_cast<int>(std::count_if(log.begin(), log.end(), [](const auto& r) {

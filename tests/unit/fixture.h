@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/library.h"
+#include "core/register_map.h"
 #include "core/trace.h"
 #include "platform/sim_transport.h"
 #include "vexa36.h"
@@ -46,6 +47,20 @@ class LibraryTest : public ::testing::Test {
     options.cards = cards;
     options.axes.fill(axes_per_card);
     load(options);
+  }
+
+  // Loads `cards` cards of four axes and starts them as an application does
+  // (auto_set, then init_board); the request log is then empty.
+  void start(int cards) {
+    load_cards(cards);
+    ASSERT_EQ(::auto_set(), 4 * cards);
+    ASSERT_EQ(::init_board(), cards);
+    clear_requests();
+  }
+
+  // Holds an axis busy (or lets it go) whatever the card model says.
+  void set_busy(int axis, bool busy = true) {
+    driver->force_status_bits(axis, busy ? reg::kStatusBusy : 0u);
   }
 
   // Marks the cards matched, as a successful init_board does, for tests of the

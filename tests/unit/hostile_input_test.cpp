@@ -509,12 +509,7 @@ INSTANTIATE_TEST_SUITE_P(AllExports, HostileSweep, ::testing::ValuesIn(sweep_cas
 // A started library on two cards; the request log empty.
 class HostileStarted : public LibraryTest {
  protected:
-  void SetUp() override {
-    load_cards(kCards);
-    ASSERT_EQ(::auto_set(), kAxes);
-    ASSERT_EQ(::init_board(), kCards);
-    clear_requests();
-  }
+  void SetUp() override { start(kCards); }
   bool anything_reached_the_card() {
     const auto log = requests();
     return std::any_of(log.begin(), log.end(), [](const vexa36sim::LoggedRequest& r) {

@@ -20,14 +20,6 @@ class MotionTest : public LibraryTest {
  protected:
   void SetUp() override { start(1); }
 
-  // Loads `cards` cards of four axes and initialises them.
-  void start(int cards) {
-    load_cards(cards);
-    ASSERT_EQ(::auto_set(), 4 * cards);
-    ASSERT_EQ(::init_board(), cards);
-    clear_requests();
-  }
-
   AxisEntry& entry(int axis) { return lib().axes[axis]; }
   AxisTable& table() { return lib().axes; }
   MotionCommand& block() { return lib().axes.motion_block; }
@@ -40,10 +32,6 @@ class MotionTest : public LibraryTest {
       driver->set_axis_register(axis, reg::kMode, reg::kModeDefault);
     }
     driver->advance(std::chrono::seconds(1));
-  }
-
-  void set_busy(int axis, bool busy = true) {
-    driver->force_status_bits(axis, busy ? kBusyBit : 0);
   }
 
   // The motion blocks sent since the log was last cleared, in order.

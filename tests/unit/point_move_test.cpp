@@ -437,13 +437,14 @@ TEST_F(PointMoveTest, ZeroDistanceAxisOfAGroupIsSentWithItsCompensation) {
   EXPECT_EQ(entry(2).last_dir, 1);
 }
 
-// ---- Groups ----
+// ---- Groups: point moves, velocity and homing moves ----
 
 struct GroupCase {
   const char* name;
   std::function<int()> call;
   std::vector<int> axes;
   int block_type;
+  bool open_ended = false;  // a velocity or homing move: every block runs until stopped
 };
 
 class GroupTable : public MotionTest, public ::testing::WithParamInterface<GroupCase> {};
@@ -463,6 +464,9 @@ TEST_P(GroupTable, CountdownOneSequenceAndOneCommand) {
     EXPECT_EQ(b[i].block_type, c.block_type);
     EXPECT_EQ(b[i].group_remaining, b.size() - i);
     EXPECT_EQ(b[i].group_seq, seq + 1);
+    if (c.open_ended) {
+      EXPECT_EQ(b[i].pulse_count, kOpenEndedPulses);
+    }
   }
   EXPECT_EQ(block().group_remaining, 1);
   EXPECT_EQ(::get_cmd_counter(), counter + 1);
@@ -476,7 +480,23 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"Con3", [] { return ::con_pmove3(3, 1, 1, 2, 2, 3); }, {3, 1, 2}, 2},
         GroupCase{"Fast3", [] { return ::fast_pmove3(1, 1, 2, 2, 3, 3); }, {1, 2, 3}, 3},
         GroupCase{"Con4", [] { return ::con_pmove4(4, 1, 3, 2, 2, 3, 1, 4); }, {4, 3, 2, 1}, 2},
-        GroupCase{"Fast4", [] { return ::fast_pmove4(1, 1, 2, 2, 3, 3, 4, 4); }, {1, 2, 3, 4}, 3}),
+        GroupCase{"Fast4", [] { return ::fast_pmove4(1, 1, 2, 2, 3, 3, 4, 4); }, {1, 2, 3, 4}, 3},
+        GroupCase{"FastVmove", [] { return ::fast_vmove(2, 1); }, {2}, 3, true},
+        GroupCase{"ConHmove", [] { return ::con_hmove(3, 1); }, {3}, 2, true},
+        GroupCase{"FastVmove2", [] { return ::fast_vmove2(2, 1, 1, -1); }, {2, 1}, 3, true},
+        GroupCase{"ConHmove2", [] { return ::con_hmove2(1, 1, 4, -1); }, {1, 4}, 2, true},
+        GroupCase{"ConVmove3", [] { return ::con_vmove3(3, 1, 2, 1, 1, 1); }, {3, 2, 1}, 2, true},
+        GroupCase{"FastHmove3", [] { return ::fast_hmove3(1, 0, 2, 0, 3, 0); }, {1, 2, 3}, 3, true},
+        GroupCase{"FastVmove4",
+                  [] { return ::fast_vmove4(4, 1, 3, 1, 2, 1, 1, 1); },
+                  {4, 3, 2, 1},
+                  3,
+                  true},
+        GroupCase{"ConHmove4",
+                  [] { return ::con_hmove4(1, 1, 2, 1, 3, 1, 4, 1); },
+                  {1, 2, 3, 4},
+                  2,
+                  true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PointMoveTest, SuccessRecordsTheSignedDistancesAndKind) {
