@@ -79,6 +79,7 @@ int start_fast_group(AxisArguments moves) {
 }
 
 int checked_point_move(AxisArguments moves, bool accelerated) {
+  if (!pulse_counts_fit(moves)) return -1;
   return start_recorded_move(moves, accelerated ? kAcceleratedKind : kConstantSpeedKind,
                              accelerated ? start_fast_group : start_con_group);
 }
@@ -157,7 +158,7 @@ int send_axis_block(int axis, int block_type, int pulse_count) {
 }
 
 int start_recorded_move(AxisArguments moves, int kind, int (*start_group)(AxisArguments)) {
-  if (!pulse_counts_fit(moves) || any_axis_busy(moves)) return -1;
+  if (any_axis_busy(moves)) return -1;
   if (start_group(moves) != 0) return -1;
   for (const AxisArgument& m : moves) record_move(m.axis, m.value, kind);
   return 0;

@@ -29,10 +29,10 @@ int send_axis_block(int axis, int block_type, int pulse_count);
 // bad-argument error and returns false.
 bool pulse_counts_fit(AxisArguments moves);
 
-// The steps of a point move or line that follow the guard and the same-axis
-// and zero-distance rules: the pulse-count check, the busy test of every
-// axis, the group (start_group: 0 or -1) and, on success, the last-move
-// record of every axis with the given kind. 0 or -1.
+// The steps of a point move or line that follow the guard, the same-axis and
+// zero-distance rules and the pulse-count check: the busy test of every axis, the group
+// (start_group: 0 or -1) and, on success, the last-move record of every axis with the given kind. 0
+// or -1.
 int start_recorded_move(AxisArguments moves, int kind, int (*start_group)(AxisArguments));
 
 // The point moves of the interface: 0, or -1 on any failure.
