@@ -34,6 +34,8 @@ TEST_P(InitBoardTable, ResultErrorAndReadiness) {
   EXPECT_EQ(::get_last_err(), c.error);
   EXPECT_EQ(lib().startup.axes_ready, c.axes_ready ? 1 : 0);
   EXPECT_EQ(lib().startup.init_state, 2);
+  // A recount cut short leaves auto_set's count, not part of one.
+  EXPECT_EQ(::get_max_axe(), 8);
   // Whatever the first result, a further call answers the card count at once.
   driver->clear_faults();
   clear_requests();

@@ -176,6 +176,7 @@ TEST_F(ChannelTest, CardAxesReadsLowBytesSigned) {
 
 TEST(MotionBlockLayout, GroupRemainingIsOneAtLoad) {
   ASSERT_TRUE(library_load(nullptr));
+  EXPECT_FALSE(library_load(nullptr));  // one library at a time
   EXPECT_EQ(lib().axes.motion_block.group_remaining, 1);
   EXPECT_EQ(lib().axes.motion_block.group_seq, 0);
   library_unload();

@@ -127,6 +127,14 @@ TEST_F(ErrorLogTest, ContextWordsStayAsTheLastWriterLeftThem) {
   EXPECT_EQ(lib().errors.newest().context[0], 42);
 }
 
+TEST_F(ErrorLogTest, ResetLeavesTheContextWords) {
+  validate_axis_call(42);
+  ::reset_err();
+  fail_a();
+  EXPECT_EQ(::get_last_err(), err::kTransfer);
+  EXPECT_EQ(lib().errors.newest().context[0], 42);
+}
+
 class ErrorLogBeforeStartUpTest : public LibraryTest {};
 
 TEST_F(ErrorLogBeforeStartUpTest, AFailureBeforeAutoSetGetsStorageOnDemand) {

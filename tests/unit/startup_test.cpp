@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
-#include <optional>
+#include <algorithm>
+#include <functional>
 
 #include "core/error_codes.h"
 #include "core/register_map.h"
@@ -28,6 +29,9 @@ TEST_P(AutoSetTable, ResultAndRecordedError) {
   if (c.fault) c.fault(*driver);
   EXPECT_EQ(::auto_set(), c.result);
   EXPECT_EQ(::get_last_err(), c.error);
+  // A later call answers the count reached: none after a failure, never the
+  // axes of the cards counted before it.
+  EXPECT_EQ(::auto_set(), std::max(c.result, 0));
 }
 
 const AutoSetCase kAutoSetCases[] = {

@@ -68,17 +68,6 @@ bool is_null(const T& v) {
 }
 
 template <class T>
-void before(trace::Line& line, const T& v) {
-  if constexpr (std::is_pointer_v<T> || kIsOutArray<T>) {
-    (void)v;  // out-parameters are shown after the call
-  } else if constexpr (std::is_floating_point_v<T>) {
-    line.real(v);
-  } else {
-    line.integer(v);
-  }
-}
-
-template <class T>
 void show_value(trace::Line& line, const T& v) {
   if constexpr (std::is_floating_point_v<T>) {
     line.real(v);
@@ -108,7 +97,7 @@ void after(trace::Line& line, const T& v) {
     }
     line.text("]");
   } else {
-    before(line, v);
+    show_value(line, v);
   }
 }
 

@@ -58,17 +58,8 @@ int check_versions() {
   return s.card_type == kRequiredCardType ? 0 : -6;
 }
 
-// The board check as auto_set runs it: statuses 1..4 fail, anything else
-// (a failed exchange included) passes.
-int check_board() {
-  const int error = board_check_error();
-  if (error == 0) return 0;
-  lib().errors.record(error);
-  return -10;
-}
-
-}  // namespace
-
+// Resets the axis table and programs every axis and the vector defaults:
+// 0, or -1 when the driver refused to prepare the cards.
 int program_axes() {
   reset_axis_table();
   if (prepare_cards() == -1) return -1;
@@ -78,6 +69,8 @@ int program_axes() {
   set_group_seq(0);
   return 0;
 }
+
+}  // namespace
 
 int init_board() {
   Library& l = lib();

@@ -8,8 +8,4 @@ namespace vexa36 {
 // call that follows auto_set, returns the card count at once.
 int init_board();
 
-// Resets the axis table and programs every axis and the vector defaults:
-// 0, or -1 when the driver refused to prepare the cards.
-int program_axes();
-
 }  // namespace vexa36

@@ -11,13 +11,10 @@
 
 namespace vexa36 {
 
-// The card count as auto_set and init_board read it: the low byte, signed.
-int reported_card_count() {
-  return static_cast<std::int8_t>(query_card_count() & 0xFF);
-}
+namespace {
 
-// Records the error of a failing board check; 0 when the check passes (a
-// failed exchange passes too).
+// The error code of a failing board check; 0 when the check passes (a failed
+// exchange passes too).
 int board_check_error() {
   switch (static_cast<std::int8_t>(query_board_check() & 0xFF)) {
     case 1:
@@ -33,6 +30,20 @@ int board_check_error() {
   }
 }
 
+}  // namespace
+
+// The card count as auto_set and init_board read it: the low byte, signed.
+int reported_card_count() {
+  return static_cast<std::int8_t>(query_card_count() & 0xFF);
+}
+
+int check_board() {
+  const int error = board_check_error();
+  if (error == 0) return 0;
+  lib().errors.record(error);
+  return -10;
+}
+
 // Reads the driver version into the last triple and compares it. A failed
 // read keeps the previous triple, and the comparison uses it.
 bool driver_version_matches(StartupState& s) {
@@ -46,9 +57,11 @@ bool driver_version_matches(StartupState& s) {
 namespace {
 
 // Counts the axes of cards 1..n into card_axes and axis_count: 0, -2 when a
-// count could not be read, -3 when a card reports no usable axis count.
+// count could not be read, -3 when a card reports no usable axis count. A
+// count cut short leaves axis_count 0, not the axes of the cards before it.
 int count_card_axes(Library& l, int n) {
   StartupState& s = l.startup;
+  std::int32_t total = 0;
   for (int c = 1; c <= n; ++c) {
     std::int8_t axes = 0, value = 0;
     if (query_card_axes(c, &axes, &value) != 0) return -2;
@@ -59,8 +72,9 @@ int count_card_axes(Library& l, int n) {
       return -3;
     }
     s.card_axes[c - 1] = axes;
-    s.axis_count += axes;
+    total += axes;
   }
+  s.axis_count = total;
   return 0;
 }
 
@@ -91,16 +105,8 @@ int auto_set() {
   }
   s.board_count = static_cast<std::int8_t>(n);
   s.axis_count = 0;
-  if (const int r = count_card_axes(l, n); r != 0) {
-    // A partial count is no count: a later auto_set answers 0, not the axes
-    // of the cards counted before the failure.
-    s.axis_count = 0;
-    return r;
-  }
-  if (int e = board_check_error(); e != 0) {
-    l.errors.record(e);
-    return -10;
-  }
+  if (const int r = count_card_axes(l, n); r != 0) return r;
+  if (check_board() != 0) return -10;
   return s.axis_count;
 }
 

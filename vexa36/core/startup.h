@@ -16,12 +16,12 @@ inline constexpr int kRequiredCardType = 0;
 int validate_axis_call(int axis);
 
 // Steps that auto_set and init_board share: the card count as the driver
-// reports it (its low byte, signed); the error code of a failing board check
-// (statuses 1..4), or 0 when it passes (a failed exchange passes too); the
-// driver version read into the last triple (a failed read keeps it) and
-// compared with the required one.
+// reports it (its low byte, signed); the board check, which records the error
+// of a failing status (1..4) and returns -10, else 0 (a failed exchange
+// passes too); the driver version read into the last triple (a failed read
+// keeps it) and compared with the required one.
 int reported_card_count();
-int board_check_error();
+int check_board();
 bool driver_version_matches(StartupState& s);
 
 // True when card lies in 1..board_count.
