@@ -143,11 +143,7 @@ int set_getpos_mode(int axis, int mode) {
 }
 
 int enable_io_pos(int card, int flag) {
-  if (validate_axis_call(1) != 0) return -1;
-  if (!valid_card_number(card)) {
-    lib().errors.record(err::kCardNumber);
-    return -1;
-  }
+  if (!validate_card_call(card)) return -1;
   return write_card_register(card, reg::kIoPosSwitch, flag != 0 ? 1u : 0u) == 0 ? 0 : -1;
 }
 

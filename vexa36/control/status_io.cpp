@@ -49,16 +49,6 @@ int idle_position_command(int axis, Command command) {
   return command() == 0 ? 0 : -1;
 }
 
-// Guard for axis 1, then the card number; false (recorded) when either fails.
-bool card_call_allowed(int card) {
-  if (validate_axis_call(1) != 0) return false;
-  if (!valid_card_number(card)) {
-    lib().errors.record(err::kCardNumber);
-    return false;
-  }
-  return true;
-}
-
 bool valid_channel(int n) {
   return n >= 1 && n <= kIoChannels;
 }
@@ -145,14 +135,14 @@ int reset_cmd_counter() {
 }
 
 int checkin_byte(int card) {
-  if (!card_call_allowed(card)) return -1;
+  if (!validate_card_call(card)) return -1;
   std::uint32_t word = 0;
   if (read_card_register(card, reg::kGeneralInputs, &word) != 0) return -1;
   return static_cast<int>(~word & reg::kSixteenBits);
 }
 
 int checkin_bit(int card, int input) {
-  if (!card_call_allowed(card)) return -1;
+  if (!validate_card_call(card)) return -1;
   if (!valid_channel(input)) {
     ErrorLog& log = lib().errors;
     log.error_context.context[0] = card;
@@ -166,7 +156,7 @@ int checkin_bit(int card, int input) {
 }
 
 int outport_byte(int card, int value) {
-  if (!card_call_allowed(card)) return -1;
+  if (!validate_card_call(card)) return -1;
   if (value < 0 || value > static_cast<int>(reg::kSixteenBits)) {
     lib().errors.record(err::kBadArgument);
     return -1;
@@ -180,7 +170,7 @@ int outport_bit(int card, int output, int state) {
   // The read-modify-write of the output register runs under output_mutex so
   // that two concurrent calls never lose each other's bit.
   std::lock_guard lock(lib().output_mutex);
-  if (!card_call_allowed(card)) return -1;
+  if (!validate_card_call(card)) return -1;
   if (!valid_channel(output)) {
     lib().errors.record(err::kBadArgument);
     return -1;
@@ -193,7 +183,7 @@ int outport_bit(int card, int output, int state) {
 }
 
 int check_SFR(int card) {
-  if (!card_call_allowed(card)) return -1;
+  if (!validate_card_call(card)) return -1;
   std::uint32_t word = 0;
   if (read_card_register(card, reg::kDedicatedInputs, &word) != 0) return -1;
   return static_cast<int>(word & reg::kDedicatedInputsMask);

@@ -84,6 +84,15 @@ bool valid_card_number(int card) {
   return card >= 1 && card <= lib().startup.board_count;
 }
 
+bool validate_card_call(int card) {
+  if (validate_axis_call(1) != 0) return false;
+  if (!valid_card_number(card)) {
+    lib().errors.record(err::kCardNumber);
+    return false;
+  }
+  return true;
+}
+
 int auto_set() {
   Library& l = lib();
   StartupState& s = l.startup;

@@ -27,6 +27,10 @@ bool driver_version_matches(StartupState& s);
 // True when card lies in 1..board_count.
 bool valid_card_number(int card);
 
+// The guard of a call that addresses a card: the API guard for axis 1, then
+// the card number. False, with the error recorded, when either fails.
+bool validate_card_call(int card);
+
 int auto_set();
 int get_max_axe();
 int get_board_num();
