@@ -10,6 +10,7 @@
 #include "calls/export_cases.h"
 #include "common/results.h"
 #include "common/sim_system.h"
+#include "core/library.h"
 #include "core/register_map.h"
 #include "vexa36.h"
 #include "vexa36sim/card_model.h"
@@ -103,15 +104,20 @@ int count_requests(CaseStage& stage) {
     vexa36sim::Driver& driver = stage.driver();
     driver.enable_log(true);
     driver.clear_log();
+    const int records_before = vexa36::lib().errors.total_records();
     c.call();
     const auto log = driver.log();
     driver.enable_log(false);
+    // A call that failed did not run its main path, whatever it sent.
+    const bool failed = vexa36::lib().errors.total_records() != records_before;
     const int measured = static_cast<int>(log.size());
-    const bool same = measured == c.expected_requests;
+    const bool same = measured == c.expected_requests && !failed;
     differing += !same;
     ++total;
+    std::string why = describe(log);
+    if (failed) why = "failed with error " + std::to_string(::get_last_err()) + ": " + why;
     std::printf("%-20s %8d %8d  %s%s\n", c.name, c.expected_requests, measured,
-                same ? "" : "DIFFERS: ", same ? c.note : describe(log).c_str());
+                same ? "" : "DIFFERS: ", same ? c.note : why.c_str());
   }
   std::printf("%d of %d exports make the expected number of requests\n", total - differing, total);
   return differing;
