@@ -269,14 +269,7 @@ void PrintTo(const FaultCase& c, std::ostream* os) {
 
 class DriverFault : public LibraryTest, public ::testing::WithParamInterface<FaultCase> {
  public:
-  // Ends every move on the card and lets it settle, sending nothing through
-  // the library.
-  void settle() {
-    for (int axis = 1; axis <= kAxes; ++axis) {
-      driver->set_axis_register(axis, reg::kMode, reg::kModeDefault);
-    }
-    driver->advance(std::chrono::seconds(1));
-  }
+  using LibraryTest::settle;
   void advance(double seconds) {
     driver->advance(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
   }

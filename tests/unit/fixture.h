@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,16 @@ class LibraryTest : public ::testing::Test {
     ASSERT_EQ(::auto_set(), 4 * cards);
     ASSERT_EQ(::init_board(), cards);
     clear_requests();
+  }
+
+  // Ends every move as a sudden stop does (the default mode word carries the
+  // immediate-stop request) and lets the card settle, so that the next move
+  // of an axis is not refused as busy. Sends nothing through the library.
+  void settle() {
+    for (int axis = 1; axis <= driver->options().total_axes(); ++axis) {
+      driver->set_axis_register(axis, reg::kMode, reg::kModeDefault);
+    }
+    driver->advance(std::chrono::seconds(1));
   }
 
   // Holds an axis busy (or lets it go) whatever the card model says.

@@ -429,15 +429,6 @@ class HostileSweep : public LibraryTest, public ::testing::WithParamInterface<Sw
     }
   }
 
-  // Ends every move on the card, so that the next call does not merely meet
-  // a busy axis.
-  void settle() {
-    for (int axis = 1; axis <= kAxes; ++axis) {
-      driver->set_axis_register(axis, reg::kMode, reg::kModeDefault);
-    }
-    driver->advance(std::chrono::seconds(1));
-  }
-
   // The bytes that the call may write behind each out-slot.
   static std::array<std::size_t, OutSlots::kCount> extents(const Export& e, const Args& a) {
     std::array<std::size_t, OutSlots::kCount> out{};

@@ -24,16 +24,6 @@ class MotionTest : public LibraryTest {
   AxisTable& table() { return lib().axes; }
   MotionCommand& block() { return lib().axes.motion_block; }
 
-  // Ends every move as a sudden stop does (the default mode word carries the
-  // immediate-stop request) and lets the card settle, so that the next move
-  // of the same axis is not refused as busy. Sends nothing through the library.
-  void settle() {
-    for (int axis = 1; axis <= lib().startup.axis_count; ++axis) {
-      driver->set_axis_register(axis, reg::kMode, reg::kModeDefault);
-    }
-    driver->advance(std::chrono::seconds(1));
-  }
-
   // The motion blocks sent since the log was last cleared, in order.
   std::vector<vexa36sim::LoggedRequest> motion_requests() {
     std::vector<vexa36sim::LoggedRequest> out;
