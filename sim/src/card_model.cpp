@@ -276,7 +276,6 @@ void CardModel::refuse_block(const vexa36::MotionCommand& m) {
 }
 
 std::int32_t CardModel::set_group_seq(std::int32_t seq) {
-  group_seq_ = seq;
   pending_.clear();
   refused_seq_.reset();
   return seq;

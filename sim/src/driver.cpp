@@ -112,15 +112,12 @@ void Driver::record(RequestKind kind, const void* bytes, std::size_t size, bool 
 bool Driver::device_command(DeviceCommand& block) {
   std::lock_guard lock(mutex_);
   model_->advance_to(clock_now());
-  if (!log_on_) {
-    // The common case, kept lean: a host polls through here thousands of
-    // times a second.
-    ++requests_;
-    return !fault_due(RequestKind::kDeviceCommand, block.word[0]) && execute(block);
-  }
-  // The log keeps the block as sent.
-  const DeviceCommand sent = block;
-  bool ok = !fault_due(RequestKind::kDeviceCommand, block.word[0]) && execute(block);
+  // The log keeps the block as sent. A host polls through here thousands of
+  // times a second, so the copy is made only while logging (record reads it
+  // only then).
+  DeviceCommand sent;
+  if (log_on_) sent = block;
+  const bool ok = !fault_due(RequestKind::kDeviceCommand, block.word[0]) && execute(block);
   record(RequestKind::kDeviceCommand, &sent, sizeof sent, ok, 0);
   return ok;
 }

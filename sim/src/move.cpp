@@ -47,13 +47,6 @@ double seconds(Nanos d) {
 
 }  // namespace
 
-bool MoveBlock::homing() const {
-  return (mode & reg::kModeOriginStop) != 0;
-}
-bool MoveBlock::slow_down_enabled() const {
-  return (mode & reg::kModeSlowDownEnable) != 0;
-}
-
 double speed_of_count(int count, double unit) {
   return count * unit;
 }

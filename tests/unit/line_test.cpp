@@ -37,6 +37,10 @@ TEST_F(LineTest, ComponentSpeedsAreTheVectorSpeedScaledByEachShare) {
   EXPECT_EQ(b[1].pulse_count, 4000);
   EXPECT_NEAR(speed_of(b[0].speed_slot1, b[0]), 1200.0, unit_of(b[0]));
   EXPECT_NEAR(speed_of(b[1].speed_slot1, b[1]), 1600.0, unit_of(b[1]));
+  // Each axis's unit comes from its own component speed (1007 / (v / 8191)),
+  // not from the axis's maximum speed.
+  EXPECT_EQ(b[0].speed_divisor, 6873);
+  EXPECT_EQ(b[1].speed_divisor, 5155);
   EXPECT_EQ(::get_cmd_counter(), 1);
   EXPECT_EQ(entry(1).last_distance, 3000);
   EXPECT_EQ(entry(2).last_distance, 4000);

@@ -2,6 +2,9 @@
 // options, faults, clock and request log.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/register_map.h"
 #include "vexa36sim/card_model.h"
 #include "vexa36sim/driver.h"
@@ -160,6 +163,14 @@ TEST(SimDriver, FaultInjection) {
   DeviceCommand b = command(DC::kBoardCheck, 0);
   EXPECT_FALSE(driver.device_command(b));
 
+  // Faults of one code overlap: the next max(n) commands of the code fail.
+  driver.fail_next_command(DC::kBoardCheck, 2);
+  driver.fail_next_command(DC::kBoardCheck, 1);
+  for (const bool ok : {false, false, true}) {
+    b = command(DC::kBoardCheck, 0);
+    EXPECT_EQ(driver.device_command(b), ok);
+  }
+
   driver.fail_request_in(3);
   EXPECT_TRUE(count());
   EXPECT_TRUE(count());
@@ -227,10 +238,9 @@ TEST(SimDriver, ManualClockStandsStillUntilAdvanced) {
 
 TEST(SimDriver, RealClockMoves) {
   Driver driver;
-  auto t0 = driver.now();
-  while (driver.now() == t0) {
-  }
-  SUCCEED();
+  const auto t0 = driver.now();
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_GE(driver.now() - t0, std::chrono::milliseconds(2));
 }
 
 // ---- Option string ----

@@ -39,9 +39,8 @@ int read_position(int axis, int* out, Read read) {
 // set_abs_pos and reset_pos: refused while the axis moves.
 template <class Command>
 int idle_position_command(int axis, Command command) {
-  if (validate_axis_call(axis) != 0) return -1;
   std::uint32_t status = 0;
-  if (read_axis_register(axis, reg::kStatus, &status) != 0) return -1;
+  if (!guarded_status(axis, &status)) return -1;
   if (status & reg::kStatusBusy) {
     lib().errors.record(err::kBusy);
     return -1;

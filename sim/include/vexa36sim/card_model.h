@@ -49,7 +49,6 @@ inline constexpr std::int64_t kPulsesPerRevolution = 1000;
 
 // The dedicated inputs of an axis, and its alarm.
 enum class Input { kOrigin, kLimitPlus, kLimitMinus, kSlowDown, kAlarm };
-inline constexpr int kInputCount = 5;
 
 // What a test can see of an axis's motion.
 struct MoveState {
@@ -169,7 +168,6 @@ class CardModel {
   Options options_;
   std::vector<CardState> cards_;
   std::vector<AxisModel> axes_;
-  std::int32_t group_seq_ = 0;
   Nanos now_{0};
   Nanos next_event_ = Nanos::max();  // earliest event of any axis
 

@@ -36,8 +36,6 @@ struct MoveBlock {
 
   bool open_ended() const { return pulses == vexa36::kOpenEndedPulses; }
   int direction() const { return (mode & vexa36::reg::kModeNegative) ? -1 : 1; }
-  bool homing() const;
-  bool slow_down_enabled() const;
 };
 
 // The block's meaning, or nothing when the card cannot run it.
