@@ -437,7 +437,7 @@ TEST_F(PointMoveTest, ZeroDistanceAxisOfAGroupIsSentWithItsCompensation) {
   EXPECT_EQ(entry(2).last_dir, 1);
 }
 
-// ---- Groups: point moves, velocity and homing moves ----
+// ---- Groups: point moves, lines, velocity and homing moves ----
 
 struct GroupCase {
   const char* name;
@@ -481,6 +481,9 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"Fast3", [] { return ::fast_pmove3(1, 1, 2, 2, 3, 3); }, {1, 2, 3}, 3},
         GroupCase{"Con4", [] { return ::con_pmove4(4, 1, 3, 2, 2, 3, 1, 4); }, {4, 3, 2, 1}, 2},
         GroupCase{"Fast4", [] { return ::fast_pmove4(1, 1, 2, 2, 3, 3, 4, 4); }, {1, 2, 3, 4}, 3},
+        GroupCase{"ConLine3", [] { return ::con_line3(3, 10, 1, 20, 2, 30); }, {3, 1, 2}, 2},
+        GroupCase{
+            "FastLine4", [] { return ::fast_line4(4, 10, 3, 20, 2, 30, 1, 40); }, {4, 3, 2, 1}, 3},
         GroupCase{"FastVmove", [] { return ::fast_vmove(2, 1); }, {2}, 3, true},
         GroupCase{"ConHmove", [] { return ::con_hmove(3, 1); }, {3}, 2, true},
         GroupCase{"FastVmove2", [] { return ::fast_vmove2(2, 1, 1, -1); }, {2, 1}, 3, true},

@@ -143,8 +143,7 @@ int change_speed(int axis, double speed) {
     return -1;
   }
   // The table keeps its profile: only the running move changes speed.
-  const double count = std::fabs(speed) / lib().axes[axis].speed_unit + 0.5;
-  const std::int32_t n = truncate_into(count, 1, kSpeedRegisterMax);
+  const std::int32_t n = speed_register(std::fabs(speed), lib().axes[axis].speed_unit);
   return write_axis_register(axis, reg::kRunningSpeed, static_cast<std::uint32_t>(n)) == 0 ? 0 : -1;
 }
 
@@ -159,9 +158,7 @@ int change_accel(int axis, double accel) {
   e.accel = a;
   e.decel = a;
   const double programmed = a < kSmallestAcceleration ? kSmallestAcceleration : a;
-  const std::int32_t n = truncate_into(kAccelNumerator / programmed * e.speed_unit + 0.5,
-                                       kAccelRegisterMin, kAccelRegisterMax);
-  const auto word = static_cast<std::uint32_t>(n);
+  const auto word = static_cast<std::uint32_t>(accel_count(programmed, e.speed_unit));
   // Both registers are written even when the first write fails, so that they
   // differ as little as possible.
   const bool accel_written = write_axis_register(axis, reg::kAccelRegister, word) == 0;

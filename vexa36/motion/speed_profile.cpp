@@ -19,16 +19,11 @@ constexpr int kSpeedRegisterMin = 1;
 // The vector calls pass the guard with the first axis.
 constexpr int kVectorGuardAxis = 1;
 
-// A speed register value: one count per speed unit, rounded half up.
-std::int32_t speed_register(double speed, double unit) {
-  return truncate_into(speed / unit + 0.5, kSpeedRegisterMin, kSpeedRegisterMax);
-}
-
 // An acceleration register value; an acceleration of 0 keeps the previous
 // value, which is still raised into the register range.
 std::int32_t accel_register(std::int32_t previous, double accel, double unit) {
   if (accel == 0) return truncate_into(previous, kAccelRegisterMin, kAccelRegisterMax);
-  return truncate_into(kAccelNumerator / accel * unit + 0.5, kAccelRegisterMin, kAccelRegisterMax);
+  return accel_count(accel, unit);
 }
 
 // The speed unit follows the converted speed during a line, else max_speed.
@@ -55,6 +50,14 @@ void record_profile_error(std::initializer_list<double> words) {
 }
 
 }  // namespace
+
+std::int32_t speed_register(double speed, double unit) {
+  return truncate_into(speed / unit + 0.5, kSpeedRegisterMin, kSpeedRegisterMax);
+}
+
+std::int32_t accel_count(double accel, double unit) {
+  return truncate_into(kAccelNumerator / accel * unit + 0.5, kAccelRegisterMin, kAccelRegisterMax);
+}
 
 void compute_speed_unit(int axis, double speed) {
   double s = speed;

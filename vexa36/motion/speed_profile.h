@@ -2,6 +2,8 @@
 // conversions from pulses per second to the card's register values.
 #pragma once
 
+#include <cstdint>
+
 namespace vexa36 {
 
 inline constexpr double kSpeedCeiling = 8200000.0;
@@ -11,6 +13,12 @@ inline constexpr double kUnitNumerator = 1007.0;
 inline constexpr double kAccelNumerator = 33000000.0;
 inline constexpr int kAccelRegisterMin = 2;
 inline constexpr int kAccelRegisterMax = 65535;
+
+// Register values in an axis's speed unit: a speed register (one count per
+// unit, rounded half up, 1..8191) and an acceleration register for a non-zero
+// acceleration (2..65535).
+std::int32_t speed_register(double speed, double unit);
+std::int32_t accel_count(double accel, double unit);
 
 // Conversions; they write the axis table entry of the axis.
 void compute_speed_unit(int axis, double speed);
