@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kMinimumX4Multiplication = 4;
 
-std::uint32_t with_bits(std::uint32_t value, std::uint32_t mask, bool on) {
-  return on ? (value | mask) : (value & ~mask);
-}
-
 // Read-modify-write of bits of an axis register, so that the other bits
 // survive. A failed read skips the write: writing a guessed word would clobber
 // every other bit of the register. `image`, when given, follows the card: it
@@ -30,7 +26,7 @@ int update_axis_bits(int axis, int offset, std::uint32_t mask, bool on,
   std::uint32_t value = 0;
   if (read_axis_register(axis, offset, &value) != 0) return -1;
   if (image) *image = value;
-  value = with_bits(value, mask, on);
+  value = reg::with_bits(value, mask, on);
   if (write_axis_register(axis, offset, value) != 0) return -1;
   if (image) *image = value;
   return 0;
@@ -138,7 +134,7 @@ int set_getpos_mode(int axis, int mode) {
   // The position is zeroed before the mode changes, so a moving axis (whose
   // reset is refused) keeps its mode.
   if (reset_pos(axis) != 0) return -1;
-  config = with_bits(config, reg::kConfigPositionFromEncoder, mode != 0);
+  config = reg::with_bits(config, reg::kConfigPositionFromEncoder, mode != 0);
   return write_axis_register(axis, reg::kConfig, config) == 0 ? 0 : -1;
 }
 

@@ -177,7 +177,7 @@ int outport_bit(int card, int output, int state) {
   std::uint32_t word = 0;
   if (read_card_register(card, reg::kGeneralOutputs, &word) != 0) return -1;
   const std::uint32_t bit = 1u << (output - 1);
-  word = state != 0 ? (word | bit) : (word & ~bit);
+  word = reg::with_bits(word, bit, state != 0);
   return write_card_register(card, reg::kGeneralOutputs, word) == 0 ? 0 : -1;
 }
 

@@ -137,4 +137,9 @@ constexpr int card_of_axis(int axis) {
   return (axis - 1) / kAxesPerCard + 1;
 }
 
+// A register word with the bits of `mask` set (on) or cleared.
+constexpr std::uint32_t with_bits(std::uint32_t word, std::uint32_t mask, bool on) {
+  return on ? (word | mask) : (word & ~mask);
+}
+
 }  // namespace vexa36::reg

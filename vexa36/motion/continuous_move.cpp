@@ -22,10 +22,6 @@ int open_ended(int /*axis*/) {
   return kOpenEndedPulses;
 }
 
-std::uint32_t with_bit(std::uint32_t mode, std::uint32_t bit, bool set) {
-  return set ? mode | bit : mode & ~bit;
-}
-
 // Bit 8 (stop at the origin input): homing sets it when the origin stop is
 // enabled; a velocity move clears it when the origin or the limit stop is.
 std::uint32_t apply_origin_stop(std::uint32_t mode, const AxisEntry& e, int kind) {
@@ -62,7 +58,7 @@ int prepare_continuous_move(int axis, int kind, int dir, bool accelerated) {
   read_axis_register(axis, reg::kMode, &e.mode_reg_shadow);
   std::uint32_t mode = (e.mode_reg_shadow & ~reg::kModeLowNibble) | reg::kModeStopBit4;
   mode = apply_origin_stop(mode, e, kind);
-  mode = with_bit(mode, reg::kModeNegative, dir != 1);
+  mode = reg::with_bits(mode, reg::kModeNegative, dir != 1);
   mode &= ~reg::kModeFiniteMove;
   if (accelerated) {
     write_axis_register(axis, reg::kMoveStart, 0);

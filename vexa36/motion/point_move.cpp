@@ -112,7 +112,7 @@ int prepare_point_move(int axis, int distance, bool accelerated) {
   mode &= ~(reg::kModeStopBit3 | reg::kModeOriginStop);
   mode |= reg::kModeStopBit4 | reg::kModeFiniteMove;
   const int direction = direction_of(distance);
-  mode = direction < 0 ? mode | reg::kModeNegative : mode & ~reg::kModeNegative;
+  mode = reg::with_bits(mode, reg::kModeNegative, direction < 0);
 
   const std::int64_t count = pulse_count_for(e, distance);
   if (e.backlash_state == kBacklashArmed) e.backlash_state = kBacklashActive;
