@@ -37,11 +37,8 @@ constexpr int kRuns = 3;
 enum class Client { kRawStatusRead, kCheckDone };
 
 bool raw_busy(vexa36sim::Driver& driver, int axis) {
-  vexa36::DeviceCommand block{};
-  block.word[0] = static_cast<std::int32_t>(vexa36::DriverCommand::kReadAxisRegister);
-  block.word[1] = vexa36::driver_argument_count(block.word[0]);
-  block.word[2] = axis;
-  block.word[3] = reg::kStatus;
+  vexa36::DeviceCommand block =
+      vexa36::make_command(vexa36::DriverCommand::kReadAxisRegister, axis, reg::kStatus);
   driver.device_command(block);
   return (static_cast<std::uint32_t>(block.word[2]) & reg::kStatusBusy) != 0;
 }

@@ -87,12 +87,7 @@ class SimCard : public ::testing::Test {
   // A driver command; its first result word.
   std::int32_t command(DriverCommand code, std::int32_t a = 0, std::int32_t b = 0,
                        std::int32_t c = 0) {
-    vexa36::DeviceCommand block{};
-    block.word[0] = static_cast<std::int32_t>(code);
-    block.word[1] = vexa36::driver_argument_count(block.word[0]);
-    block.word[2] = a;
-    block.word[3] = b;
-    block.word[4] = c;
+    vexa36::DeviceCommand block = vexa36::make_command(code, a, b, c);
     EXPECT_TRUE(driver.device_command(block));
     return block.word[2];
   }

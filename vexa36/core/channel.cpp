@@ -6,18 +6,6 @@
 namespace vexa36 {
 namespace {
 
-// Builds the block of a command: code, argument count, arguments, zeros.
-DeviceCommand make_command(DriverCommand code, std::int32_t a = 0, std::int32_t b = 0,
-                           std::int32_t c = 0) {
-  DeviceCommand block{};
-  block.word[0] = static_cast<std::int32_t>(code);
-  block.word[1] = driver_argument_count(block.word[0]);
-  block.word[2] = a;
-  block.word[3] = b;
-  block.word[4] = c;
-  return block;
-}
-
 // Sends a command; 0 with its block holding the results, or -1.
 int exchange(DeviceCommand& block) {
   return device_command(block) == 0 ? 0 : -1;

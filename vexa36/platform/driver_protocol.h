@@ -121,4 +121,16 @@ constexpr int driver_argument_count(std::int32_t code) {
   return -1;
 }
 
+// The block of a command: code, argument count, arguments, zeros.
+constexpr DeviceCommand make_command(DriverCommand code, std::int32_t a = 0, std::int32_t b = 0,
+                                     std::int32_t c = 0) {
+  DeviceCommand block{};
+  block.word[0] = static_cast<std::int32_t>(code);
+  block.word[1] = driver_argument_count(block.word[0]);
+  block.word[2] = a;
+  block.word[3] = b;
+  block.word[4] = c;
+  return block;
+}
+
 }  // namespace vexa36
