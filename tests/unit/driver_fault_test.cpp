@@ -347,7 +347,7 @@ class DriverFault : public LibraryTest, public ::testing::WithParamInterface<Fau
     std::ostringstream out;
     for (std::size_t i = 0; i < log.size(); ++i) {
       out << "\n  " << i + 1 << ": ";
-      if (log[i].kind == vexa36sim::RequestKind::kMotionCommand) {
+      if (is_motion(log[i])) {
         out << "motion block, axis " << log[i].motion().axis;
       } else {
         out << "command " << log[i].command() << " (" << log[i].word(2) << ", " << log[i].word(3)
@@ -788,9 +788,7 @@ class RefusedBlock : public LibraryTest {
   void SetUp() override { start(kCards); }
   int motion_blocks() {
     const auto log = requests();
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [](const auto& r) {
-      return r.kind == vexa36sim::RequestKind::kMotionCommand;
-    }));
+    return static_cast<int>(std::count_if(log.begin(), log.end(), is_motion));
   }
 };
 

@@ -18,6 +18,10 @@
 
 namespace vexa36::testing {
 
+inline bool is_motion(const vexa36sim::LoggedRequest& r) {
+  return r.kind == vexa36sim::RequestKind::kMotionCommand;
+}
+
 class LibraryTest : public ::testing::Test {
  protected:
   void SetUp() override { load(vexa36sim::Options{}); }

@@ -504,8 +504,7 @@ class HostileStarted : public LibraryTest {
   bool anything_reached_the_card() {
     const auto log = requests();
     return std::any_of(log.begin(), log.end(), [](const vexa36sim::LoggedRequest& r) {
-      return r.kind == vexa36sim::RequestKind::kMotionCommand ||
-             r.is_command(DriverCommand::kWriteAxisRegister) ||
+      return is_motion(r) || r.is_command(DriverCommand::kWriteAxisRegister) ||
              r.is_command(DriverCommand::kWriteCardRegister);
     });
   }
@@ -601,9 +600,7 @@ TEST_F(HostileStarted, BacklashEqualToMinusTheDistanceSendsZeroPulses) {
   backlash(1, -10);
   ASSERT_EQ(::con_pmove(1, 10), 0);
   const auto log = requests();
-  const auto block = std::find_if(log.begin(), log.end(), [](const auto& r) {
-    return r.kind == vexa36sim::RequestKind::kMotionCommand;
-  });
+  const auto block = std::find_if(log.begin(), log.end(), is_motion);
   ASSERT_NE(block, log.end());
   EXPECT_EQ(block->motion().pulse_count, 0);
 }

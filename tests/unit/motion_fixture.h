@@ -28,7 +28,7 @@ class MotionTest : public LibraryTest {
   std::vector<vexa36sim::LoggedRequest> motion_requests() {
     std::vector<vexa36sim::LoggedRequest> out;
     for (const auto& r : requests()) {
-      if (r.kind == vexa36sim::RequestKind::kMotionCommand) out.push_back(r);
+      if (is_motion(r)) out.push_back(r);
     }
     return out;
   }
@@ -74,10 +74,6 @@ class MotionTest : public LibraryTest {
     return taken;
   }
 };
-
-inline bool is_motion(const vexa36sim::LoggedRequest& r) {
-  return r.kind == vexa36sim::RequestKind::kMotionCommand;
-}
 
 inline bool is_mode_read(const vexa36sim::LoggedRequest& r) {
   return r.is_command(DriverCommand::kReadAxisRegister) && r.word(3) == reg::kMode;
