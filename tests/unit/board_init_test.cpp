@@ -147,9 +147,9 @@ class BoardProgramming : public MotionTest {
 
 TEST_F(BoardProgramming, WritesModeWordThenClearsRegistersInOrderForEveryAxis) {
   ASSERT_EQ(::init_board(), 2);
-  std::vector<std::array<std::int32_t, 3>> expected;
+  std::vector<Write> expected;
   for (int axis = 1; axis <= 8; ++axis) {
-    expected.push_back({axis, reg::kMode, static_cast<std::int32_t>(reg::kModeDefault)});
+    expected.push_back({axis, reg::kMode, reg::kModeDefault});
     for (int offset : {0, 4, 8, 12, 32, 36, 40, 48, 52}) expected.push_back({axis, offset, 0});
   }
   EXPECT_EQ(axis_writes(), expected);

@@ -149,7 +149,7 @@ TEST_F(ContinuousMoveTest, SpeedsAreConvertedFromTheStoredSettings) {
   const auto b = blocks();
   EXPECT_EQ(b[0].speed_slot1, 5);
   EXPECT_EQ(b[1].speed_slot2, 20);
-  const std::vector<std::array<std::int32_t, 3>> writes = {{1, reg::kMoveStart, 0}};
+  const std::vector<Write> writes = {{1, reg::kMoveStart, 0}};
   EXPECT_EQ(axis_writes(), writes);  // only the accelerated move clears register 24
 }
 

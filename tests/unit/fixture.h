@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,23 @@ class LibraryTest : public ::testing::Test {
   void mark_axes_ready() {
     StartupState& s = lib().startup;
     s.axes_ready = 1;
+  }
+
+  // Register writes (driver command 9) logged since the last clear: axis, offset, value.
+  struct Write {
+    int axis;
+    int offset;
+    std::uint32_t value;
+    bool operator==(const Write&) const = default;
+  };
+  std::vector<Write> axis_writes() {
+    std::vector<Write> out;
+    for (const auto& r : requests()) {
+      if (r.is_command(DriverCommand::kWriteAxisRegister)) {
+        out.push_back({r.word(2), r.word(3), static_cast<std::uint32_t>(r.word(4))});
+      }
+    }
+    return out;
   }
 
   std::vector<vexa36sim::LoggedRequest> requests() { return driver->log(); }

@@ -76,8 +76,7 @@ TEST_F(LineTest, AcceleratedLineSendsPreparedBlocksAndKeepsTheStoredProfiles) {
   EXPECT_EQ(b[1].speed_divisor, 100700);
   EXPECT_EQ(b[1].speed_slot2, 2);
   EXPECT_EQ(b[1].pulse_count, 1);
-  const std::vector<std::array<std::int32_t, 3>> writes = {{1, reg::kMoveStart, 0},
-                                                           {2, reg::kMoveStart, 0}};
+  const std::vector<Write> writes = {{1, reg::kMoveStart, 0}, {2, reg::kMoveStart, 0}};
   EXPECT_EQ(axis_writes(), writes);
   double low = 0, high = 0, accel = 0;
   ASSERT_EQ(::get_profile(2, &low, &high, &accel), 0);

@@ -38,17 +38,6 @@ class MotionTest : public LibraryTest {
     return out;
   }
 
-  // Writes to an axis register logged since the last clear, as (axis, offset, value).
-  std::vector<std::array<std::int32_t, 3>> axis_writes() {
-    std::vector<std::array<std::int32_t, 3>> out;
-    for (const auto& r : requests()) {
-      if (r.is_command(DriverCommand::kWriteAxisRegister)) {
-        out.push_back({r.word(2), r.word(3), r.word(4)});
-      }
-    }
-    return out;
-  }
-
   // 1-based position, among the requests logged since the last clear, of the
   // n-th request that matches; 0 when there is none. Used to aim
   // fail_request_in at one request of a call after a dry run of the same call.

@@ -139,7 +139,7 @@ TEST_F(PointMoveTest, AcceleratedMovesClearRegister24First) {
   EXPECT_TRUE(axis_writes().empty());
   settle();
   ASSERT_EQ(::fast_pmove(1, 10), 0);
-  const std::vector<std::array<std::int32_t, 3>> want = {{1, reg::kMoveStart, 0}};
+  const std::vector<Write> want = {{1, reg::kMoveStart, 0}};
   EXPECT_EQ(axis_writes(), want);
 }
 
