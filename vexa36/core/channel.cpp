@@ -21,50 +21,41 @@ int exchange_out(DeviceCommand block, int* out) {
   return 0;
 }
 
-}  // namespace
-
-int device_command(DeviceCommand& block) {
+// One request to the device: 0; -1 (error 5) without a device; -2 (error 6)
+// when the request failed.
+template <class Send>
+int send_request(Send&& send) {
   Library& l = lib();
   if (!l.device) {
     l.errors.record(err::kDevice);
     return -1;
   }
-  if (!l.device->device_command(block)) {
+  if (!send(*l.device)) {
     l.errors.record(err::kTransfer);
     return -2;
   }
   return 0;
 }
 
+}  // namespace
+
+int device_command(DeviceCommand& block) {
+  return send_request([&](Transport& t) { return t.device_command(block); });
+}
+
 int motion_command(const MotionCommand& block) {
-  Library& l = lib();
-  if (!l.device) {
-    l.errors.record(err::kDevice);
-    return -1;
-  }
   std::uint32_t status = 0;
-  if (!l.device->motion_command(block, status)) {
-    l.errors.record(err::kTransfer);
-    return -2;
-  }
+  const int sent = send_request([&](Transport& t) { return t.motion_command(block, status); });
+  if (sent != 0) return sent;
   if (status == 0) {
-    l.errors.record(err::kBlockRejected);
+    lib().errors.record(err::kBlockRejected);
     return -3;
   }
   return 0;
 }
 
 int board_information_request(std::uint32_t selector, BoardInformation& info) {
-  Library& l = lib();
-  if (!l.device) {
-    l.errors.record(err::kDevice);
-    return -1;
-  }
-  if (!l.device->board_information(selector, info)) {
-    l.errors.record(err::kTransfer);
-    return -2;
-  }
-  return 0;
+  return send_request([&](Transport& t) { return t.board_information(selector, info); });
 }
 
 int query_driver_version(int* first, int* second, int* third) {
