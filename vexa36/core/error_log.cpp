@@ -14,7 +14,6 @@ void ErrorLog::setup_locked() {
   // Allocated once; a second set-up only zeroes the slots.
   if (!records_) records_ = std::make_unique<ErrorRecord[]>(kCapacity);
   std::fill_n(records_.get(), kCapacity, ErrorRecord{});
-  capacity_ = kCapacity;
 }
 
 void ErrorLog::record(std::int32_t code) {
@@ -29,7 +28,7 @@ void ErrorLog::record() {
   // A failure before auto_set has given the log storage creates it here
   // rather than writing into nothing.
   if (!records_) setup_locked();
-  const std::uint32_t capacity = static_cast<std::uint32_t>(capacity_);
+  constexpr auto capacity = static_cast<std::uint32_t>(kCapacity);
   if (copy.code == last_code_) {
     repeat_count_ = std::min(repeat_count_ + 1, 255);
     if (repeat_count_ > 1) next_slot_ = next_slot_ == 0 ? capacity - 1 : next_slot_ - 1;
@@ -43,7 +42,7 @@ void ErrorLog::record() {
 }
 
 int ErrorLog::newest_slot() const {
-  return next_slot_ == 0 ? capacity_ - 1 : static_cast<int>(next_slot_) - 1;
+  return next_slot_ == 0 ? kCapacity - 1 : static_cast<int>(next_slot_) - 1;
 }
 
 std::int32_t ErrorLog::last() const {
@@ -59,7 +58,7 @@ int ErrorLog::get(int n, int* code) const {
     return -1;
   }
   int slot = static_cast<int>(next_slot_) - n;
-  if (slot < 0) slot += capacity_;
+  if (slot < 0) slot += kCapacity;
   *code = records_[slot].code;
   return 0;
 }
@@ -70,7 +69,7 @@ void ErrorLog::reset() {
   next_slot_ = 0;
   repeat_count_ = 0;
   total_records_ = 0;
-  if (records_) std::fill_n(records_.get(), capacity_, ErrorRecord{});
+  if (records_) std::fill_n(records_.get(), kCapacity, ErrorRecord{});
 }
 
 int ErrorLog::total_records() const {

@@ -46,7 +46,6 @@ class ErrorLog {
 
   mutable std::mutex mutex_;
   std::unique_ptr<ErrorRecord[]> records_;
-  int capacity_ = 0;
   std::uint32_t next_slot_ = 0;
   int repeat_count_ = 1;
   std::int32_t last_code_ = 0;
