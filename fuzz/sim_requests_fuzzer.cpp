@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/register_map.h"
+#include "vexa36contract/register_map.h"
 #include "vexa36sim/driver.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "common/results.h"
 #include "common/sim_system.h"
-#include "core/register_map.h"
-#include "platform/driver_protocol.h"
 #include "vexa36.h"
+#include "vexa36contract/driver_protocol.h"
+#include "vexa36contract/register_map.h"
 #include "vexa36sim/card_model.h"
 
 namespace vexa36bench {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/register_map.h"
+#include "vexa36contract/register_map.h"
 #include "vexa36sim/card_model.h"
 
 namespace vexa36sim {

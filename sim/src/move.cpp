@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/register_map.h"
+#include "vexa36contract/register_map.h"
 
 namespace vexa36sim {
 namespace {

@@ -12,8 +12,8 @@
 #include "control/tracker.h"
 #include "core/api.h"
 #include "core/library.h"
-#include "core/register_map.h"
 #include "vexa36.h"
+#include "vexa36contract/register_map.h"
 #include "vexa36sim/card_model.h"
 #include "vexa36sim/driver.h"
 

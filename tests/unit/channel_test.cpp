@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "core/error_codes.h"
-#include "core/register_map.h"
 #include "fixture.h"
+#include "vexa36contract/register_map.h"
 
 namespace vexa36::testing {
 namespace {

@@ -20,8 +20,8 @@
 
 #include "core/error_codes.h"
 #include "core/library.h"
-#include "core/register_map.h"
 #include "fixture.h"
+#include "vexa36contract/register_map.h"
 #include "vexa36sim/card_model.h"
 
 namespace vexa36::testing {

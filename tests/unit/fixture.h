@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "core/library.h"
-#include "core/register_map.h"
 #include "core/trace.h"
 #include "platform/sim_transport.h"
 #include "vexa36.h"
+#include "vexa36contract/register_map.h"
 #include "vexa36sim/driver.h"
 
 namespace vexa36::testing {

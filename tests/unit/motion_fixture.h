@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/library.h"
-#include "core/register_map.h"
 #include "fixture.h"
+#include "vexa36contract/register_map.h"
 
 namespace vexa36::testing {
 

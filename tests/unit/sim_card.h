@@ -10,8 +10,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/register_map.h"
-#include "platform/driver_protocol.h"
+#include "vexa36contract/driver_protocol.h"
+#include "vexa36contract/register_map.h"
 #include "vexa36sim/card_model.h"
 #include "vexa36sim/driver.h"
 

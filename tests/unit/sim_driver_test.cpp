@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "core/register_map.h"
+#include "vexa36contract/register_map.h"
 #include "vexa36sim/card_model.h"
 #include "vexa36sim/driver.h"
 

@@ -7,7 +7,7 @@
 
 #include "control_fixture.h"
 #include "core/error_codes.h"
-#include "core/register_map.h"
+#include "vexa36contract/register_map.h"
 
 namespace vexa36::testing {
 namespace {

@@ -25,9 +25,9 @@
 #include "call_checks.h"
 #include "core/error_codes.h"
 #include "core/library.h"
-#include "core/register_map.h"
 #include "fixture.h"
 #include "random_calls.h"
+#include "vexa36contract/register_map.h"
 
 namespace vexa36::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/driver_protocol.h"
+#include "vexa36contract/driver_protocol.h"
 
 namespace vexa36 {
 

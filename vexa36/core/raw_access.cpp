@@ -6,7 +6,7 @@
 #include "core/api.h"
 #include "core/channel.h"
 #include "core/library.h"
-#include "core/register_map.h"
+#include "vexa36contract/register_map.h"
 
 namespace vexa36 {
 namespace {

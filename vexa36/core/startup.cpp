@@ -7,7 +7,7 @@
 #include "core/channel.h"
 #include "core/error_codes.h"
 #include "core/library.h"
-#include "core/register_map.h"
+#include "vexa36contract/register_map.h"
 
 namespace vexa36 {
 

@@ -1,7 +1,7 @@
 #include "motion/axis_table.h"
 
 #include "core/library.h"
-#include "core/register_map.h"
+#include "vexa36contract/register_map.h"
 
 namespace vexa36 {
 

@@ -8,10 +8,10 @@
 #include "core/api.h"
 #include "core/channel.h"
 #include "core/library.h"
-#include "core/register_map.h"
 #include "motion/move_group.h"
 #include "motion/point_move.h"
 #include "motion/speed_profile.h"
+#include "vexa36contract/register_map.h"
 
 namespace vexa36 {
 namespace {

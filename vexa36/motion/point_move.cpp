@@ -9,10 +9,10 @@
 #include "core/channel.h"
 #include "core/error_codes.h"
 #include "core/library.h"
-#include "core/register_map.h"
 #include "motion/axis_table.h"
 #include "motion/numeric.h"
 #include "motion/speed_profile.h"
+#include "vexa36contract/register_map.h"
 
 namespace vexa36 {
 namespace {

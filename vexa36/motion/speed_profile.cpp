@@ -8,9 +8,9 @@
 #include "core/channel.h"
 #include "core/error_codes.h"
 #include "core/library.h"
-#include "core/register_map.h"
 #include "core/startup.h"
 #include "motion/numeric.h"
+#include "vexa36contract/register_map.h"
 
 namespace vexa36 {
 namespace {

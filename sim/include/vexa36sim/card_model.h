@@ -36,7 +36,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/driver_protocol.h"
+#include "vexa36contract/driver_protocol.h"
 #include "vexa36sim/move.h"
 #include "vexa36sim/options.h"
 

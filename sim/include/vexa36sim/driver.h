@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/driver_protocol.h"
+#include "vexa36contract/driver_protocol.h"
 #include "vexa36sim/options.h"
 
 namespace vexa36sim {

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/register_map.h"
-#include "platform/driver_protocol.h"
+#include "vexa36contract/driver_protocol.h"
+#include "vexa36contract/register_map.h"
 #include "vexa36sim/profile.h"
 
 namespace vexa36sim {
