@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/error_codes.h"
+#include "forwarding_transport.h"
 #include "motion_fixture.h"
 
 namespace vexa36::testing {
@@ -280,26 +281,19 @@ TEST_F(SpeedProfileTest, VectorSettingsAreStoredUnchanged) {
 
 // The simulated card reports no speed count of its own; this transport
 // answers reads of register 44 with a chosen word and forwards the rest.
-class SpeedCountTransport : public Transport {
+class SpeedCountTransport : public ForwardingTransport {
  public:
   SpeedCountTransport(std::unique_ptr<Transport> inner, std::uint32_t word)
-      : inner_(std::move(inner)), word_(word) {}
-  bool device_command(DeviceCommand& b) override {
+      : ForwardingTransport(std::move(inner)), word_(word) {}
+  RequestResult device_command(DeviceCommand& b) override {
     const bool speed_read = b.word[0] == static_cast<std::int32_t>(DC::kReadAxisRegister) &&
                             b.word[3] == reg::kCurrentSpeed;
-    if (!inner_->device_command(b)) return false;
-    if (speed_read) b.word[2] = static_cast<std::int32_t>(word_);
-    return true;
-  }
-  bool motion_command(const MotionCommand& b, std::uint32_t& status) override {
-    return inner_->motion_command(b, status);
-  }
-  bool board_information(std::uint32_t selector, BoardInformation& info) override {
-    return inner_->board_information(selector, info);
+    const RequestResult result = ForwardingTransport::device_command(b);
+    if (result.succeeded() && speed_read) b.word[2] = static_cast<std::int32_t>(word_);
+    return result;
   }
 
  private:
-  std::unique_ptr<Transport> inner_;
   std::uint32_t word_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "control_fixture.h"
 #include "core/error_codes.h"
+#include "forwarding_transport.h"
 #include "vexa36contract/register_map.h"
 
 namespace vexa36::testing {
@@ -343,26 +344,19 @@ INSTANTIATE_TEST_SUITE_P(Exports, CardNumber, ::testing::ValuesIn(kCardCalls),
 
 // A transport that answers reads of the dedicated-input word with a fixed
 // value, for words the simulated card does not produce by itself.
-class DedicatedInputs : public Transport {
+class DedicatedInputs : public ForwardingTransport {
  public:
   DedicatedInputs(std::unique_ptr<Transport> inner, std::uint32_t word)
-      : inner_(std::move(inner)), word_(word) {}
-  bool device_command(DeviceCommand& block) override {
+      : ForwardingTransport(std::move(inner)), word_(word) {}
+  RequestResult device_command(DeviceCommand& block) override {
     const bool dedicated = block.word[0] == static_cast<std::int32_t>(DC::kReadCardRegister) &&
                            block.word[3] == reg::kDedicatedInputs;
-    if (!inner_->device_command(block)) return false;
-    if (dedicated) block.word[2] = static_cast<std::int32_t>(word_);
-    return true;
-  }
-  bool motion_command(const MotionCommand& block, std::uint32_t& status) override {
-    return inner_->motion_command(block, status);
-  }
-  bool board_information(std::uint32_t selector, BoardInformation& info) override {
-    return inner_->board_information(selector, info);
+    const RequestResult result = ForwardingTransport::device_command(block);
+    if (result.succeeded() && dedicated) block.word[2] = static_cast<std::int32_t>(word_);
+    return result;
   }
 
  private:
-  std::unique_ptr<Transport> inner_;
   std::uint32_t word_;
 };
 

@@ -17,6 +17,7 @@
 
 #include "control_fixture.h"
 #include "core/error_codes.h"
+#include "forwarding_transport.h"
 #include "vexa36contract/register_map.h"
 
 namespace vexa36::testing {
@@ -212,28 +213,19 @@ TEST_F(TrackerTest, TheApplicationsStopCancelsThePendingChange) {
 }
 
 // A transport on which reads of the pulses still to output fail on demand.
-class RemainingPulsesFail : public Transport {
+class RemainingPulsesFail : public ForwardingTransport {
  public:
-  explicit RemainingPulsesFail(std::unique_ptr<Transport> inner) : inner_(std::move(inner)) {}
-  bool device_command(DeviceCommand& block) override {
+  using ForwardingTransport::ForwardingTransport;
+  RequestResult device_command(DeviceCommand& block) override {
     if (failing && block.word[0] == static_cast<std::int32_t>(DC::kReadAxisRegister) &&
         block.word[3] == reg::kRemainingPulses) {
       ++failures;
-      return false;
+      return RequestResult::refused();
     }
-    return inner_->device_command(block);
-  }
-  bool motion_command(const MotionCommand& block, std::uint32_t& status) override {
-    return inner_->motion_command(block, status);
-  }
-  bool board_information(std::uint32_t selector, BoardInformation& info) override {
-    return inner_->board_information(selector, info);
+    return ForwardingTransport::device_command(block);
   }
   std::atomic<bool> failing{false};
   std::atomic<int> failures{0};
-
- private:
-  std::unique_ptr<Transport> inner_;
 };
 
 class TrackerFaultTest : public TrackerTest {

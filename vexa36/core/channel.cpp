@@ -30,7 +30,9 @@ int send_request(Send&& send) {
     l.errors.record(err::kDevice);
     return -1;
   }
-  if (!send(*l.device)) {
+  const RequestResult result = send(*l.device);
+  if (!result.succeeded()) {
+    l.last_request_failure = result;
     l.errors.record(err::kTransfer);
     return -2;
   }

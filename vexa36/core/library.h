@@ -35,6 +35,8 @@ class Library {
 
   // device_handle: null when no driver could be reached at load.
   std::unique_ptr<Transport> device;
+  // Why the last failed request failed, for the trace and diagnostics.
+  RequestResult last_request_failure;
   ErrorLog errors;
   StartupState startup;
   AxisTable axes;

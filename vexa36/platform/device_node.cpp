@@ -16,32 +16,36 @@ class DeviceNodeTransport final : public Transport {
   DeviceNodeTransport(const DeviceNodeTransport&) = delete;
   DeviceNodeTransport& operator=(const DeviceNodeTransport&) = delete;
 
-  bool device_command(DeviceCommand& block) override {
+  RequestResult device_command(DeviceCommand& block) override {
     return request(kIoctlDeviceCommand, &block);
   }
 
-  bool motion_command(const MotionCommand& block, std::uint32_t& status) override {
+  RequestResult motion_command(const MotionCommand& block, std::uint32_t& status) override {
     MotionIoctlBuffer buffer{block, 0};
-    if (!request(kIoctlMotionCommand, &buffer)) return false;
-    status = buffer.status;
-    return true;
+    const RequestResult result = request(kIoctlMotionCommand, &buffer);
+    if (result.succeeded()) status = buffer.status;
+    return result;
   }
 
-  bool board_information(std::uint32_t selector, BoardInformation& info) override {
+  RequestResult board_information(std::uint32_t selector, BoardInformation& info) override {
     BoardInformation buffer{};
     buffer[0] = static_cast<std::int32_t>(selector);
-    if (!request(kIoctlBoardInformation, buffer.data())) return false;
-    info = buffer;
-    return true;
+    const RequestResult result = request(kIoctlBoardInformation, buffer.data());
+    if (result.succeeded()) info = buffer;
+    return result;
   }
 
  private:
-  bool request(unsigned long code, void* buffer) const {
+  RequestResult request(unsigned long code, void* buffer) const {
     int rc;
     do {
       rc = ::ioctl(fd_, code, buffer);
     } while (rc < 0 && errno == EINTR);
-    return rc >= 0;
+    if (rc >= 0) return RequestResult::ok();
+    // A device that went away (the card's driver unloaded, the node removed)
+    // answers with one of these; anything else is the driver's refusal.
+    const bool gone = errno == ENODEV || errno == ENXIO || errno == EIO;
+    return {gone ? RequestFailure::kDeviceGone : RequestFailure::kRefused, errno};
   }
 
   int fd_;

@@ -8,16 +8,23 @@
 namespace vexa36 {
 namespace {
 
+// The simulated driver fails a request only by refusing it.
+RequestResult answered(bool ok) {
+  return ok ? RequestResult::ok() : RequestResult::refused();
+}
+
 class SimTransport final : public Transport {
  public:
   explicit SimTransport(std::shared_ptr<vexa36sim::Driver> driver) : driver_(std::move(driver)) {}
 
-  bool device_command(DeviceCommand& block) override { return driver_->device_command(block); }
-  bool motion_command(const MotionCommand& block, std::uint32_t& status) override {
-    return driver_->motion_command(block, status);
+  RequestResult device_command(DeviceCommand& block) override {
+    return answered(driver_->device_command(block));
   }
-  bool board_information(std::uint32_t selector, BoardInformation& info) override {
-    return driver_->board_information(selector, info);
+  RequestResult motion_command(const MotionCommand& block, std::uint32_t& status) override {
+    return answered(driver_->motion_command(block, status));
+  }
+  RequestResult board_information(std::uint32_t selector, BoardInformation& info) override {
+    return answered(driver_->board_information(selector, info));
   }
 
  private:
