@@ -297,7 +297,7 @@ class DriverFault : public LibraryTest, public ::testing::WithParamInterface<Fau
     s.cmd_counter = l.axes.cmd_counter;
     for (int a = 1; a <= kAxes; ++a) {
       const auto i = static_cast<std::size_t>(a - 1);
-      s.pending[i] = lib().tracker.pending(a);
+      s.pending[i] = lib().axes[a].change_pending;
       for (int r = 0; r < kWatchedCount; ++r) {
         s.regs[i][static_cast<std::size_t>(r)] = driver->axis_register(a, kWatchedRegisters[r]);
       }
@@ -331,7 +331,11 @@ class DriverFault : public LibraryTest, public ::testing::WithParamInterface<Fau
       return;
     }
     for (std::size_t i = 0; i < got.entries.size(); ++i) {
-      EXPECT_TRUE(got.entries[i] == want.entries[i]) << "axis table entry of axis " << i + 1;
+      // A position change stores its end point whatever becomes of it; what
+      // counts is whether it is still pending, compared below.
+      AxisEntry g = got.entries[i];
+      g.new_target = want.entries[i].new_target;
+      EXPECT_TRUE(g == want.entries[i]) << "axis table entry of axis " << i + 1;
     }
     EXPECT_EQ(got.block, want.block) << "motion block";
     EXPECT_EQ(got.cmd_counter, want.cmd_counter);

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "core/api.h"
 #include "core/library.h"
 #include "fixture.h"
 #include "platform/sim_transport.h"
@@ -73,7 +74,10 @@ TEST_P(Shutdown, UnloadStopsEveryAxisAndEndsTheWorker) {
     // Axis 1 has passed the new end point: it is stopped and the worker
     // takes over; an immediate stop lets it start the follow-up at once.
     ASSERT_EQ(::change_pos(1, -1), 0);
-    ASSERT_TRUE(lib().tracker.worker_running());
+    {
+      api::CallScope call;
+      ASSERT_TRUE(lib().tracker.worker_running());
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(round * 150));
 
     library_unload();

@@ -1,7 +1,7 @@
 // The change of end point on the moving simulated card, and the change
 // tracker's worker that finishes what the card cannot. While the worker may
 // run, the test thread talks only to the simulated driver and to the
-// tracker's own (locked) accessors, as the application's threads would
+// tracker state under the call lock, as the application's threads would
 // otherwise race with the worker on their shared move state.
 #include "control/tracker.h"
 
@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "control_fixture.h"
+#include "core/api.h"
 #include "core/error_codes.h"
 #include "forwarding_transport.h"
 #include "vexa36contract/register_map.h"
@@ -39,12 +40,20 @@ class TrackerTest : public ControlTest {
     }
     return done();
   }
-  static ChangeTracker& tracker() { return lib().tracker; }
+  // Read under the call lock, as the worker may be in a pass.
+  static bool pending(int axis) {
+    api::CallScope call;
+    return lib().axes[axis].change_pending;
+  }
+  static bool worker_running() {
+    api::CallScope call;
+    return lib().tracker.worker_running();
+  }
   static bool worker_ended() {
-    return eventually([] { return !tracker().worker_running(); });
+    return eventually([] { return !worker_running(); });
   }
   static bool applied(int axis) {
-    return eventually([axis] { return !tracker().pending(axis); });
+    return eventually([axis] { return !pending(axis); });
   }
 
   int position(int axis) { return driver->model()->absolute_position(axis); }
@@ -103,8 +112,8 @@ TEST_P(ChangeOnTheCard, EndsAtTheNewEndPoint) {
     EXPECT_EQ(log.back().word(2), c.axis);
     EXPECT_EQ(log.back().word(3), *c.correction);
     EXPECT_EQ(lib().axes[c.axis].last_distance, c.target);
-    EXPECT_FALSE(tracker().pending(c.axis));
-    EXPECT_FALSE(tracker().worker_running());
+    EXPECT_FALSE(pending(c.axis));
+    EXPECT_FALSE(worker_running());
   } else {
     const std::uint32_t request =
         c.accelerated ? reg::kModeStopDecelerate : reg::kModeStopImmediate;
@@ -117,7 +126,7 @@ TEST_P(ChangeOnTheCard, EndsAtTheNewEndPoint) {
     ASSERT_NE(stop, writes.end());
     EXPECT_EQ(stop->value & reg::kModeStopMask, request);
     if (c.accelerated) {
-      EXPECT_TRUE(tracker().pending(c.axis));
+      EXPECT_TRUE(pending(c.axis));
     }
     advance(1.0);  // the axis comes to rest; the worker then starts the rest of the way
     ASSERT_TRUE(applied(c.axis));
@@ -167,8 +176,8 @@ TEST_F(TrackerTest, WithoutARecordedPointMoveTheChangeIsRefused) {
   clear_requests();
   EXPECT_EQ(::change_pos(1, 3000), -1);
   EXPECT_EQ(::get_last_err(), err::kAxisNumber);
-  EXPECT_FALSE(tracker().pending(1));
-  EXPECT_FALSE(tracker().worker_running());
+  EXPECT_FALSE(pending(1));
+  EXPECT_FALSE(worker_running());
   EXPECT_EQ(reg_of(1, reg::kMode) & reg::kModeStopMask, reg::kModeStopRunning);
 }
 
@@ -177,7 +186,7 @@ TEST_F(TrackerTest, UnreadableRelativePositionRefusesTheChange) {
   driver->fail_next_command(DC::kReadRelativePosition);
   EXPECT_EQ(::change_pos(1, 3000), -1);
   EXPECT_EQ(::get_last_err(), err::kTransfer);
-  EXPECT_FALSE(tracker().pending(1));
+  EXPECT_FALSE(pending(1));
   EXPECT_EQ(lib().axes[1].last_distance, 10000);
   EXPECT_TRUE(moving(1));
 }
@@ -193,7 +202,7 @@ TEST_F(TrackerTest, CorrectionThatDoesNotReachTheCardIsReported) {
       driver->fail_next_command(failing);
     }
     EXPECT_EQ(::change_pos(1, 15000), -1) << static_cast<int>(failing);
-    EXPECT_FALSE(tracker().pending(1));
+    EXPECT_FALSE(pending(1));
     EXPECT_EQ(lib().axes[1].last_distance, 10000);
   }
 }
@@ -203,9 +212,9 @@ TEST_F(TrackerTest, CorrectionThatDoesNotReachTheCardIsReported) {
 TEST_F(TrackerTest, TheApplicationsStopCancelsThePendingChange) {
   start_move(1, true, 10000);
   ASSERT_EQ(::change_pos(1, 3000), 0);
-  ASSERT_TRUE(tracker().pending(1));
+  ASSERT_TRUE(pending(1));
   EXPECT_EQ(::decel_stop(1), 0);
-  EXPECT_FALSE(tracker().pending(1));
+  EXPECT_FALSE(pending(1));
   advance(1.0);
   ASSERT_TRUE(worker_ended());
   EXPECT_EQ(motion_blocks_for(1), 0);
@@ -248,8 +257,8 @@ class TrackerFaultTest : public TrackerTest {
 };
 
 TEST_F(TrackerFaultTest, UnreadableRemainderKeepsTheChangePending) {
-  EXPECT_TRUE(tracker().pending(1));
-  EXPECT_TRUE(tracker().worker_running());
+  EXPECT_TRUE(pending(1));
+  EXPECT_TRUE(worker_running());
   EXPECT_EQ(motion_blocks_for(1), 0);
   faults->failing = false;
   ASSERT_TRUE(applied(1));
@@ -261,7 +270,7 @@ TEST_F(TrackerFaultTest, UnreadableRemainderKeepsTheChangePending) {
 TEST_F(TrackerFaultTest, ANewMoveSupersedesThePendingChange) {
   const int stopped_at = position(1);
   ASSERT_EQ(::fast_pmove(1, 500), 0);
-  EXPECT_FALSE(tracker().pending(1));
+  EXPECT_FALSE(pending(1));
   faults->failing = false;
   ASSERT_TRUE(worker_ended());
   advance(3.0);
@@ -281,7 +290,7 @@ class TrackerSupersede : public TrackerFaultTest,
 
 TEST_P(TrackerSupersede, ContinuousMoveCancelsThePendingChange) {
   ASSERT_EQ(GetParam().start(1, 1), 0);
-  EXPECT_FALSE(tracker().pending(1));
+  EXPECT_FALSE(pending(1));
   ASSERT_EQ(::sudden_stop(1), 0);
   faults->failing = false;
   ASSERT_TRUE(worker_ended());
@@ -323,7 +332,7 @@ TEST_F(TrackerTest, UnloadEndsTheWorkerAndStopsEveryAxis) {
   ASSERT_EQ(::fast_pmove(2, 100000), 0);
   start_move(1, true, 100000);
   ASSERT_EQ(::change_pos(1, 1000), 0);  // decelerating; the clock stands still
-  ASSERT_TRUE(tracker().worker_running());
+  ASSERT_TRUE(worker_running());
   library_unload();  // returns only once the worker has ended
   for (int axis : {1, 2}) {
     EXPECT_EQ(reg_of(axis, reg::kMode) & reg::kModeStopMask, reg::kModeStopImmediate);

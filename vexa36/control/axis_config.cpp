@@ -165,51 +165,52 @@ int end_backlash(int axis) {
 
 using namespace vexa36;
 
-VEXA36_EXPORT int set_outmode(int axis, int mode, int unused) {
+VEXA36_EXPORT int VEXA36_CALL set_outmode(int axis, int mode, int unused) {
   return api::call(__func__, vexa36::set_outmode, axis, mode, unused);
 }
-VEXA36_EXPORT int set_home_mode(int axis, int mode) {
+VEXA36_EXPORT int VEXA36_CALL set_home_mode(int axis, int mode) {
   return api::call(__func__, vexa36::set_home_mode, axis, mode);
 }
-VEXA36_EXPORT int set_dir(int axis, int direction) {
+VEXA36_EXPORT int VEXA36_CALL set_dir(int axis, int direction) {
   return api::call(__func__, vexa36::set_dir, axis, direction);
 }
-VEXA36_EXPORT int enable_sd(int axis, int flag) {
+VEXA36_EXPORT int VEXA36_CALL enable_sd(int axis, int flag) {
   return api::call(__func__, vexa36::enable_sd, axis, flag);
 }
-VEXA36_EXPORT int enable_el(int axis, int flag) {
+VEXA36_EXPORT int VEXA36_CALL enable_el(int axis, int flag) {
   return api::call(__func__, vexa36::enable_el, axis, flag);
 }
-VEXA36_EXPORT int enable_org(int axis, int flag) {
+VEXA36_EXPORT int VEXA36_CALL enable_org(int axis, int flag) {
   return api::call(__func__, vexa36::enable_org, axis, flag);
 }
-VEXA36_EXPORT int set_sd_logic(int axis, int logic) {
+VEXA36_EXPORT int VEXA36_CALL set_sd_logic(int axis, int logic) {
   return api::call(__func__, vexa36::set_sd_logic, axis, logic);
 }
-VEXA36_EXPORT int set_el_logic(int axis, int logic) {
+VEXA36_EXPORT int VEXA36_CALL set_el_logic(int axis, int logic) {
   return api::call(__func__, vexa36::set_el_logic, axis, logic);
 }
-VEXA36_EXPORT int set_org_logic(int axis, int logic) {
+VEXA36_EXPORT int VEXA36_CALL set_org_logic(int axis, int logic) {
   return api::call(__func__, vexa36::set_org_logic, axis, logic);
 }
-VEXA36_EXPORT int set_alm_logic(int axis, int logic) {
+VEXA36_EXPORT int VEXA36_CALL set_alm_logic(int axis, int logic) {
   return api::call(__func__, vexa36::set_alm_logic, axis, logic);
 }
-VEXA36_EXPORT int set_encoder_mode(int axis, int unused1, int multiplication, int unused2) {
+VEXA36_EXPORT int VEXA36_CALL set_encoder_mode(int axis, int unused1, int multiplication,
+                                               int unused2) {
   return api::call(__func__, vexa36::set_encoder_mode, axis, unused1, multiplication, unused2);
 }
-VEXA36_EXPORT int set_getpos_mode(int axis, int mode) {
+VEXA36_EXPORT int VEXA36_CALL set_getpos_mode(int axis, int mode) {
   return api::call(__func__, vexa36::set_getpos_mode, axis, mode);
 }
-VEXA36_EXPORT int enable_io_pos(int card, int flag) {
+VEXA36_EXPORT int VEXA36_CALL enable_io_pos(int card, int flag) {
   return api::call(__func__, vexa36::enable_io_pos, card, flag);
 }
-VEXA36_EXPORT int set_backlash(int axis, int amount) {
+VEXA36_EXPORT int VEXA36_CALL set_backlash(int axis, int amount) {
   return api::call(__func__, vexa36::set_backlash, axis, amount);
 }
-VEXA36_EXPORT int start_backlash(int axis) {
+VEXA36_EXPORT int VEXA36_CALL start_backlash(int axis) {
   return api::call(__func__, vexa36::start_backlash, axis);
 }
-VEXA36_EXPORT int end_backlash(int axis) {
+VEXA36_EXPORT int VEXA36_CALL end_backlash(int axis) {
   return api::call(__func__, vexa36::end_backlash, axis);
 }

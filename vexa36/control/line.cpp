@@ -245,29 +245,29 @@ int fast_line4(int axis1, int distance1, int axis2, int distance2, int axis3, in
 
 using namespace vexa36;
 
-VEXA36_EXPORT int con_line2(int axis1, int distance1, int axis2, int distance2) {
+VEXA36_EXPORT int VEXA36_CALL con_line2(int axis1, int distance1, int axis2, int distance2) {
   return api::call(__func__, vexa36::con_line2, axis1, distance1, axis2, distance2);
 }
-VEXA36_EXPORT int con_line3(int axis1, int distance1, int axis2, int distance2, int axis3,
-                            int distance3) {
+VEXA36_EXPORT int VEXA36_CALL con_line3(int axis1, int distance1, int axis2, int distance2,
+                                        int axis3, int distance3) {
   return api::call(__func__, vexa36::con_line3, axis1, distance1, axis2, distance2, axis3,
                    distance3);
 }
-VEXA36_EXPORT int con_line4(int axis1, int distance1, int axis2, int distance2, int axis3,
-                            int distance3, int axis4, int distance4) {
+VEXA36_EXPORT int VEXA36_CALL con_line4(int axis1, int distance1, int axis2, int distance2,
+                                        int axis3, int distance3, int axis4, int distance4) {
   return api::call(__func__, vexa36::con_line4, axis1, distance1, axis2, distance2, axis3,
                    distance3, axis4, distance4);
 }
-VEXA36_EXPORT int fast_line2(int axis1, int distance1, int axis2, int distance2) {
+VEXA36_EXPORT int VEXA36_CALL fast_line2(int axis1, int distance1, int axis2, int distance2) {
   return api::call(__func__, vexa36::fast_line2, axis1, distance1, axis2, distance2);
 }
-VEXA36_EXPORT int fast_line3(int axis1, int distance1, int axis2, int distance2, int axis3,
-                             int distance3) {
+VEXA36_EXPORT int VEXA36_CALL fast_line3(int axis1, int distance1, int axis2, int distance2,
+                                         int axis3, int distance3) {
   return api::call(__func__, vexa36::fast_line3, axis1, distance1, axis2, distance2, axis3,
                    distance3);
 }
-VEXA36_EXPORT int fast_line4(int axis1, int distance1, int axis2, int distance2, int axis3,
-                             int distance3, int axis4, int distance4) {
+VEXA36_EXPORT int VEXA36_CALL fast_line4(int axis1, int distance1, int axis2, int distance2,
+                                         int axis3, int distance3, int axis4, int distance4) {
   return api::call(__func__, vexa36::fast_line4, axis1, distance1, axis2, distance2, axis3,
                    distance3, axis4, distance4);
 }

@@ -200,69 +200,69 @@ int set_io_pos(int axis, int first, int second) {
 
 using namespace vexa36;
 
-VEXA36_EXPORT int set_abs_pos(int axis, int position) {
+VEXA36_EXPORT int VEXA36_CALL set_abs_pos(int axis, int position) {
   return api::call(__func__, vexa36::set_abs_pos, axis, position);
 }
-VEXA36_EXPORT int reset_pos(int axis) {
+VEXA36_EXPORT int VEXA36_CALL reset_pos(int axis) {
   return api::call(__func__, vexa36::reset_pos, axis);
 }
-VEXA36_EXPORT int reset_enc_pos(int axis) {
+VEXA36_EXPORT int VEXA36_CALL reset_enc_pos(int axis) {
   return api::call(__func__, vexa36::reset_enc_pos, axis);
 }
-VEXA36_EXPORT int get_abs_pos(int axis, int* position) {
+VEXA36_EXPORT int VEXA36_CALL get_abs_pos(int axis, int* position) {
   return api::call(__func__, vexa36::get_abs_pos, axis, position);
 }
-VEXA36_EXPORT int get_rel_pos(int axis, int* position) {
+VEXA36_EXPORT int VEXA36_CALL get_rel_pos(int axis, int* position) {
   return api::call(__func__, vexa36::get_rel_pos, axis, position);
 }
-VEXA36_EXPORT int get_encoder(int axis, int* count) {
+VEXA36_EXPORT int VEXA36_CALL get_encoder(int axis, int* count) {
   return api::call(__func__, vexa36::get_encoder, axis, count);
 }
-VEXA36_EXPORT int get_cur_dir(int axis) {
+VEXA36_EXPORT int VEXA36_CALL get_cur_dir(int axis) {
   return api::call(__func__, vexa36::get_cur_dir, axis);
 }
-VEXA36_EXPORT int check_status(int axis) {
+VEXA36_EXPORT int VEXA36_CALL check_status(int axis) {
   return api::call(__func__, vexa36::check_status, axis);
 }
-VEXA36_EXPORT int check_done(int axis) {
+VEXA36_EXPORT int VEXA36_CALL check_done(int axis) {
   return api::call(__func__, vexa36::check_done, axis);
 }
-VEXA36_EXPORT int check_limit(int axis) {
+VEXA36_EXPORT int VEXA36_CALL check_limit(int axis) {
   return api::call(__func__, vexa36::check_limit, axis);
 }
-VEXA36_EXPORT int check_home(int axis) {
+VEXA36_EXPORT int VEXA36_CALL check_home(int axis) {
   return api::call(__func__, vexa36::check_home, axis);
 }
-VEXA36_EXPORT int check_SD(int axis) {
+VEXA36_EXPORT int VEXA36_CALL check_SD(int axis) {
   return api::call(__func__, vexa36::check_SD, axis);
 }
-VEXA36_EXPORT int check_alarm(int axis) {
+VEXA36_EXPORT int VEXA36_CALL check_alarm(int axis) {
   return api::call(__func__, vexa36::check_alarm, axis);
 }
-VEXA36_EXPORT int get_cmd_counter(void) {
+VEXA36_EXPORT int VEXA36_CALL get_cmd_counter(void) {
   return api::call(__func__, vexa36::get_cmd_counter);
 }
-VEXA36_EXPORT int set_cmd_counter(int value) {
+VEXA36_EXPORT int VEXA36_CALL set_cmd_counter(int value) {
   return api::call(__func__, vexa36::set_cmd_counter, value);
 }
-VEXA36_EXPORT int reset_cmd_counter(void) {
+VEXA36_EXPORT int VEXA36_CALL reset_cmd_counter(void) {
   return api::call(__func__, vexa36::reset_cmd_counter);
 }
-VEXA36_EXPORT int checkin_byte(int card) {
+VEXA36_EXPORT int VEXA36_CALL checkin_byte(int card) {
   return api::call(__func__, vexa36::checkin_byte, card);
 }
-VEXA36_EXPORT int checkin_bit(int card, int input) {
+VEXA36_EXPORT int VEXA36_CALL checkin_bit(int card, int input) {
   return api::call(__func__, vexa36::checkin_bit, card, input);
 }
-VEXA36_EXPORT int outport_byte(int card, int value) {
+VEXA36_EXPORT int VEXA36_CALL outport_byte(int card, int value) {
   return api::call(__func__, vexa36::outport_byte, card, value);
 }
-VEXA36_EXPORT int outport_bit(int card, int output, int state) {
+VEXA36_EXPORT int VEXA36_CALL outport_bit(int card, int output, int state) {
   return api::call(__func__, vexa36::outport_bit, card, output, state);
 }
-VEXA36_EXPORT int check_SFR(int card) {
+VEXA36_EXPORT int VEXA36_CALL check_SFR(int card) {
   return api::call(__func__, vexa36::check_SFR, card);
 }
-VEXA36_EXPORT int set_io_pos(int axis, int first, int second) {
+VEXA36_EXPORT int VEXA36_CALL set_io_pos(int axis, int first, int second) {
   return api::call(__func__, vexa36::set_io_pos, axis, first, second);
 }

@@ -11,6 +11,7 @@
 #include "core/error_codes.h"
 #include "core/library.h"
 #include "core/startup.h"
+#include "motion/axis_table.h"
 #include "motion/numeric.h"
 #include "motion/speed_profile.h"
 #include "vexa36contract/register_map.h"
@@ -51,7 +52,7 @@ int stop_axes(std::initializer_list<int> axes, std::uint32_t request, PendingCha
     if (validate_axis_call(axis) != 0) return -1;
   }
   for (int axis : axes) {
-    if (pending == PendingChange::kCancel) lib().tracker.cancel(axis);
+    if (pending == PendingChange::kCancel) cancel_position_change(axis);
     if (const int result = stop_one_axis(axis, request); result != 0) return result;
   }
   return 0;
@@ -170,36 +171,36 @@ int change_accel(int axis, double accel) {
 
 using namespace vexa36;
 
-VEXA36_EXPORT int sudden_stop(int axis) {
+VEXA36_EXPORT int VEXA36_CALL sudden_stop(int axis) {
   return api::call(__func__, vexa36::sudden_stop, axis);
 }
-VEXA36_EXPORT int sudden_stop2(int axis1, int axis2) {
+VEXA36_EXPORT int VEXA36_CALL sudden_stop2(int axis1, int axis2) {
   return api::call(__func__, vexa36::sudden_stop2, axis1, axis2);
 }
-VEXA36_EXPORT int sudden_stop3(int axis1, int axis2, int axis3) {
+VEXA36_EXPORT int VEXA36_CALL sudden_stop3(int axis1, int axis2, int axis3) {
   return api::call(__func__, vexa36::sudden_stop3, axis1, axis2, axis3);
 }
-VEXA36_EXPORT int sudden_stop4(int axis1, int axis2, int axis3, int axis4) {
+VEXA36_EXPORT int VEXA36_CALL sudden_stop4(int axis1, int axis2, int axis3, int axis4) {
   return api::call(__func__, vexa36::sudden_stop4, axis1, axis2, axis3, axis4);
 }
-VEXA36_EXPORT int decel_stop(int axis) {
+VEXA36_EXPORT int VEXA36_CALL decel_stop(int axis) {
   return api::call(__func__, vexa36::decel_stop, axis);
 }
-VEXA36_EXPORT int decel_stop2(int axis1, int axis2) {
+VEXA36_EXPORT int VEXA36_CALL decel_stop2(int axis1, int axis2) {
   return api::call(__func__, vexa36::decel_stop2, axis1, axis2);
 }
-VEXA36_EXPORT int decel_stop3(int axis1, int axis2, int axis3) {
+VEXA36_EXPORT int VEXA36_CALL decel_stop3(int axis1, int axis2, int axis3) {
   return api::call(__func__, vexa36::decel_stop3, axis1, axis2, axis3);
 }
-VEXA36_EXPORT int decel_stop4(int axis1, int axis2, int axis3, int axis4) {
+VEXA36_EXPORT int VEXA36_CALL decel_stop4(int axis1, int axis2, int axis3, int axis4) {
   return api::call(__func__, vexa36::decel_stop4, axis1, axis2, axis3, axis4);
 }
-VEXA36_EXPORT int change_pos(int axis, int target) {
+VEXA36_EXPORT int VEXA36_CALL change_pos(int axis, int target) {
   return api::call(__func__, vexa36::change_pos, axis, target);
 }
-VEXA36_EXPORT int change_speed(int axis, double speed) {
+VEXA36_EXPORT int VEXA36_CALL change_speed(int axis, double speed) {
   return api::call(__func__, vexa36::change_speed, axis, speed);
 }
-VEXA36_EXPORT int change_accel(int axis, double accel) {
+VEXA36_EXPORT int VEXA36_CALL change_accel(int axis, double accel) {
   return api::call(__func__, vexa36::change_accel, axis, accel);
 }

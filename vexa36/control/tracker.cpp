@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
-#include <system_error>
 
 #include "control/stop_change.h"
 #include "core/api.h"
@@ -21,7 +20,17 @@ namespace {
 // enough that a waiting worker costs next to nothing.
 constexpr std::chrono::milliseconds kPassInterval{1};
 
-using Outcome = ChangeTracker::Outcome;
+// How the work on a change ended.
+enum class Outcome {
+  kApplied,  // the axis runs to the new end point: last_distance = new_target, nothing pending
+  kPending,  // the change is still to be done (by a later pass of the worker)
+  kDropped,  // the change cannot be done: nothing pending, last_distance kept
+};
+
+void settle_change(AxisEntry& e, Outcome outcome) {
+  if (outcome == Outcome::kApplied) e.last_distance = e.new_target;
+  if (outcome != Outcome::kPending) e.change_pending = false;
+}
 
 bool fits_int32(std::int64_t v) {
   return v >= std::numeric_limits<std::int32_t>::min() &&
@@ -34,7 +43,7 @@ int direction_of(std::int32_t distance) {
 
 // Sends the end-point correction d (new length minus old length of the move)
 // to the card.
-Outcome send_correction(int axis, const ChangeTracker::Claim& c) {
+Outcome send_correction(int axis, const AxisEntry& c) {
   const std::int64_t d =
       direction_of(c.last_distance) * (std::int64_t{c.new_target} - c.last_distance);
   if (!fits_int32(d)) {
@@ -53,7 +62,7 @@ Outcome send_correction(int axis, const ChangeTracker::Claim& c) {
 // Decides what a change request does with its axis. kPending asks for the
 // worker: the axis was stopped short of its old end point, or it stands
 // exactly at the new one and will be brought back once its move is over.
-Outcome apply_request(int axis, const ChangeTracker::Claim& c) {
+Outcome apply_request(int axis, const AxisEntry& c) {
   std::int32_t p = 0;
   if (read_relative_position(axis, &p) != 0) return Outcome::kDropped;
   // Without a recorded point move the frame of the new end point is unknown.
@@ -78,7 +87,7 @@ Outcome apply_request(int axis, const ChangeTracker::Claim& c) {
 
 // The follow-up move that takes a stopped axis from where it stands to the
 // new end point.
-Outcome start_follow_up(int axis, const ChangeTracker::Claim& c) {
+Outcome start_follow_up(int axis, const AxisEntry& c) {
   std::uint32_t status = 0;
   if (read_axis_register(axis, reg::kStatus, &status) != 0) return Outcome::kPending;
   if (status & reg::kStatusBusy) return Outcome::kPending;
@@ -94,9 +103,9 @@ Outcome start_follow_up(int axis, const ChangeTracker::Claim& c) {
     lib().errors.record(err::kBadArgument);
     return Outcome::kDropped;
   }
-  // fast_pmove takes motion_mutex itself; con_pmove does not, so the worker
-  // takes it for it: its follow-up moves never interleave with the
-  // application's fast_ moves in the shared motion block.
+  // The follow-up move records itself as the axis's last move; the change
+  // then makes the new end point the recorded distance. Its result does not
+  // matter: the change is done either way.
   if (c.last_profile_kind == kAcceleratedKind) {
     fast_pmove(axis, static_cast<int>(m));
   } else {
@@ -112,134 +121,82 @@ ChangeTracker::~ChangeTracker() {
   shut_down();
 }
 
-void ChangeTracker::record_move(int axis, int distance, int kind) {
-  AxisEntry& e = lib().axes[axis];
-  std::lock_guard lock(mutex_);
-  e.last_distance = distance;
-  e.last_profile_kind = kind;
-  change(axis).pending = false;
-}
-
-ChangeTracker::Claim ChangeTracker::claim_for_request(int axis, std::int32_t target) {
-  const AxisEntry& e = lib().axes[axis];
-  std::unique_lock lock(mutex_);
-  Change& ch = change(axis);
-  released_.wait(lock, [&] { return !ch.in_hand; });
-  ch.in_hand = true;
-  ch.pending = true;
-  ch.new_target = target;
-  return {e.last_distance, e.last_profile_kind, target};
-}
-
-bool ChangeTracker::claim_for_pass(int axis, Claim& claim, bool& found) {
-  const AxisEntry& e = lib().axes[axis];
-  std::lock_guard lock(mutex_);
-  Change& ch = change(axis);
-  if (!ch.pending) return false;
-  found = true;
-  if (ch.in_hand || shutting_down_) return false;
-  ch.in_hand = true;
-  claim = {e.last_distance, e.last_profile_kind, ch.new_target};
-  return true;
-}
-
-void ChangeTracker::release(int axis, Outcome outcome) {
-  AxisEntry& e = lib().axes[axis];
-  {
-    std::lock_guard lock(mutex_);
-    Change& ch = change(axis);
-    if (outcome == Outcome::kApplied) e.last_distance = ch.new_target;
-    if (outcome != Outcome::kPending) ch.pending = false;
-    ch.in_hand = false;
-  }
-  released_.notify_all();
-}
-
-void ChangeTracker::cancel(int axis) {
-  std::unique_lock lock(mutex_);
-  Change& ch = change(axis);
-  released_.wait(lock, [&] { return !ch.in_hand; });
-  ch.pending = false;
-}
-
 bool ChangeTracker::ensure_worker() {
-  std::lock_guard lock(mutex_);
   if (shutting_down_) return false;
   if (running_) return true;
-  // A worker that decided to end has let go of the mutex for good.
-  if (worker_.joinable()) worker_.join();
-  try {
-    worker_ = std::thread(&ChangeTracker::run, this);
-  } catch (const std::system_error&) {
-    return false;
-  }
+  // A worker that decided to end did so under the call lock, which this
+  // caller holds now: it needs nothing more to return.
+  if (!worker_.start(&ChangeTracker::run, this)) return false;
   running_ = true;
   return true;
 }
 
 void ChangeTracker::shut_down() {
   {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(pause_mutex_);
     shutting_down_ = true;
   }
   wake_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  worker_.wait();
 }
 
-bool ChangeTracker::worker_running() {
-  std::lock_guard lock(mutex_);
-  return running_;
+void ChangeTracker::abandon() {
+  shutting_down_ = true;
+  worker_.abandon();
 }
 
-bool ChangeTracker::pending(int axis) {
-  std::lock_guard lock(mutex_);
-  return change(axis).pending;
+void ChangeTracker::run(void* self) {
+  static_cast<ChangeTracker*>(self)->run_passes();
 }
 
-bool ChangeTracker::any_pending() const {
-  return std::any_of(changes_.begin(), changes_.end(), [](const Change& c) { return c.pending; });
-}
-
-void ChangeTracker::run() {
-  std::unique_lock lock(mutex_);
-  while (!shutting_down_) {
-    lock.unlock();
-    bool found = true;
-    try {
+void ChangeTracker::run_passes() {
+  for (;;) {
+    {
       // A pass is a call into the library like an application's.
       api::CallScope call;
-      found = tracker_poll();
-    } catch (...) {
-      // A failing pass is tried again after the pause.
+      if (shutting_down_) return;
+      bool found = true;
+      try {
+        found = tracker_poll();
+      } catch (...) {
+        // A failing pass is tried again after the pause.
+      }
+      // The decision to end is taken under the call lock, so a request that
+      // makes a change pending either finds the worker still running or
+      // starts a new one.
+      if (!found) {
+        running_ = false;
+        return;
+      }
     }
-    lock.lock();
-    // The decision to end is taken under the mutex, so a request that makes
-    // a change pending either sees the worker still running or starts a new
-    // one.
-    if (!found && !any_pending()) break;
-    wake_.wait_for(lock, kPassInterval, [this] { return shutting_down_; });
+    pause();
   }
-  running_ = false;
+}
+
+void ChangeTracker::pause() {
+  std::unique_lock lock(pause_mutex_);
+  wake_.wait_for(lock, kPassInterval, [this] { return shutting_down_.load(); });
 }
 
 int request_position_change(int axis, std::int32_t target) {
-  ChangeTracker& tracker = lib().tracker;
-  const ChangeTracker::Claim claim = tracker.claim_for_request(axis, target);
-  const Outcome outcome = apply_request(axis, claim);
-  tracker.release(axis, outcome);
+  AxisEntry& e = lib().axes[axis];
+  e.change_pending = true;
+  e.new_target = target;
+  const Outcome outcome = apply_request(axis, e);
+  settle_change(e, outcome);
   if (outcome == Outcome::kDropped) return -1;
-  if (outcome == Outcome::kPending && !tracker.ensure_worker()) return -1;
+  if (outcome == Outcome::kPending && !lib().tracker.ensure_worker()) return -1;
   return 0;
 }
 
 bool tracker_poll() {
-  ChangeTracker& tracker = lib().tracker;
   const int axes = std::min(lib().startup.axis_count, kMaxAxes);
   bool found = false;
   for (int axis = 1; axis <= axes; ++axis) {
-    ChangeTracker::Claim claim{};
-    if (!tracker.claim_for_pass(axis, claim, found)) continue;
-    tracker.release(axis, start_follow_up(axis, claim));
+    AxisEntry& e = lib().axes[axis];
+    if (!e.change_pending) continue;
+    found = true;
+    settle_change(e, start_follow_up(axis, e));
   }
   return found;
 }

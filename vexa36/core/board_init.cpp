@@ -101,6 +101,6 @@ int init_board() {
 
 }  // namespace vexa36
 
-VEXA36_EXPORT int init_board(void) {
+VEXA36_EXPORT int VEXA36_CALL init_board(void) {
   return vexa36::api::call(__func__, vexa36::init_board);
 }

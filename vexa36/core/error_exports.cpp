@@ -21,12 +21,12 @@ int reset_err() {
 
 using namespace vexa36;
 
-VEXA36_EXPORT int get_last_err(void) {
+VEXA36_EXPORT int VEXA36_CALL get_last_err(void) {
   return api::call(__func__, vexa36::get_last_err);
 }
-VEXA36_EXPORT int get_err(int n, int* code) {
+VEXA36_EXPORT int VEXA36_CALL get_err(int n, int* code) {
   return api::call(__func__, vexa36::get_err, n, code);
 }
-VEXA36_EXPORT int reset_err(void) {
+VEXA36_EXPORT int VEXA36_CALL reset_err(void) {
   return api::call(__func__, vexa36::reset_err);
 }

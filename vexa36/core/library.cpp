@@ -60,6 +60,19 @@ void library_unload() {
   delete library;  // closes the device
 }
 
+void library_abandon() {
+  if (!g_library) return;
+  g_library->tracker.abandon();
+  // A thread ended in the middle of a call holds the call lock for good, and
+  // what it was changing is half done: only when no call was under way are
+  // the axes stopped. Nothing is freed or waited for; the process is going.
+  if (g_library->call_mutex.try_lock()) {
+    stop_every_axis();
+    g_library->call_mutex.unlock();
+  }
+  g_library = nullptr;
+}
+
 void library_load_from_environment() {
   trace::configure(std::getenv("VEXA36_TRACE"));
   library_load(open_card_device(kDriverInterfaceClass, kDriverMember));

@@ -62,6 +62,10 @@ Library& lib();
 // while a library is loaded.
 bool library_load(std::unique_ptr<Transport> device);
 void library_unload();
+// The process is ending and the system has already ended every other thread
+// (the change tracker's worker among them, perhaps in the middle of a call):
+// stops the axes if that is safe, and waits for nothing.
+void library_abandon();
 
 // Load and unload as the shared object runs them: the device from
 // open_card_device and the trace from VEXA36_TRACE.

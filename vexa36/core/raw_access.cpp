@@ -64,31 +64,31 @@ int DmcGetDllInfo(int /*unused*/, double* info) {
 
 using namespace vexa36;
 
-VEXA36_EXPORT int read_reg(int axis, int offset, int* value) {
+VEXA36_EXPORT int VEXA36_CALL read_reg(int axis, int offset, int* value) {
   return api::call(__func__, vexa36::read_reg, axis, offset, value);
 }
-VEXA36_EXPORT int write_reg(int axis, int offset, int value) {
+VEXA36_EXPORT int VEXA36_CALL write_reg(int axis, int offset, int value) {
   return api::call(__func__, vexa36::write_reg, axis, offset, value);
 }
-VEXA36_EXPORT int write_com(int axis, int value) {
+VEXA36_EXPORT int VEXA36_CALL write_com(int axis, int value) {
   return api::call(__func__, vexa36::write_com, axis, value);
 }
-VEXA36_EXPORT int read_card_reg(int card, int offset, int* value) {
+VEXA36_EXPORT int VEXA36_CALL read_card_reg(int card, int offset, int* value) {
   return api::call(__func__, vexa36::read_card_reg, card, offset, value);
 }
-VEXA36_EXPORT int write_card_reg(int card, int offset, int value) {
+VEXA36_EXPORT int VEXA36_CALL write_card_reg(int card, int offset, int value) {
   return api::call(__func__, vexa36::write_card_reg, card, offset, value);
 }
-VEXA36_EXPORT int Inport(int port) {
+VEXA36_EXPORT int VEXA36_CALL Inport(int port) {
   return api::call(__func__, vexa36::Inport, port);
 }
-VEXA36_EXPORT int Outport(int port, int value) {
+VEXA36_EXPORT int VEXA36_CALL Outport(int port, int value) {
   return api::call(__func__, vexa36::Outport, port, value);
 }
-VEXA36_EXPORT int DmcGetBoardDBInfo(int selector, int* info) {
+VEXA36_EXPORT int VEXA36_CALL DmcGetBoardDBInfo(int selector, int* info) {
   return api::call(__func__, vexa36::DmcGetBoardDBInfo, selector,
                    api::OutArray<int, kBoardInformationWords>{info});
 }
-VEXA36_EXPORT int DmcGetDllInfo(int unused, double* info) {
+VEXA36_EXPORT int VEXA36_CALL DmcGetDllInfo(int unused, double* info) {
   return api::call(__func__, vexa36::DmcGetDllInfo, unused, api::OutArray<double, 10>{info});
 }

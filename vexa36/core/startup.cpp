@@ -212,30 +212,31 @@ int validate_axis_call(int axis) {
 
 using namespace vexa36;
 
-VEXA36_EXPORT int auto_set(void) {
+VEXA36_EXPORT int VEXA36_CALL auto_set(void) {
   return api::call(__func__, vexa36::auto_set);
 }
-VEXA36_EXPORT int get_max_axe(void) {
+VEXA36_EXPORT int VEXA36_CALL get_max_axe(void) {
   return api::call(__func__, vexa36::get_max_axe);
 }
-VEXA36_EXPORT int get_board_num(void) {
+VEXA36_EXPORT int VEXA36_CALL get_board_num(void) {
   return api::call(__func__, vexa36::get_board_num);
 }
-VEXA36_EXPORT int get_axe(int card) {
+VEXA36_EXPORT int VEXA36_CALL get_axe(int card) {
   return api::call(__func__, vexa36::get_axe, card);
 }
-VEXA36_EXPORT int get_cardno(int* c1, int* c2, int* c3, int* c4) {
+VEXA36_EXPORT int VEXA36_CALL get_cardno(int* c1, int* c2, int* c3, int* c4) {
   return api::call(__func__, vexa36::get_cardno, c1, c2, c3, c4);
 }
-VEXA36_EXPORT int check_IC(int card) {
+VEXA36_EXPORT int VEXA36_CALL check_IC(int card) {
   return api::call(__func__, vexa36::check_IC, card);
 }
-VEXA36_EXPORT int get_lib_ver(int* major, int* minor, int* build) {
+VEXA36_EXPORT int VEXA36_CALL get_lib_ver(int* major, int* minor, int* build) {
   return api::call(__func__, vexa36::get_lib_ver, major, minor, build);
 }
-VEXA36_EXPORT int get_sys_ver(int* major, int* minor, int* build) {
+VEXA36_EXPORT int VEXA36_CALL get_sys_ver(int* major, int* minor, int* build) {
   return api::call(__func__, vexa36::get_sys_ver, major, minor, build);
 }
-VEXA36_EXPORT int get_card_ver(int card, int* type, int* major, int* minor, int* build) {
+VEXA36_EXPORT int VEXA36_CALL get_card_ver(int card, int* type, int* major, int* minor,
+                                           int* build) {
   return api::call(__func__, vexa36::get_card_ver, card, type, major, minor, build);
 }

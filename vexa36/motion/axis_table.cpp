@@ -37,8 +37,14 @@ int reset_axis_table() {
 
 void record_move(int axis, int distance, int kind) {
   if (kind != kConstantSpeedKind && kind != kAcceleratedKind) return;
-  // The change tracker's worker reads the record: it is kept under its lock.
-  lib().tracker.record_move(axis, distance, kind);
+  AxisEntry& e = lib().axes[axis];
+  e.last_distance = distance;
+  e.last_profile_kind = kind;
+  e.change_pending = false;
+}
+
+void cancel_position_change(int axis) {
+  lib().axes[axis].change_pending = false;
 }
 
 }  // namespace vexa36

@@ -50,6 +50,11 @@ struct AxisEntry {
   // move or line.
   std::int32_t last_distance = 0;
   std::int32_t last_profile_kind = 0;
+  // A position change not yet applied: its end point, in the frame of the
+  // move in progress. Left to the change tracker's worker when the axis had
+  // to be stopped first.
+  bool change_pending = false;
+  std::int32_t new_target = 0;
 
   bool operator==(const AxisEntry&) const = default;
 };
@@ -84,7 +89,12 @@ namespace vexa36 {
 int reset_axis_table();
 
 // Stores the last-move record of an axis after a successful point move or
-// line: kind 0 constant speed, 1 accelerated; other kinds change nothing.
+// line: kind 0 constant speed, 1 accelerated; other kinds change nothing. The
+// new move supersedes a position change still pending for the previous one.
 void record_move(int axis, int distance, int kind);
+
+// Drops the axis's pending position change, so that no follow-up move
+// starts for it.
+void cancel_position_change(int axis);
 
 }  // namespace vexa36

@@ -36,7 +36,7 @@ int continuous_move(std::span<AxisArgument> args, int kind, bool accelerated) {
   if (repeated_axis(args) || any_axis_busy(args)) return -1;
   // A new move of an axis supersedes a position change still pending for its
   // previous point move: the change tracker must not finish that one later.
-  for (const AxisArgument& a : args) lib().tracker.cancel(a.axis);
+  for (const AxisArgument& a : args) cancel_position_change(a.axis);
   begin_group();
   for (const AxisArgument& a : args) prepare_continuous_move(a.axis, kind, a.value, accelerated);
   const int block_type = accelerated ? kAcceleratedBlock : kConstantSpeedBlock;
@@ -144,59 +144,63 @@ int fast_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, i
 
 using namespace vexa36;
 
-VEXA36_EXPORT int con_vmove(int axis, int dir) {
+VEXA36_EXPORT int VEXA36_CALL con_vmove(int axis, int dir) {
   return api::call(__func__, vexa36::con_vmove, axis, dir);
 }
-VEXA36_EXPORT int fast_vmove(int axis, int dir) {
+VEXA36_EXPORT int VEXA36_CALL fast_vmove(int axis, int dir) {
   return api::call(__func__, vexa36::fast_vmove, axis, dir);
 }
-VEXA36_EXPORT int con_vmove2(int axis1, int dir1, int axis2, int dir2) {
+VEXA36_EXPORT int VEXA36_CALL con_vmove2(int axis1, int dir1, int axis2, int dir2) {
   return api::call(__func__, vexa36::con_vmove2, axis1, dir1, axis2, dir2);
 }
-VEXA36_EXPORT int fast_vmove2(int axis1, int dir1, int axis2, int dir2) {
+VEXA36_EXPORT int VEXA36_CALL fast_vmove2(int axis1, int dir1, int axis2, int dir2) {
   return api::call(__func__, vexa36::fast_vmove2, axis1, dir1, axis2, dir2);
 }
-VEXA36_EXPORT int con_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
+VEXA36_EXPORT int VEXA36_CALL con_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3,
+                                         int dir3) {
   return api::call(__func__, vexa36::con_vmove3, axis1, dir1, axis2, dir2, axis3, dir3);
 }
-VEXA36_EXPORT int fast_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
+VEXA36_EXPORT int VEXA36_CALL fast_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3,
+                                          int dir3) {
   return api::call(__func__, vexa36::fast_vmove3, axis1, dir1, axis2, dir2, axis3, dir3);
 }
-VEXA36_EXPORT int con_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3,
-                             int axis4, int dir4) {
+VEXA36_EXPORT int VEXA36_CALL con_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3,
+                                         int dir3, int axis4, int dir4) {
   return api::call(__func__, vexa36::con_vmove4, axis1, dir1, axis2, dir2, axis3, dir3, axis4,
                    dir4);
 }
-VEXA36_EXPORT int fast_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3,
-                              int axis4, int dir4) {
+VEXA36_EXPORT int VEXA36_CALL fast_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3,
+                                          int dir3, int axis4, int dir4) {
   return api::call(__func__, vexa36::fast_vmove4, axis1, dir1, axis2, dir2, axis3, dir3, axis4,
                    dir4);
 }
-VEXA36_EXPORT int con_hmove(int axis, int dir) {
+VEXA36_EXPORT int VEXA36_CALL con_hmove(int axis, int dir) {
   return api::call(__func__, vexa36::con_hmove, axis, dir);
 }
-VEXA36_EXPORT int fast_hmove(int axis, int dir) {
+VEXA36_EXPORT int VEXA36_CALL fast_hmove(int axis, int dir) {
   return api::call(__func__, vexa36::fast_hmove, axis, dir);
 }
-VEXA36_EXPORT int con_hmove2(int axis1, int dir1, int axis2, int dir2) {
+VEXA36_EXPORT int VEXA36_CALL con_hmove2(int axis1, int dir1, int axis2, int dir2) {
   return api::call(__func__, vexa36::con_hmove2, axis1, dir1, axis2, dir2);
 }
-VEXA36_EXPORT int fast_hmove2(int axis1, int dir1, int axis2, int dir2) {
+VEXA36_EXPORT int VEXA36_CALL fast_hmove2(int axis1, int dir1, int axis2, int dir2) {
   return api::call(__func__, vexa36::fast_hmove2, axis1, dir1, axis2, dir2);
 }
-VEXA36_EXPORT int con_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
+VEXA36_EXPORT int VEXA36_CALL con_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3,
+                                         int dir3) {
   return api::call(__func__, vexa36::con_hmove3, axis1, dir1, axis2, dir2, axis3, dir3);
 }
-VEXA36_EXPORT int fast_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
+VEXA36_EXPORT int VEXA36_CALL fast_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3,
+                                          int dir3) {
   return api::call(__func__, vexa36::fast_hmove3, axis1, dir1, axis2, dir2, axis3, dir3);
 }
-VEXA36_EXPORT int con_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3,
-                             int axis4, int dir4) {
+VEXA36_EXPORT int VEXA36_CALL con_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3,
+                                         int dir3, int axis4, int dir4) {
   return api::call(__func__, vexa36::con_hmove4, axis1, dir1, axis2, dir2, axis3, dir3, axis4,
                    dir4);
 }
-VEXA36_EXPORT int fast_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3,
-                              int axis4, int dir4) {
+VEXA36_EXPORT int VEXA36_CALL fast_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3,
+                                          int dir3, int axis4, int dir4) {
   return api::call(__func__, vexa36::fast_hmove4, axis1, dir1, axis2, dir2, axis3, dir3, axis4,
                    dir4);
 }

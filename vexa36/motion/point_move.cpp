@@ -224,35 +224,35 @@ int fast_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3, i
 
 using namespace vexa36;
 
-VEXA36_EXPORT int con_pmove(int axis, int distance) {
+VEXA36_EXPORT int VEXA36_CALL con_pmove(int axis, int distance) {
   return api::call(__func__, vexa36::con_pmove, axis, distance);
 }
-VEXA36_EXPORT int fast_pmove(int axis, int distance) {
+VEXA36_EXPORT int VEXA36_CALL fast_pmove(int axis, int distance) {
   return api::call(__func__, vexa36::fast_pmove, axis, distance);
 }
-VEXA36_EXPORT int con_pmove2(int axis1, int distance1, int axis2, int distance2) {
+VEXA36_EXPORT int VEXA36_CALL con_pmove2(int axis1, int distance1, int axis2, int distance2) {
   return api::call(__func__, vexa36::con_pmove2, axis1, distance1, axis2, distance2);
 }
-VEXA36_EXPORT int fast_pmove2(int axis1, int distance1, int axis2, int distance2) {
+VEXA36_EXPORT int VEXA36_CALL fast_pmove2(int axis1, int distance1, int axis2, int distance2) {
   return api::call(__func__, vexa36::fast_pmove2, axis1, distance1, axis2, distance2);
 }
-VEXA36_EXPORT int con_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3,
-                             int distance3) {
+VEXA36_EXPORT int VEXA36_CALL con_pmove3(int axis1, int distance1, int axis2, int distance2,
+                                         int axis3, int distance3) {
   return api::call(__func__, vexa36::con_pmove3, axis1, distance1, axis2, distance2, axis3,
                    distance3);
 }
-VEXA36_EXPORT int fast_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3,
-                              int distance3) {
+VEXA36_EXPORT int VEXA36_CALL fast_pmove3(int axis1, int distance1, int axis2, int distance2,
+                                          int axis3, int distance3) {
   return api::call(__func__, vexa36::fast_pmove3, axis1, distance1, axis2, distance2, axis3,
                    distance3);
 }
-VEXA36_EXPORT int con_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3,
-                             int distance3, int axis4, int distance4) {
+VEXA36_EXPORT int VEXA36_CALL con_pmove4(int axis1, int distance1, int axis2, int distance2,
+                                         int axis3, int distance3, int axis4, int distance4) {
   return api::call(__func__, vexa36::con_pmove4, axis1, distance1, axis2, distance2, axis3,
                    distance3, axis4, distance4);
 }
-VEXA36_EXPORT int fast_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3,
-                              int distance3, int axis4, int distance4) {
+VEXA36_EXPORT int VEXA36_CALL fast_pmove4(int axis1, int distance1, int axis2, int distance2,
+                                          int axis3, int distance3, int axis4, int distance4) {
   return api::call(__func__, vexa36::fast_pmove4, axis1, distance1, axis2, distance2, axis3,
                    distance3, axis4, distance4);
 }

@@ -222,36 +222,40 @@ int set_ramp_flag(int flag) {
 
 using namespace vexa36;
 
-VEXA36_EXPORT int set_maxspeed(int axis, double speed) {
+VEXA36_EXPORT int VEXA36_CALL set_maxspeed(int axis, double speed) {
   return api::call(__func__, vexa36::set_maxspeed, axis, speed);
 }
-VEXA36_EXPORT int set_conspeed(int axis, double speed) {
+VEXA36_EXPORT int VEXA36_CALL set_conspeed(int axis, double speed) {
   return api::call(__func__, vexa36::set_conspeed, axis, speed);
 }
-VEXA36_EXPORT double get_conspeed(int axis) {
+VEXA36_EXPORT double VEXA36_CALL get_conspeed(int axis) {
   return api::call(__func__, vexa36::get_conspeed, axis);
 }
-VEXA36_EXPORT int set_profile(int axis, double low_speed, double high_speed, double accel) {
+VEXA36_EXPORT int VEXA36_CALL set_profile(int axis, double low_speed, double high_speed,
+                                          double accel) {
   return api::call(__func__, vexa36::set_profile, axis, low_speed, high_speed, accel);
 }
-VEXA36_EXPORT int get_profile(int axis, double* low_speed, double* high_speed, double* accel) {
+VEXA36_EXPORT int VEXA36_CALL get_profile(int axis, double* low_speed, double* high_speed,
+                                          double* accel) {
   return api::call(__func__, vexa36::get_profile, axis, low_speed, high_speed, accel);
 }
-VEXA36_EXPORT int set_vector_conspeed(double speed) {
+VEXA36_EXPORT int VEXA36_CALL set_vector_conspeed(double speed) {
   return api::call(__func__, vexa36::set_vector_conspeed, speed);
 }
-VEXA36_EXPORT int set_vector_profile(double low_speed, double high_speed, double accel) {
+VEXA36_EXPORT int VEXA36_CALL set_vector_profile(double low_speed, double high_speed,
+                                                 double accel) {
   return api::call(__func__, vexa36::set_vector_profile, low_speed, high_speed, accel);
 }
-VEXA36_EXPORT double get_vector_conspeed(void) {
+VEXA36_EXPORT double VEXA36_CALL get_vector_conspeed(void) {
   return api::call(__func__, vexa36::get_vector_conspeed);
 }
-VEXA36_EXPORT int get_vector_profile(double* low_speed, double* high_speed, double* accel) {
+VEXA36_EXPORT int VEXA36_CALL get_vector_profile(double* low_speed, double* high_speed,
+                                                 double* accel) {
   return api::call(__func__, vexa36::get_vector_profile, low_speed, high_speed, accel);
 }
-VEXA36_EXPORT double get_rate(int axis) {
+VEXA36_EXPORT double VEXA36_CALL get_rate(int axis) {
   return api::call(__func__, vexa36::get_rate, axis);
 }
-VEXA36_EXPORT int set_ramp_flag(int flag) {
+VEXA36_EXPORT int VEXA36_CALL set_ramp_flag(int flag) {
   return api::call(__func__, vexa36::set_ramp_flag, flag);
 }
