@@ -33,10 +33,15 @@ struct UnloadCase {
   bool real_clock;   // the card runs in real time, so the worker's follow-up starts by itself
 };
 
-// Threads of this process, the test's own included.
+// Threads of this process, the test's own included; -1 where the system
+// keeps its own pool of threads for the worker, which outlive it by design.
 long thread_count() {
+#if defined(__linux__)
   const std::filesystem::directory_iterator tasks("/proc/self/task");
   return static_cast<long>(std::distance(begin(tasks), end(tasks)));
+#else
+  return -1;
+#endif
 }
 
 class Shutdown : public LibraryTest, public ::testing::WithParamInterface<UnloadCase> {

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <atomic>
-#include <barrier>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -48,6 +47,39 @@ std::chrono::seconds run_time() {
   return std::chrono::seconds(
       number_from_environment("VEXA36_STRESS_SECONDS", VEXA36_STRESS_SECONDS_DEFAULT));
 }
+
+// Lets a number of threads meet at the end of each round and runs a step
+// when the last arrives, before any leaves. A mutex and a condition variable,
+// which every platform the tests run on (Wine included) implements
+// dependably.
+template <class Completion>
+class RoundBarrier {
+ public:
+  RoundBarrier(int threads, Completion completion)
+      : threads_(threads), completion_(std::move(completion)) {}
+
+  void arrive_and_wait() {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t round = round_;
+    if (++arrived_ == threads_) {
+      completion_();
+      arrived_ = 0;
+      ++round_;
+      lock.unlock();
+      all_arrived_.notify_all();
+      return;
+    }
+    all_arrived_.wait(lock, [&] { return round_ != round; });
+  }
+
+ private:
+  const int threads_;
+  Completion completion_;
+  std::mutex mutex_;
+  std::condition_variable all_arrived_;
+  int arrived_ = 0;
+  std::uint64_t round_ = 0;
+};
 
 // Ends the whole process when no call completes for kStall: deadlocked
 // threads cannot be joined, so failing the test from here is the only way
@@ -278,7 +310,7 @@ TEST_F(ThreadStress, ErrorLogCountsMatchASerialRun) {
     ++rounds;
     stop = Clock::now() >= deadline || problems.size() > 20;
   };
-  std::barrier round(kThreads, end_round);
+  RoundBarrier round(kThreads, end_round);
   std::array<std::atomic<std::int64_t>, kThreads> calls{};
   Watchdog watchdog(calls);
   std::vector<std::thread> threads;

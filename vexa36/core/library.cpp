@@ -75,7 +75,7 @@ void library_abandon() {
 
 void library_load_from_environment() {
   trace::configure(std::getenv("VEXA36_TRACE"));
-  library_load(open_card_device(kDriverInterfaceClass, kDriverMember));
+  library_load(open_card_device(kDriverInterfaceId, kDriverMember));
 }
 
 }  // namespace vexa36

@@ -1,13 +1,25 @@
-#include "platform/device_node.h"
+// The card driver on Linux: a device node that takes each request as an
+// ioctl carrying the request's I/O-control code.
+#include "platform/native_device.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 namespace vexa36 {
 namespace {
+
+// Buffers as they cross the ioctl boundary. A motion block travels with room
+// for the status word after it; the board information request carries its
+// selector in the first word of the buffer that returns the ten words.
+struct MotionIoctlBuffer {
+  MotionCommand block;
+  std::uint32_t status;
+};
+static_assert(sizeof(MotionIoctlBuffer) == 108);
 
 class DeviceNodeTransport final : public Transport {
  public:
@@ -53,10 +65,21 @@ class DeviceNodeTransport final : public Transport {
 
 }  // namespace
 
-std::unique_ptr<Transport> open_device_node(const std::string& path) {
+std::unique_ptr<Transport> open_device_path(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return nullptr;
   return std::make_unique<DeviceNodeTransport>(fd);
+}
+
+bool is_device_path(std::string_view device) {
+  return !device.empty() && device.front() == '/';
+}
+
+// The interface class names the card driver; on this platform its devices
+// are the nodes /dev/vexa36-<member>.
+std::unique_ptr<Transport> open_installed_driver(const InterfaceClassId& /*interface_class*/,
+                                                 int member) {
+  return open_device_path("/dev/vexa36-" + std::to_string(member));
 }
 
 }  // namespace vexa36

@@ -3,21 +3,19 @@
 #include <string>
 #include <string_view>
 
-#include "platform/device_node.h"
+#include "platform/native_device.h"
 #include "platform/sim_transport.h"
 #include "platform/transport.h"
 
 namespace vexa36 {
 
-std::unique_ptr<Transport> open_card_device(const char* /*interface_class*/, int member) {
-  // The interface class names the card driver; on this platform its devices
-  // are the nodes /dev/vexa36-<member>.
+std::unique_ptr<Transport> open_card_device(const InterfaceClassId& interface_class, int member) {
   const char* selected = std::getenv("VEXA36_DEVICE");
   if (selected == nullptr || *selected == '\0') {
-    return open_device_node("/dev/vexa36-" + std::to_string(member));
+    return open_installed_driver(interface_class, member);
   }
   std::string_view device(selected);
-  if (device.front() == '/') return open_device_node(std::string(device));
+  if (is_device_path(device)) return open_device_path(std::string(device));
   if (device == "sim") return open_sim_transport("");
   if (device.substr(0, 4) == "sim:") return open_sim_transport(device.substr(4));
   std::fprintf(stderr,

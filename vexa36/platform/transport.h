@@ -43,10 +43,11 @@ class Transport {
   virtual RequestResult board_information(std::uint32_t selector, BoardInformation& info) = 0;
 };
 
-// Opens the card driver's device for the given member: the device node
-// /dev/vexa36-<member>, or what VEXA36_DEVICE names (a path starting with '/',
-// "sim" or "sim:<options>"). Returns null when no driver can be reached; it
-// never falls back to the simulated driver on its own.
-std::unique_ptr<Transport> open_card_device(const char* interface_class, int member);
+// Opens the card driver's device for the given member: what VEXA36_DEVICE
+// names ("sim", "sim:<options>", or a device path of the platform), else the
+// installed driver found by its interface class (on Linux the device node
+// /dev/vexa36-<member>). Returns null when no driver can be reached; it never
+// falls back to the simulated driver on its own.
+std::unique_ptr<Transport> open_card_device(const InterfaceClassId& interface_class, int member);
 
 }  // namespace vexa36

@@ -14,8 +14,17 @@ inline constexpr std::uint32_t kIoctlDeviceCommand = 0x2223FC;
 inline constexpr std::uint32_t kIoctlMotionCommand = 0x222040;
 inline constexpr std::uint32_t kIoctlBoardInformation = 0x222028;
 
-// Interface class and member of the card driver's device.
+// Interface class and member of the card driver's device, as text and as
+// the numbers of the platform's interface identifier.
 inline constexpr const char* kDriverInterfaceClass = "{B86CD22A-DF71-4E3E-93BA-C56228A4A1DC}";
+struct InterfaceClassId {
+  std::uint32_t data1;
+  std::uint16_t data2;
+  std::uint16_t data3;
+  std::uint8_t data4[8];
+};
+inline constexpr InterfaceClassId kDriverInterfaceId = {
+    0xB86CD22A, 0xDF71, 0x4E3E, {0x93, 0xBA, 0xC5, 0x62, 0x28, 0xA4, 0xA1, 0xDC}};
 inline constexpr int kDriverMember = 0;
 
 // 48 bytes, twelve words, exchanged in place: words 2..4 carry the arguments

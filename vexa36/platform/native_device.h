@@ -1,0 +1,26 @@
+// The platform's own way to the card driver: the device node on Linux, the
+// device installation service and DeviceIoControl on Windows. One source file
+// per platform implements these three.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/transport.h"
+
+namespace vexa36 {
+
+// The installed driver's device for the member of the interface class; null
+// when there is none or it cannot be opened.
+std::unique_ptr<Transport> open_installed_driver(const InterfaceClassId& interface_class,
+                                                 int member);
+
+// Whether a VEXA36_DEVICE value names a device path of this platform
+// ("/dev/..." on Linux, "\\.\..." on Windows).
+bool is_device_path(std::string_view device);
+
+// The device at that path; null when it cannot be opened for reading and writing.
+std::unique_ptr<Transport> open_device_path(const std::string& path);
+
+}  // namespace vexa36
