@@ -235,7 +235,10 @@ static int install(const char* given_inf) {
   } else if (!inf_beside_program(inf_path, MAX_PATH)) {
     return 0;
   }
-  if (GetFileAttributesA(inf_path) == INVALID_FILE_ATTRIBUTES) return fail(inf_path);
+  if (GetFileAttributesA(inf_path) == INVALID_FILE_ATTRIBUTES) {
+    fprintf(stderr, "loopback_install: no INF at %s\n", inf_path);
+    return 0;
+  }
 
   int leftovers = 0;
   if (!remove_everything(&leftovers)) return 0;
@@ -245,14 +248,15 @@ static int install(const char* given_inf) {
   LARGE_INTEGER start;
   QueryPerformanceCounter(&start);
   BOOL reboot = FALSE;
-  if (!create_root_device(inf_path)) return 0;
-  if (!UpdateDriverForPlugAndPlayDevicesA(NULL, LOOPBACK_HARDWARE_ID, inf_path, INSTALLFLAG_FORCE,
-                                          &reboot)) {
-    fail("installing the driver from the INF");
-    remove_everything(&leftovers);
+  const int ok = create_root_device(inf_path) &&
+                 (UpdateDriverForPlugAndPlayDevicesA(NULL, LOOPBACK_HARDWARE_ID, inf_path,
+                                                     INSTALLFLAG_FORCE, &reboot) ||
+                  fail("installing the driver from the INF")) &&
+                 wait_for_interface(1);
+  if (!ok) {
+    remove_everything(&leftovers); /* a half-installed driver helps nobody */
     return 0;
   }
-  if (!wait_for_interface(1)) return 0;
   printf("loopback_install: driver installed in %.0f ms\n", milliseconds_since(start));
   return 1;
 }

@@ -51,6 +51,8 @@ if [ ! -x "$wineserver" ]; then
 fi
 
 # One run at a time in a prefix: the driver and its state are the prefix's.
+# Every program started from here gets the lock's descriptor closed
+# ({lock}>&-), so that nothing left running keeps the prefix locked.
 mkdir -p "$(dirname "$prefix")"
 exec {lock}>"$prefix.lock"
 if ! flock -n "$lock"; then
@@ -66,11 +68,11 @@ end_session() {
 }
 
 create_prefix() {
-  say "creating the Wine prefix $prefix (once; about 10 s)"
+  say "creating the Wine prefix $prefix (once; 10 to 30 s)"
   local start output
   start=$(now_ms)
   # Without Mono and Gecko, which nothing here needs and cannot be fetched.
-  if ! output=$(WINEDLLOVERRIDES="mscoree,mshtml=" "$WINE64" wineboot -i 2>&1); then
+  if ! output=$(WINEDLLOVERRIDES="mscoree,mshtml=" "$WINE64" wineboot -i 2>&1 {lock}>&-); then
     say "wineboot failed:"
     echo "$output" >&2
     exit 125
@@ -91,12 +93,17 @@ create_prefix() {
 # driver stays loaded between the programs of a command. A session left by an
 # interrupted run is ended first: the lock says nobody else uses it.
 end_session
-"$wineserver" -p
+"$wineserver" -p {lock}>&-
 
 status=0
+child=
 cleanup() {
   trap - EXIT INT TERM
-  if ! "$WINE64" "$installer" remove >&2; then
+  if [ -n "$child" ]; then
+    kill -TERM -- "-$child" 2>/dev/null || true
+    wait "$child" 2>/dev/null || true
+  fi
+  if ! "$WINE64" "$installer" remove >&2 {lock}>&-; then
     say "removing the driver failed"
     [ "$status" -ne 0 ] || status=125
   fi
@@ -104,22 +111,33 @@ cleanup() {
   exit "$status"
 }
 trap cleanup EXIT
-trap 'status=130; exit' INT TERM
+trap 'say "interrupted: removing the driver"; status=130; exit' INT TERM
 
 start=$(now_ms)
-if ! "$WINE64" "$installer" install >&2; then
+if ! "$WINE64" "$installer" install >&2 {lock}>&-; then
   say "installing the driver failed"
   status=125
   exit
 fi
 say "driver installed, $(($(now_ms) - start)) ms with the start of the Wine session"
 
-shopt -s nocasematch
+run_command() {
+  shopt -s nocasematch
+  if [[ $1 == *.exe ]]; then
+    "$WINE64" "$@"
+  else
+    "$@"
+  fi
+}
+
+# In the background, so that an interruption is handled at once rather than
+# when the command ends, and in a process group of its own (job control), so
+# that the interruption reaches everything the command started.
+set -m
+run_command "$@" {lock}>&- &
+child=$!
 set +e
-if [[ $1 == *.exe ]]; then
-  "$WINE64" "$@"
-else
-  "$@"
-fi
+wait "$child"
 status=$?
 set -e
+child=
