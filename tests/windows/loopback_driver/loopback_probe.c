@@ -71,7 +71,7 @@ static int interface_path(char* path, size_t size) {
       GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
     detail = HeapAlloc(GetProcessHeap(), 0, required);
   }
-  ok = ok && detail;
+  ok = ok && (detail || report("SetupDiGetDeviceInterfaceDetailA (size)"));
   if (ok) {
     detail->cbSize = sizeof *detail;
     ok = (SetupDiGetDeviceInterfaceDetailA(set, &member, detail, required, NULL, NULL) ||
@@ -115,7 +115,7 @@ static struct command make_command(int32_t code, int32_t count, int32_t a, int32
   return block;
 }
 
-/* One device command with the argument count the driver expects of it. */
+/* One device command, answered in place. */
 static DWORD command(HANDLE device, struct command* block) {
   return request(device, LOOPBACK_IOCTL_DEVICE_COMMAND, block, sizeof *block, block, sizeof *block,
                  NULL);
@@ -128,8 +128,8 @@ static int32_t read_word(struct probe* probe, int32_t code, int32_t count, int32
   return block.word[2];
 }
 
-static void write_words(struct probe* probe, int32_t code, int32_t count, int32_t a, int32_t b,
-                        int32_t c) {
+static void send_command(struct probe* probe, int32_t code, int32_t count, int32_t a, int32_t b,
+                         int32_t c) {
   struct command block = make_command(code, count, a, b, c);
   const DWORD error = command(probe->device, &block);
   check(probe, error == 0, "command %d(%d, %d, %d) failed with error %lu", code, a, b, c, error);
@@ -140,7 +140,7 @@ static uint32_t axis_register(struct probe* probe, int32_t axis, int32_t offset)
 }
 
 static void set_axis_register(struct probe* probe, int32_t axis, int32_t offset, uint32_t value) {
-  write_words(probe, LOOPBACK_CMD_WRITE_AXIS_REGISTER, 3, axis, offset, (int32_t)value);
+  send_command(probe, LOOPBACK_CMD_WRITE_AXIS_REGISTER, 3, axis, offset, (int32_t)value);
 }
 
 static uint32_t card_register(struct probe* probe, int32_t offset) {
@@ -148,16 +148,16 @@ static uint32_t card_register(struct probe* probe, int32_t offset) {
 }
 
 static void set_card_register(struct probe* probe, int32_t offset, uint32_t value) {
-  write_words(probe, LOOPBACK_CMD_WRITE_CARD_REGISTER, 3, LOOPBACK_CARD, offset, (int32_t)value);
+  send_command(probe, LOOPBACK_CMD_WRITE_CARD_REGISTER, 3, LOOPBACK_CARD, offset, (int32_t)value);
 }
 
 static void put_word(uint8_t* bytes, unsigned offset, uint32_t value) {
   memcpy(bytes + offset, &value, sizeof value); /* x86 and x64 are little-endian */
 }
 
-/* A motion block; returns the status word, or 0 after a failed request. */
-static uint32_t motion(struct probe* probe, int32_t axis, int32_t type, int32_t pulses,
-                       uint32_t mode) {
+/* A motion block of one axis; the system error, 0 when the driver served it. */
+static DWORD send_motion(HANDLE device, int32_t axis, int32_t type, int32_t pulses, uint32_t mode,
+                         uint32_t* status) {
   uint8_t block[LOOPBACK_MOTION_COMMAND_SIZE] = {0};
   put_word(block, LOOPBACK_MOTION_AXIS, (uint32_t)axis);
   put_word(block, LOOPBACK_MOTION_BLOCK_TYPE, (uint32_t)type);
@@ -165,9 +165,15 @@ static uint32_t motion(struct probe* probe, int32_t axis, int32_t type, int32_t 
   put_word(block, LOOPBACK_MOTION_MODE, mode);
   block[LOOPBACK_MOTION_GROUP_REMAINING] = 0;
   put_word(block, LOOPBACK_MOTION_GROUP_SEQ, 1);
+  return request(device, LOOPBACK_IOCTL_MOTION_COMMAND, block, sizeof block, status, sizeof *status,
+                 NULL);
+}
+
+/* A motion block that must be served; returns the status word. */
+static uint32_t motion(struct probe* probe, int32_t axis, int32_t type, int32_t pulses,
+                       uint32_t mode) {
   uint32_t status = 0;
-  const DWORD error = request(probe->device, LOOPBACK_IOCTL_MOTION_COMMAND, block, sizeof block,
-                              &status, sizeof status, NULL);
+  const DWORD error = send_motion(probe->device, axis, type, pulses, mode, &status);
   check(probe, error == 0, "motion block for axis %d failed with error %lu", axis, error);
   return status;
 }
@@ -323,6 +329,10 @@ static void check_lengths(struct probe* probe) {
   }
 }
 
+static uint32_t axis_pattern(int32_t axis, unsigned register_index) {
+  return 0x80000000u | (uint32_t)axis << 8 | register_index;
+}
+
 /* Distinct values in every axis and at the ends of the card's range show a
  * register written through another's address. */
 static void check_registers(struct probe* probe) {
@@ -331,8 +341,7 @@ static void check_registers(struct probe* probe) {
   const unsigned axis_count = sizeof axis_offsets / sizeof axis_offsets[0];
   for (int32_t axis = 1; axis <= LOOPBACK_AXES; ++axis) {
     for (unsigned i = 0; i < axis_count; ++i) {
-      set_axis_register(probe, axis, axis_offsets[i],
-                        0x80000000u | (uint32_t)(axis << 8 | (int32_t)i));
+      set_axis_register(probe, axis, axis_offsets[i], axis_pattern(axis, i));
     }
   }
   for (unsigned i = 0; i < sizeof card_offsets / sizeof card_offsets[0]; ++i) {
@@ -340,7 +349,7 @@ static void check_registers(struct probe* probe) {
   }
   for (int32_t axis = 1; axis <= LOOPBACK_AXES; ++axis) {
     for (unsigned i = 0; i < axis_count; ++i) {
-      const uint32_t want = 0x80000000u | (uint32_t)(axis << 8 | (int32_t)i);
+      const uint32_t want = axis_pattern(axis, i);
       const uint32_t got = axis_register(probe, axis, axis_offsets[i]);
       check(probe, got == want, "axis %d register %d: 0x%08lx, want 0x%08lx", axis, axis_offsets[i],
             (unsigned long)got, (unsigned long)want);
@@ -355,27 +364,27 @@ static void check_registers(struct probe* probe) {
 }
 
 static void check_ports(struct probe* probe) {
-  write_words(probe, LOOPBACK_CMD_WRITE_PORT, 2, 0, 0x5A, 0);
-  write_words(probe, LOOPBACK_CMD_WRITE_PORT, 2, 255, 0xFF, 0);
+  send_command(probe, LOOPBACK_CMD_WRITE_PORT, 2, 0, 0x5A, 0);
+  send_command(probe, LOOPBACK_CMD_WRITE_PORT, 2, 255, 0xFF, 0);
   check(probe, read_word(probe, LOOPBACK_CMD_READ_PORT, 1, 0, 0) == 0x5A, "port 0");
   check(probe, read_word(probe, LOOPBACK_CMD_READ_PORT, 1, 255, 0) == 0xFF, "port 255");
   check(probe, read_word(probe, LOOPBACK_CMD_READ_PORT, 1, 1, 0) == 0, "port 1 was never written");
 }
 
 static void check_positions(struct probe* probe) {
-  write_words(probe, LOOPBACK_CMD_SET_ABSOLUTE_POSITION, 2, 3, -12345, 0);
+  send_command(probe, LOOPBACK_CMD_SET_ABSOLUTE_POSITION, 2, 3, -12345, 0);
   check(probe, read_word(probe, LOOPBACK_CMD_READ_ABSOLUTE_POSITION, 1, 3, 0) == -12345,
         "absolute position of axis 3");
   check(probe, read_word(probe, LOOPBACK_CMD_READ_ABSOLUTE_POSITION, 1, 2, 0) == 0,
         "absolute position of axis 2 changed with axis 3");
   check(probe, read_word(probe, LOOPBACK_CMD_READ_RELATIVE_POSITION, 1, 3, 0) == 0,
-        "relative position of axis 3 follows the absolute one");
-  write_words(probe, LOOPBACK_CMD_RESET_POSITION, 1, 3, 0, 0);
+        "relative position of axis 3 moved with the absolute one");
+  send_command(probe, LOOPBACK_CMD_RESET_POSITION, 1, 3, 0, 0);
   check(probe, read_word(probe, LOOPBACK_CMD_READ_ABSOLUTE_POSITION, 1, 3, 0) == 0,
         "position reset of axis 3");
-  write_words(probe, LOOPBACK_CMD_POSITION_CHANGE, 2, 3, 500, 0);
+  send_command(probe, LOOPBACK_CMD_POSITION_CHANGE, 2, 3, 500, 0);
   set_axis_register(probe, 4, LOOPBACK_REG_ENCODER, 77);
-  write_words(probe, LOOPBACK_CMD_ENCODER_RESET, 1, 4, 0, 0);
+  send_command(probe, LOOPBACK_CMD_ENCODER_RESET, 1, 4, 0, 0);
   check(probe, axis_register(probe, 4, LOOPBACK_REG_ENCODER) == 0, "encoder reset of axis 4");
 }
 
@@ -420,7 +429,7 @@ static void check_motion_and_stops(struct probe* probe) {
 
   set_axis_register(probe, 2, LOOPBACK_REG_MODE, 0x10); /* bits 4:3 = 10, not a stop */
   expect_statistics(probe, "after a mode write that is no stop", 2, 0, 0xA);
-  set_axis_register(probe, 2, LOOPBACK_REG_MODE, 0x202608); /* 01: immediate stop */
+  set_axis_register(probe, 2, LOOPBACK_REG_MODE, 0x202608); /* start-up mode: bits 4:3 = 01 */
   expect_statistics(probe, "after stopping axis 2", 2, 1, 0x8);
   check(probe, axis_register(probe, 2, LOOPBACK_REG_MODE) == 0x202608, "mode word kept");
   set_axis_register(probe, 4, LOOPBACK_REG_MODE, LOOPBACK_MODE_STOP_DECELERATE);
@@ -428,13 +437,15 @@ static void check_motion_and_stops(struct probe* probe) {
   set_axis_register(probe, 1, LOOPBACK_REG_MODE, LOOPBACK_MODE_STOP_IMMEDIATE);
   expect_statistics(probe, "after a stop of an idle axis", 2, 3, 0);
 
-  uint8_t block[LOOPBACK_MOTION_COMMAND_SIZE] = {0};
-  uint32_t status = 0;
-  put_word(block, LOOPBACK_MOTION_AXIS, 5);
-  put_word(block, LOOPBACK_MOTION_BLOCK_TYPE, LOOPBACK_CONSTANT_SPEED_BLOCK);
-  const DWORD error = request(probe->device, LOOPBACK_IOCTL_MOTION_COMMAND, block, sizeof block,
-                              &status, sizeof status, NULL);
-  check(probe, error == ERROR_INVALID_PARAMETER, "a block for axis 5: error %lu", error);
+  static const int32_t axes_out_of_range[] = {0, LOOPBACK_AXES + 1};
+  for (unsigned i = 0; i < 2; ++i) {
+    uint32_t status = 0;
+    const DWORD error = send_motion(probe->device, axes_out_of_range[i],
+                                    LOOPBACK_CONSTANT_SPEED_BLOCK, 10, 0, &status);
+    check(probe, error == ERROR_INVALID_PARAMETER, "a block for axis %d: error %lu",
+          axes_out_of_range[i], error);
+  }
+  expect_statistics(probe, "after blocks for axes out of range", 2, 3, 0);
 }
 
 /* Every request counts, refused ones too; the one that reads the figures does
@@ -461,8 +472,8 @@ static int all_zero(const struct board_information* info) {
 static void check_reset(struct probe* probe) {
   set_axis_register(probe, 3, 0, 99);
   set_card_register(probe, LOOPBACK_REG_CARD_VERSION, 1);
-  write_words(probe, LOOPBACK_CMD_WRITE_PORT, 2, 7, 7, 0);
-  write_words(probe, LOOPBACK_CMD_SET_ABSOLUTE_POSITION, 2, 1, 42, 0);
+  send_command(probe, LOOPBACK_CMD_WRITE_PORT, 2, 7, 7, 0);
+  send_command(probe, LOOPBACK_CMD_SET_ABSOLUTE_POSITION, 2, 1, 42, 0);
   motion(probe, 3, LOOPBACK_CONSTANT_SPEED_BLOCK, 10, LOOPBACK_MODE_NEGATIVE);
   const struct board_information answer = board_information(probe, LOOPBACK_SELECT_RESET);
   check(probe, all_zero(&answer), "the reset answers with zeros");
