@@ -12,6 +12,9 @@ packages=(
   # font for the Chinese build, and a virtual display for machines without one.
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6
   qt6-translations-l10n fonts-noto-cjk xvfb xauth
+  # The x64 Windows cross-build (with the kernel-mode headers of the loopback
+  # test driver) and 64-bit Wine, which runs its tests.
+  gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix wine64
 )
 
 missing=()
