@@ -229,7 +229,7 @@ using enum Role;
 // Draws the arguments by role, left to right (a braced list keeps the
 // order), and makes the call.
 template <Role... Roles, class R, class... P>
-double apply_drawn(R (*fn)(P...), Draw& d) {
+double apply_drawn(R(VEXA36_CALL* fn)(P...), Draw& d) {
   static_assert(sizeof...(Roles) == sizeof...(P), "one role per parameter");
   std::tuple<P...> args{d.take<P>(Roles)...};
   return static_cast<double>(std::apply(fn, args));

@@ -121,7 +121,7 @@ T convert(const Arg& a, OutSlots& slots) {
 using Invoker = std::function<double(const Args&, OutSlots&)>;
 
 template <class R, class... P, std::size_t... I>
-double call_with(R (*fn)(P...), const Args& a, OutSlots& s, std::index_sequence<I...>) {
+double call_with(R(VEXA36_CALL* fn)(P...), const Args& a, OutSlots& s, std::index_sequence<I...>) {
   (void)a;  // a call without arguments uses neither
   (void)s;
   return static_cast<double>(fn(convert<P>(a[I], s)...));
@@ -157,7 +157,7 @@ struct Export {
 };
 
 template <class R, class... P>
-Export make_export(const char* name, R (*fn)(P...), Allowed allowed, bool guarded,
+Export make_export(const char* name, R(VEXA36_CALL* fn)(P...), Allowed allowed, bool guarded,
                    double failure = -1, int out_elements = 1) {
   Invoker invoke = [fn](const Args& a, OutSlots& s) {
     return call_with(fn, a, s, std::index_sequence_for<P...>{});

@@ -19,7 +19,7 @@ class StatusIoTest : public ControlTest {};
 
 struct PositionReadCase {
   const char* name;
-  int (*read)(int, int*);
+  int(VEXA36_CALL* read)(int, int*);
   DC command;  // the request that carries the value
 };
 
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Words, StatusBits, ::testing::ValuesIn(kStatusBits),
 
 struct StatusFailureCase {
   const char* name;
-  int (*query)(int);
+  int(VEXA36_CALL* query)(int);
   int failure;
 };
 

@@ -282,7 +282,7 @@ TEST_F(TrackerFaultTest, ANewMoveSupersedesThePendingChange) {
 // once they end, the worker must not move the axis on its own.
 struct ContinuousMoveCase {
   const char* name;
-  int (*start)(int axis, int dir);
+  int(VEXA36_CALL* start)(int axis, int dir);
 };
 
 class TrackerSupersede : public TrackerFaultTest,

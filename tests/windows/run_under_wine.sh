@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the tests under Wine, in the test prefix of the
+# build folder:
+#
+#   run_under_wine.sh <wine> <prefix> <program.exe> [arguments...]
+#
+# Creates the prefix on first use (once; 10 to 30 s) and keeps a Wine session
+# running for a minute after the last program, which cuts each program's start
+# from seconds to well under one. Exits 77 (ctest: skipped) when this machine
+# cannot run programs of that word size under Wine: the 32-bit programs need
+# a kernel that executes 32-bit code and the i386 Wine packages.
+set -euo pipefail
+
+wine=$1
+prefix=$(realpath -m "$2")
+shift 2
+
+export WINEPREFIX=$prefix
+export WINEDEBUG=${WINEDEBUG:--all}
+
+if ! "$wine" --version >/dev/null 2>&1; then
+  echo "run_under_wine: $wine cannot run on this machine; skipped" >&2
+  exit 77
+fi
+wineserver=$(dirname "$(realpath "$(command -v "$wine")")")/wineserver
+
+mkdir -p "$(dirname "$prefix")"
+exec {lock}>"$prefix.lock"
+flock "$lock"
+if [ ! -f "$prefix/system.reg" ]; then
+  echo "run_under_wine: creating the Wine prefix $prefix" >&2
+  # Without Mono and Gecko, which nothing here needs and which cannot be fetched.
+  WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot -i >/dev/null 2>&1 {lock}>&-
+  "$wineserver" -w
+fi
+# The session's own processes (services, device host) start with the first
+# program and outlive it: started here with no terminal, they hold none of
+# the caller's output open, so ctest sees each test end when its program does.
+"$wineserver" -p60 </dev/null >/dev/null 2>&1 {lock}>&- || true
+"$wine" cmd.exe /c exit </dev/null >/dev/null 2>&1 {lock}>&- || true
+flock -u "$lock"
+exec {lock}>&-
+
+exec "$wine" "$@"
