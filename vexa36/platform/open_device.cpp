@@ -5,6 +5,9 @@
 
 #include "platform/device_node.h"
 #include "platform/sim_transport.h"
+#ifndef _WIN32
+#include "platform/simd_transport.h"
+#endif
 #include "platform/transport.h"
 
 namespace vexa36 {
@@ -20,10 +23,15 @@ std::unique_ptr<Transport> open_card_device(const char* /*interface_class*/, int
   if (device.front() == '/') return open_device_node(std::string(device));
   if (device == "sim") return open_sim_transport("");
   if (device.substr(0, 4) == "sim:") return open_sim_transport(device.substr(4));
-  std::fprintf(stderr,
-               "vexa36: VEXA36_DEVICE='%s' is neither a device path nor 'sim[:options]'; "
-               "no device opened\n",
-               selected);
+#ifndef _WIN32
+  if (device == "simd") return open_simd_transport("");
+  if (device.substr(0, 5) == "simd:") return open_simd_transport(device.substr(5));
+#endif
+  std::fprintf(
+      stderr,
+      "vexa36: VEXA36_DEVICE='%s' is neither a device path nor 'sim[:options]' nor 'simd[:path]'; "
+      "no device opened\n",
+      selected);
   return nullptr;
 }
 
