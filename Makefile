@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE ?= cmake
 CTEST ?= ctest
 
-.PHONY: all deps build test test-asan test-tsan clean demo demo-zh screenshots bench
+.PHONY: all deps build test test-asan test-tsan clean demo demo-zh screenshots bench sim
 
 all: build
 
@@ -43,6 +43,14 @@ demo demo-zh: deps
 	@$(MAKE) --no-print-directory build/default/CMakeCache.txt
 	$(CMAKE) --build --preset default -j $(JOBS) --target $(DEMO_PROGRAM)
 	VEXA36_DEVICE="$${VEXA36_DEVICE:-$(DEMO_DEVICE)}" build/default/demo/$(DEMO_PROGRAM)
+
+# The shared simulated machine in the foreground (Ctrl-C stops it): programs
+# started with VEXA36_DEVICE=simd use it, `VEXA36_DEVICE=simd make demo` too.
+# SIM_SOCKET chooses another socket than the default one.
+SIM_OPTIONS ?= cards=2,loopback=1
+sim: deps build/default/CMakeCache.txt
+	$(CMAKE) --build --preset default -j $(JOBS) --target vexa36-simd
+	build/default/tools/simd/vexa36-simd --options '$(SIM_OPTIONS)' $(if $(SIM_SOCKET),--socket '$(SIM_SOCKET)')
 
 # Every page of both builds as PNG files under build/default/screenshots.
 screenshots: deps build/default/CMakeCache.txt
