@@ -167,6 +167,29 @@ TEST_F(SharedMachine, StoppedUnderAWaitingProgramItsRequestsFailPromptly) {
   EXPECT_EQ(logged(daemon, "stopped by SIGTERM: 1 clients disconnected").size(), 1u);
 }
 
+// With no descriptor left for another program the daemon stops accepting
+// for a while instead of spinning on a listening socket that stays readable,
+// says so once, and takes the waiting program as soon as one leaves.
+TEST_F(SharedMachine, OutOfDescriptorsItPausesAcceptingAndStillSleeps) {
+  // Standard streams, the listening socket and two programs.
+  ChildProcess& daemon = start_daemon({}, {"/usr/bin/prlimit", "--nofile=6", "--"});
+  RawConnection first(socket_path);
+  RawConnection second(socket_path);
+  ASSERT_TRUE(first.ask(card_count_request()));
+  ASSERT_TRUE(second.ask(card_count_request()));
+  RawConnection waiting(socket_path);
+  ASSERT_TRUE(waiting.send_bytes(wire::encode(card_count_request()).view()));
+  EXPECT_TRUE(daemon.wait_for_line(Stream::kErr, "cannot accept more programs", kPatience));
+  const long before = cpu_ticks(daemon.pid());
+  ::usleep(1500000);
+  EXPECT_LT(cpu_ticks(daemon.pid()) - before, 10);
+  first.close();
+  const auto answer = waiting.ask(card_count_request(2));
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->sequence, 1u);  // the request sent while it waited
+  EXPECT_EQ(logged(daemon, "cannot accept").size(), 1u);
+}
+
 class StopSignals : public SharedMachine, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StopSignals, EndTheDaemonCleanly) {

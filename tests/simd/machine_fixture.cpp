@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 namespace vexa36simd::testing {
 namespace {
@@ -37,7 +40,12 @@ bool readable_within(int fd, milliseconds timeout) {
 RawConnection::RawConnection(const std::string& socket_path) : fd_(connect_unix(socket_path)) {}
 
 RawConnection::~RawConnection() {
+  close();
+}
+
+void RawConnection::close() {
   if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
 }
 
 bool RawConnection::send_bytes(std::span<const std::uint8_t> bytes) {
@@ -71,6 +79,20 @@ bool RawConnection::closed_by_daemon(milliseconds timeout) {
   return false;
 }
 
+long cpu_ticks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The fields after the command name, which ends with the last ')': the
+  // state first, then user time and system time as the 12th and 13th.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  long ticks = 0;
+  for (int i = 0; i < 13 && fields >> field; ++i) {
+    if (i >= 11) ticks += std::stol(field);
+  }
+  return ticks;
+}
+
 wire::Request card_count_request(std::uint32_t sequence) {
   return {sequence, vexa36::make_command(vexa36::DriverCommand::kCardCount)};
 }
@@ -87,8 +109,10 @@ void SharedMachine::TearDown() {
   std::filesystem::remove_all(folder);
 }
 
-ChildProcess& SharedMachine::start_daemon(const std::vector<std::string>& arguments) {
-  std::vector<std::string> argv{VEXA36_SIMD_PROGRAM, "--socket", socket_path};
+ChildProcess& SharedMachine::start_daemon(const std::vector<std::string>& arguments,
+                                          const std::vector<std::string>& launcher) {
+  std::vector<std::string> argv = launcher;
+  argv.insert(argv.end(), {VEXA36_SIMD_PROGRAM, "--socket", socket_path});
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   auto& daemon = *processes_.emplace_back(std::make_unique<ChildProcess>(argv));
   EXPECT_TRUE(daemon.wait_for_line(Stream::kErr, "serving", kPatience))

@@ -36,10 +36,14 @@ class RawConnection {
   std::optional<vexa36sim::wire::Answer> ask(const vexa36sim::wire::Request& request);
   // Whether the daemon closes this connection within the timeout.
   bool closed_by_daemon(milliseconds timeout);
+  void close();
 
  private:
   int fd_ = -1;
 };
+
+// CPU time that the process has used so far, in clock ticks.
+long cpu_ticks(pid_t pid);
 
 // The request that asks the driver for its card count.
 vexa36sim::wire::Request card_count_request(std::uint32_t sequence = 1);
@@ -49,9 +53,10 @@ class SharedMachine : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Starts a daemon on the test's socket (more arguments appended) and waits
-  // until it says that it serves.
-  ChildProcess& start_daemon(const std::vector<std::string>& arguments = {"--options", "cards=2"});
+  // Starts a daemon on the test's socket (more arguments appended; run by the
+  // launcher's command when there is one) and waits until it says that it serves.
+  ChildProcess& start_daemon(const std::vector<std::string>& arguments = {"--options", "cards=2"},
+                             const std::vector<std::string>& launcher = {});
   // Starts a daemon that is expected to refuse to start: its exit status.
   std::optional<int> run_refused_daemon(const std::vector<std::string>& arguments,
                                         std::string* said);

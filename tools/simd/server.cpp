@@ -75,7 +75,8 @@ Server::Server(vexa36sim::Driver& driver, int listen_fd, std::chrono::millisecon
 int Server::run(const volatile sig_atomic_t& stop_signal, const sigset_t& wait_mask) {
   while (stop_signal == 0) {
     Clock::time_point now = Clock::now();
-    std::vector<pollfd> fds = poll_set(now);
+    if (accept_paused_until_ && now >= *accept_paused_until_) accept_paused_until_.reset();
+    std::vector<pollfd> fds = poll_set();
     const std::optional<timespec> timeout = timeout_until(next_deadline(), now);
     const int ready = ::ppoll(fds.data(), fds.size(), timeout ? &*timeout : nullptr, &wait_mask);
     if (ready < 0 && errno != EINTR) {
@@ -98,11 +99,10 @@ int Server::run(const volatile sig_atomic_t& stop_signal, const sigset_t& wait_m
   return stop_signal;
 }
 
-std::vector<pollfd> Server::poll_set(Clock::time_point now) const {
+std::vector<pollfd> Server::poll_set() const {
   std::vector<pollfd> fds;
   fds.reserve(connections_.size() + 1);
-  const bool accepting = !accept_paused_until_ || now >= *accept_paused_until_;
-  fds.push_back({accepting ? listen_fd_ : -1, POLLIN, 0});
+  fds.push_back({accept_paused_until_ ? -1 : listen_fd_, POLLIN, 0});
   // A program with answers still to take is not read from until it takes
   // them, so that one that never reads cannot make the daemon hoard answers.
   for (const Connection& c : connections_) {
@@ -124,16 +124,9 @@ std::optional<Clock::time_point> Server::next_deadline() const {
 }
 
 void Server::accept_all(Clock::time_point now) {
-  accept_paused_until_.reset();
   while (true) {
     Fd fd(::accept4(listen_fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-    if (!fd.valid()) {
-      if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-        log_line("cannot accept more programs for now: %s", std::strerror(errno));
-        accept_paused_until_ = now + kAcceptPause;
-      }
-      return;  // EAGAIN: none waiting; anything else concerns that one program
-    }
+    if (!fd.valid()) return on_accept_failure(now);
     Connection c;
     c.id = next_id_++;
     c.pid = peer_pid(fd.get());
@@ -141,6 +134,23 @@ void Server::accept_all(Clock::time_point now) {
     log_line("client %u connected (pid %d)", c.id, static_cast<int>(c.pid));
     connections_.push_back(std::move(c));
   }
+}
+
+void Server::on_accept_failure(Clock::time_point now) {
+  const int error_number = errno;
+  if (error_number == EMFILE || error_number == ENFILE || error_number == ENOBUFS ||
+      error_number == ENOMEM) {
+    // Said once for as long as the shortage lasts: the accept after each
+    // pause fails alike while the process is at its limit.
+    if (!out_of_descriptors_) {
+      log_line("cannot accept more programs for now: %s", std::strerror(error_number));
+    }
+    out_of_descriptors_ = true;
+    accept_paused_until_ = now + kAcceptPause;
+  } else if (error_number == EAGAIN) {
+    out_of_descriptors_ = false;  // a descriptor was free and nobody waits
+  }
+  // Anything else concerned the one program that was connecting.
 }
 
 void Server::on_readable(Connection& c, Clock::time_point now) {

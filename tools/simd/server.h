@@ -59,13 +59,14 @@ class Server {
 
  private:
   void accept_all(Clock::time_point now);
+  void on_accept_failure(Clock::time_point now);
   void on_readable(Connection& c, Clock::time_point now);
   void answer_requests(Connection& c, Clock::time_point now);
   void flush(Connection& c, Clock::time_point now);
   void enforce_deadlines(Connection& c, Clock::time_point now);
   void leave(Connection& c, const char* note = nullptr);
   void drop(Connection& c, const char* why, const char* detail = "");
-  std::vector<pollfd> poll_set(Clock::time_point now) const;
+  std::vector<pollfd> poll_set() const;
   std::optional<Clock::time_point> next_deadline() const;
 
   vexa36sim::Driver& driver_;
@@ -76,6 +77,7 @@ class Server {
   // Accepting pauses for a while when the process runs out of descriptors,
   // instead of spinning on a listening socket that stays readable.
   std::optional<Clock::time_point> accept_paused_until_;
+  bool out_of_descriptors_ = false;
 };
 
 // The driver's answer to one request.
