@@ -61,6 +61,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv,
     ::dup2(in[0], STDIN_FILENO);
     ::dup2(out[1], STDOUT_FILENO);
     ::dup2(err[1], STDERR_FILENO);
+    // Nothing else of the test's (its runner's pipes, other daemons' sockets)
+    // reaches the program.
+    ::close_range(3, ~0U, 0);
     ::execve(arg_pointers[0], arg_pointers.data(), env_pointers.data());
     std::fprintf(stderr, "cannot run %s: %s\n", arg_pointers[0], std::strerror(errno));
     ::_exit(127);
