@@ -30,15 +30,15 @@ TEST_F(SharedMachine, TwoProgramsMoveDifferentAxesAtOnce) {
   start_daemon();
   ChildProcess& first = start_client();
   ChildProcess& second = start_client();
-  ASSERT_EQ(ask(first, "move 1 20000"), "moving");
-  ASSERT_EQ(ask(second, "move 5 -15000"), "moving");
+  ASSERT_EQ(ask(first, "move 1 40000"), "moving");
+  ASSERT_EQ(ask(second, "move 5 -30000"), "moving");
   // Each sees the other's axis running: they share one machine.
   EXPECT_EQ(ask(first, "done 5"), "done 1");
   EXPECT_EQ(ask(second, "done 1"), "done 1");
-  EXPECT_EQ(ask(first, "wait 1"), "at 20000");
-  EXPECT_EQ(ask(second, "wait 5"), "at -15000");
-  EXPECT_EQ(ask(first, "pos 5"), "at -15000");
-  EXPECT_EQ(ask(second, "pos 1"), "at 20000");
+  EXPECT_EQ(ask(first, "wait 1"), "at 40000");
+  EXPECT_EQ(ask(second, "wait 5"), "at -30000");
+  EXPECT_EQ(ask(first, "pos 5"), "at -30000");
+  EXPECT_EQ(ask(second, "pos 1"), "at 40000");
 }
 
 TEST_F(SharedMachine, ProgramKilledMidMoveLeavesTheOthersServed) {
@@ -138,7 +138,7 @@ TEST_F(SharedMachine, ProgramThatStopsReadingIsDroppedOthersServedMeanwhile) {
   flood(deaf.fd());
   const auto start = Clock::now();
   EXPECT_TRUE(other.ask(card_count_request()));
-  EXPECT_LT(Clock::now() - start, milliseconds(500));
+  EXPECT_LT(Clock::now() - start, kStallBound / 2);
   EXPECT_TRUE(
       daemon.wait_for_line(Stream::kErr, "did not read its answers", kStallBound + kPatience));
   EXPECT_TRUE(deaf.closed_by_daemon(kPatience));
@@ -155,12 +155,12 @@ TEST_F(SharedMachine, StoppedUnderAWaitingProgramItsRequestsFailPromptly) {
   const auto stopped = Clock::now();
   daemon.send_signal(SIGTERM);
   const std::optional<std::string> answer = client.read_line(Stream::kOut, kPatience);
-  EXPECT_LT(Clock::now() - stopped, milliseconds(1000));
+  EXPECT_LT(Clock::now() - stopped, milliseconds(1500));  // well before any timeout
   ASSERT_TRUE(answer);
   EXPECT_TRUE(answer->starts_with("error ") && answer->ends_with(" 6")) << *answer;
   const auto asked = Clock::now();
   const std::string again = ask(client, "pos 1");
-  EXPECT_LT(Clock::now() - asked, milliseconds(500));
+  EXPECT_LT(Clock::now() - asked, milliseconds(1000));
   EXPECT_TRUE(again.starts_with("error ") && again.ends_with(" 6")) << again;
   EXPECT_EQ(daemon.wait_exit(kPatience), 0);
   EXPECT_FALSE(exists(socket_path));

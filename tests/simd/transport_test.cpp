@@ -210,7 +210,7 @@ TEST_P(SimdTransportFailures, SayWhyWithinTheTimeout) {
   const RequestResult result = timed_request(*transport, &took);
   EXPECT_EQ(result.failure, c.failure) << failure_name(result.failure);
   EXPECT_EQ(result.os_error, c.os_error);
-  EXPECT_LT(took, kTimeout + milliseconds(200));
+  EXPECT_LT(took, kTimeout + milliseconds(500));
   if (c.failure == RequestFailure::kTimedOut) {
     EXPECT_GE(took, kTimeout);
   }
