@@ -5,9 +5,11 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -254,6 +256,44 @@ TEST_F(SimdTransport, DaemonGoneBeforeTheRequestIsDeviceGoneNotASignal) {
   EXPECT_EQ(result.failure, RequestFailure::kDeviceGone);
   EXPECT_TRUE(result.os_error == EPIPE || result.os_error == ECONNRESET || result.os_error == 0)
       << result.os_error;
+}
+
+// Anyone may put a socket at a path in a shared folder such as /tmp: the
+// library must not take another user's daemon for this user's machine.
+TEST_F(SimdTransport, DaemonOfAnotherUserIsNotTaken) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to listen as another user";
+  std::filesystem::permissions(std::filesystem::path(path).parent_path(),
+                               std::filesystem::perms::all);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t other = ::fork();
+  if (other == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0) {
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+          ::listen(fd, 4) == 0 && ::write(ready[1], "!", 1) == 1) {
+        ::pause();
+      }
+    }
+    ::_exit(1);
+  }
+  ::close(ready[1]);
+  char listening = 0;
+  pollfd waiting{ready[0], POLLIN, 0};
+  const bool up = ::poll(&waiting, 1, 5000) > 0 && ::read(ready[0], &listening, 1) == 1;
+  ::close(ready[0]);
+  ::testing::internal::CaptureStderr();
+  auto transport = up ? open() : nullptr;
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  ::kill(other, SIGKILL);
+  ::waitpid(other, nullptr, 0);
+  ASSERT_TRUE(up) << "the other user's listener did not start";
+  EXPECT_EQ(transport, nullptr);
+  EXPECT_NE(said.find("runs as another user"), std::string::npos) << said;
 }
 
 TEST_F(SimdTransport, NoDaemonOpensNothingAndSaysWhere) {
