@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +23,7 @@
 #include "platform/simd_transport.h"
 #include "timing/medians.h"
 #include "vexa36contract/driver_protocol.h"
+#include "vexa36sim/unix_socket.h"
 #include "vexa36sim/wire.h"
 
 namespace vexa36bench {
@@ -42,27 +42,10 @@ struct Paths {
 };
 Paths g_paths;
 
-sockaddr_un address_of(const std::string& path) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-  return address;
-}
-
-int connect_to(const std::string& path) {
-  const sockaddr_un address = address_of(path);
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 // Waits until something accepts at the path (five seconds at most).
 bool wait_until_listening(const std::string& path) {
   for (int tries = 0; tries < 500; ++tries) {
-    const int fd = connect_to(path);
+    const int fd = vexa36sim::unix_socket::connect_to(path);
     if (fd >= 0) {
       ::close(fd);
       return true;
@@ -101,12 +84,8 @@ pid_t start_daemon() {
 }
 
 pid_t start_echo() {
-  const sockaddr_un address = address_of(g_paths.echo_socket);
-  const int listen_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (::bind(listen_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(listen_fd, 8) != 0) {
-    return -1;
-  }
+  const int listen_fd = vexa36sim::unix_socket::listen_at(g_paths.echo_socket);
+  if (listen_fd < 0) return -1;
   const pid_t pid = ::fork();
   if (pid == 0) echo_forever(listen_fd);
   ::close(listen_fd);
@@ -131,7 +110,7 @@ void simd_round_trip(benchmark::State& state) {
 }
 
 void unix_echo(benchmark::State& state) {
-  const int fd = connect_to(g_paths.echo_socket);
+  const int fd = vexa36sim::unix_socket::connect_to(g_paths.echo_socket);
   if (fd < 0) {
     state.SkipWithError("no echo");
     return;

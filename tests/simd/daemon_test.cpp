@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +11,7 @@
 #include <fstream>
 
 #include "machine_fixture.h"
+#include "vexa36sim/unix_socket.h"
 
 namespace vexa36simd::testing {
 namespace {
@@ -225,11 +225,8 @@ TEST_F(SharedMachine, SecondDaemonOnALiveSocketIsRefused) {
 
 TEST_F(SharedMachine, StaleSocketIsReplaced) {
   // A socket file that nobody accepts on, as a daemon that was killed leaves.
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, socket_path.c_str(), sizeof address.sun_path - 1);
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const int fd = vexa36sim::unix_socket::listen_at(socket_path);
+  ASSERT_GE(fd, 0);
   ::close(fd);
   ChildProcess& daemon = start_daemon();
   EXPECT_EQ(logged(daemon, "replaced a stale socket").size(), 1u);

@@ -2,7 +2,6 @@
 
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,22 +12,12 @@
 #include <iterator>
 #include <sstream>
 
+#include "vexa36sim/unix_socket.h"
+
 namespace vexa36simd::testing {
 namespace {
 
 namespace wire = vexa36sim::wire;
-
-int connect_unix(const std::string& path) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
 
 bool readable_within(int fd, milliseconds timeout) {
   pollfd waiting{fd, POLLIN, 0};
@@ -37,7 +26,8 @@ bool readable_within(int fd, milliseconds timeout) {
 
 }  // namespace
 
-RawConnection::RawConnection(const std::string& socket_path) : fd_(connect_unix(socket_path)) {}
+RawConnection::RawConnection(const std::string& socket_path)
+    : fd_(vexa36sim::unix_socket::connect_to(socket_path)) {}
 
 RawConnection::~RawConnection() {
   close();

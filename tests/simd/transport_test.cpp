@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include <thread>
 
 #include "platform/simd_transport.h"
+#include "vexa36sim/unix_socket.h"
 #include "vexa36sim/wire.h"
 
 namespace vexa36::testing {
@@ -61,14 +61,8 @@ class StandInDaemon {
  public:
   StandInDaemon(const std::string& path, std::vector<Reply> replies, bool hang_up_at_once = false)
       : replies_(std::move(replies)), hang_up_at_once_(hang_up_at_once) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    listen_fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (::bind(listen_fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listen_fd_, 4) != 0) {
-      ADD_FAILURE() << "cannot listen on " << path;
-    }
+    listen_fd_ = vexa36sim::unix_socket::listen_at(path);
+    if (listen_fd_ < 0) ADD_FAILURE() << "cannot listen on " << path;
     thread_ = std::thread([this] { serve_one(); });
   }
   ~StandInDaemon() {
@@ -270,12 +264,7 @@ TEST_F(SimdTransport, DaemonOfAnotherUserIsNotTaken) {
   if (other == 0) {
     constexpr uid_t kNobody = 65534;
     if (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0) {
-      sockaddr_un address{};
-      address.sun_family = AF_UNIX;
-      std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-      if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-          ::listen(fd, 4) == 0 && ::write(ready[1], "!", 1) == 1) {
+      if (vexa36sim::unix_socket::listen_at(path) >= 0 && ::write(ready[1], "!", 1) == 1) {
         ::pause();
       }
     }

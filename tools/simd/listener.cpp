@@ -2,39 +2,26 @@
 
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "vexa36sim/unix_socket.h"
+
 namespace vexa36simd {
 namespace {
 
+namespace unix_socket = vexa36sim::unix_socket;
+
 std::string failure(const std::string& what, int error_number) {
   return what + ": " + std::strerror(error_number);
-}
-
-bool address_of(const std::string& path, sockaddr_un* address, std::string* error) {
-  *address = {};
-  address->sun_family = AF_UNIX;
-  if (path.empty() || path.size() >= sizeof address->sun_path) {
-    *error = "socket path '" + path + "' must have 1 to " +
-             std::to_string(sizeof address->sun_path - 1) + " characters";
-    return false;
-  }
-  std::memcpy(address->sun_path, path.c_str(), path.size() + 1);
-  return true;
-}
-
-const sockaddr* as_generic(const sockaddr_un& address) {
-  return reinterpret_cast<const sockaddr*>(&address);
 }
 
 enum class Occupant { kNone, kStale, kLive, kUnknown };
 
 // What sits at the path now. A connection attempt tells a live daemon (it
 // accepts, or its queue is full) from a stale socket file (refused).
-Occupant occupant_of(const std::string& path, const sockaddr_un& address, std::string* error) {
+Occupant occupant_of(const std::string& path, std::string* error) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) {
     if (errno == ENOENT) return Occupant::kNone;
@@ -45,12 +32,8 @@ Occupant occupant_of(const std::string& path, const sockaddr_un& address, std::s
     *error = path + " exists and is not a socket; it is left alone (choose another --socket)";
     return Occupant::kUnknown;
   }
-  Fd probe(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-  if (!probe.valid()) {
-    *error = failure("cannot create a socket", errno);
-    return Occupant::kUnknown;
-  }
-  if (::connect(probe.get(), as_generic(address), sizeof address) == 0 || errno == EAGAIN) {
+  const Fd probe(unix_socket::connect_to(path, SOCK_NONBLOCK));
+  if (probe.valid() || errno == EAGAIN) {
     *error = path +
              " is in use by a running vexa36-simd; stop that one first (SIGTERM) "
              "or choose another --socket";
@@ -61,26 +44,19 @@ Occupant occupant_of(const std::string& path, const sockaddr_un& address, std::s
   return Occupant::kUnknown;
 }
 
-// A listening socket bound at the address, never readable by others, not
-// even for a moment: the file is created under a umask that leaves 0600.
-Fd bind_and_listen(const std::string& path, const sockaddr_un& address, std::string* error) {
-  Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-  if (!fd.valid()) {
-    *error = failure("cannot create a socket", errno);
-    return {};
-  }
+// A listening socket at the path, never open to others, not even for a
+// moment: the file is created under a umask that leaves mode 0600.
+Fd listen_privately(const std::string& path, std::string* error) {
   const mode_t old_mask = ::umask(0177);
-  const int bound = ::bind(fd.get(), as_generic(address), sizeof address);
-  const int bind_error = errno;
+  Fd fd(unix_socket::listen_at(path, SOMAXCONN, SOCK_NONBLOCK));
+  const int error_number = errno;
   ::umask(old_mask);
-  if (bound != 0) {
-    *error = failure("cannot create the socket " + path, bind_error);
-    return {};
-  }
-  if (::chmod(path.c_str(), 0600) != 0 || ::listen(fd.get(), SOMAXCONN) != 0) {
-    *error = failure("cannot listen on " + path, errno);
+  if (!fd.valid()) {
+    *error = failure("cannot create the socket " + path, error_number);
+  } else if (::chmod(path.c_str(), 0600) != 0) {
+    *error = failure("cannot make " + path + " private", errno);
     ::unlink(path.c_str());
-    return {};
+    fd.reset();
   }
   return fd;
 }
@@ -99,14 +75,18 @@ ListeningSocket::ListeningSocket(Fd fd, std::string path, bool replaced_stale)
 std::unique_ptr<ListeningSocket> ListeningSocket::claim(const std::string& path,
                                                         std::string* error) {
   sockaddr_un address;
-  if (!address_of(path, &address, error)) return nullptr;
-  const Occupant occupant = occupant_of(path, address, error);
+  if (!unix_socket::address_of(path, address)) {
+    *error = "socket path '" + path + "' must have 1 to " +
+             std::to_string(sizeof address.sun_path - 1) + " characters";
+    return nullptr;
+  }
+  const Occupant occupant = occupant_of(path, error);
   if (occupant == Occupant::kLive || occupant == Occupant::kUnknown) return nullptr;
   if (occupant == Occupant::kStale && ::unlink(path.c_str()) != 0 && errno != ENOENT) {
     *error = failure("cannot remove the stale socket " + path, errno);
     return nullptr;
   }
-  Fd fd = bind_and_listen(path, address, error);
+  Fd fd = listen_privately(path, error);
   if (!fd.valid()) return nullptr;
   return std::unique_ptr<ListeningSocket>(
       new ListeningSocket(std::move(fd), path, occupant == Occupant::kStale));

@@ -2,7 +2,6 @@
 
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
@@ -12,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "vexa36sim/unix_socket.h"
 #include "vexa36sim/wire.h"
 
 namespace vexa36 {
@@ -161,32 +161,6 @@ std::string resolve_path(std::string_view path) {
   return wire::default_socket_path(std::getenv("XDG_RUNTIME_DIR"), ::getuid());
 }
 
-// A socket connected to the daemon at `path`; -1 with errno set.
-int connect_to(const std::string& path, std::chrono::milliseconds timeout) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (path.size() >= sizeof address.sun_path) {
-    errno = ENAMETOOLONG;
-    return -1;
-  }
-  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
-  // A connection waits only while the daemon's queue is full; the send
-  // timeout bounds that wait.
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeout);
-  const timeval bound{static_cast<time_t>(seconds.count()),
-                      static_cast<suseconds_t>((timeout - seconds).count() * 1000)};
-  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-    const int error_number = errno;
-    ::close(fd);
-    errno = error_number;
-    return -1;
-  }
-  return fd;
-}
-
 // Whether the daemon runs as this user: a socket that another user put at
 // the path must not be taken for this user's machine.
 bool served_by_this_user(int fd) {
@@ -201,7 +175,9 @@ bool served_by_this_user(int fd) {
 std::unique_ptr<Transport> open_simd_transport(std::string_view path_text,
                                                std::chrono::milliseconds timeout) {
   const std::string path = resolve_path(path_text);
-  const int fd = connect_to(path, timeout);
+  // Non-blocking, the connection fails at once (EAGAIN) instead of waiting
+  // when the daemon's queue is full; every request waits with a bound anyway.
+  const int fd = vexa36sim::unix_socket::connect_to(path, SOCK_NONBLOCK);
   if (fd < 0) {
     std::fprintf(stderr,
                  "vexa36: no simulated machine (vexa36-simd) accepts at %s: %s; no device "
