@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE ?= cmake
 CTEST ?= ctest
 
-.PHONY: all deps build test test-asan test-tsan clean demo demo-zh screenshots bench
+.PHONY: all deps build test test-asan test-tsan clean demo demo-zh screenshots bench sim
 
 all: build
 
@@ -44,6 +44,14 @@ demo demo-zh: deps
 	$(CMAKE) --build --preset default -j $(JOBS) --target $(DEMO_PROGRAM)
 	VEXA36_DEVICE="$${VEXA36_DEVICE:-$(DEMO_DEVICE)}" build/default/demo/$(DEMO_PROGRAM)
 
+# The shared simulated machine in the foreground (Ctrl-C stops it): programs
+# started with VEXA36_DEVICE=simd use it, `VEXA36_DEVICE=simd make demo` too.
+# SIM_SOCKET chooses another socket than the default one.
+SIM_OPTIONS ?= cards=2,loopback=1
+sim: deps build/default/CMakeCache.txt
+	$(CMAKE) --build --preset default -j $(JOBS) --target vexa36-simd
+	build/default/tools/simd/vexa36-simd --options '$(SIM_OPTIONS)' $(if $(SIM_SOCKET),--socket '$(SIM_SOCKET)')
+
 # Every page of both builds as PNG files under build/default/screenshots.
 screenshots: deps build/default/CMakeCache.txt
 	$(CMAKE) --build --preset default -j $(JOBS) --target vexa36demo_screenshots
@@ -62,7 +70,7 @@ fuzz-ci: fuzz-build
 
 # Benchmarks on the release build: figures as ratios against the machine's own
 # limits, a summary table at the end and build/release/bench/results/results.json.
-BENCH_TARGETS = vexa36_bench vexa36_bench_calls vexa36demo_load
+BENCH_TARGETS = vexa36_bench vexa36_bench_calls vexa36_bench_simd vexa36demo_load
 bench: deps
 	$(CMAKE) --preset release
 	$(CMAKE) --build --preset release -j $(JOBS) --target $(BENCH_TARGETS)

@@ -17,6 +17,11 @@ echo
 echo "== Times (figures 1, 2, 5, 6)"
 "$build/bench/vexa36_bench" --results "$results"
 echo
+if [ -x "$build/bench/vexa36_bench_simd" ]; then
+  echo "== The shared simulated machine (figure 8)"
+  "$build/bench/vexa36_bench_simd" --results "$results"
+  echo
+fi
 if [ -x "$build/bench/vexa36demo_load" ]; then
   echo "== The demo program (figure 7)"
   "$here/demo_cpu.sh" "$build/bench/vexa36demo_load" "$results"

@@ -8,6 +8,8 @@ packages=(
   # The fuzz targets: clang with its libFuzzer runtime.
   clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The shared simulated machine (vexa36-simd) parses its command line with CLI11.
+  libcli11-dev
   # The demo program: Qt 6 Widgets, its translation tools and Qt Test, a CJK
   # font for the Chinese build, and a virtual display for machines without one.
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6

@@ -5,6 +5,9 @@
 
 #include "platform/native_device.h"
 #include "platform/sim_transport.h"
+#ifndef _WIN32
+#include "platform/simd_transport.h"
+#endif
 #include "platform/transport.h"
 
 namespace vexa36 {
@@ -18,10 +21,15 @@ std::unique_ptr<Transport> open_card_device(const InterfaceClassId& interface_cl
   if (is_device_path(device)) return open_device_path(std::string(device));
   if (device == "sim") return open_sim_transport("");
   if (device.substr(0, 4) == "sim:") return open_sim_transport(device.substr(4));
-  std::fprintf(stderr,
-               "vexa36: VEXA36_DEVICE='%s' is neither a device path nor 'sim[:options]'; "
-               "no device opened\n",
-               selected);
+#ifndef _WIN32
+  if (device == "simd") return open_simd_transport("");
+  if (device.substr(0, 5) == "simd:") return open_simd_transport(device.substr(5));
+#endif
+  std::fprintf(
+      stderr,
+      "vexa36: VEXA36_DEVICE='%s' is neither a device path nor 'sim[:options]' nor 'simd[:path]'; "
+      "no device opened\n",
+      selected);
   return nullptr;
 }
 
