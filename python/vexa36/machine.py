@@ -16,7 +16,7 @@ from typing import Any, FrozenSet, Iterable, List, Mapping, NamedTuple, Optional
 from . import _binding
 from ._checked import checked
 from .axis import Axis
-from .errors import DeviceError
+from .errors import DeviceError, Vexa36Error
 from .speed import validate_profile, validate_speed
 
 __all__ = [
@@ -161,8 +161,14 @@ class Machine:
         with _open_lock:
             if _open_machine is not None:
                 raise DeviceError("a Machine is already open in this process; close it first")
-            axis_count = checked("auto_set")
-            card_count = checked("init_board")
+            try:
+                axis_count = checked("auto_set")
+                card_count = checked("init_board")
+            except Vexa36Error as e:
+                where = f"on {_binding.describe_device(library.device)}"
+                raise Vexa36Error(
+                    e.function, e.arguments, e.result, e.code, "; ".join(filter(None, [e.reason, where]))
+                ) from None
             machine = cls(library, axis_count, card_count)
             _open_machine = machine
         return machine
@@ -180,6 +186,11 @@ class Machine:
             with _open_lock:
                 if _open_machine is self:
                     _open_machine = None
+
+    @property
+    def closed(self) -> bool:
+        """True once close() has been called."""
+        return self._closed
 
     def __enter__(self) -> "Machine":
         return self
