@@ -12,9 +12,9 @@ packages=(
   # font for the Chinese build, and a virtual display for machines without one.
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6
   qt6-translations-l10n fonts-noto-cjk xvfb xauth
-  # The Python binding's tests: the system's Python with pytest, and pip for
-  # the offline install test.
-  python3 python3-pytest python3-pip python3-venv
+  # The Python binding's tests: the system's Python with pytest, pip for the
+  # offline install test, and mypy for its type hints.
+  python3 python3-pytest python3-pip python3-venv mypy
 )
 
 missing=()

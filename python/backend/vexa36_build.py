@@ -18,7 +18,7 @@ import tarfile
 import time
 import zipfile
 from pathlib import Path
-from typing import Any, Dict, List, Optional, Tuple
+from typing import Any, Dict, List, Optional, Set, Tuple
 
 ROOT = Path(__file__).resolve().parent.parent
 PACKAGE = "vexa36"
@@ -60,7 +60,7 @@ def _timestamp() -> Tuple[int, int, int, int, int, int]:
 
 
 def _package_files() -> List[Path]:
-    files = set()
+    files: Set[Path] = set()
     for pattern in PACKAGE_FILES:
         files.update((ROOT / PACKAGE).glob(pattern))
     return sorted(f for f in files if f.name not in EXCLUDED)

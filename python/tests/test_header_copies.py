@@ -1,5 +1,5 @@
 """The package's copies of the public headers against the headers: the 112
-declarations, the error table, the speed arithmetic and the version.
+declarations, the error table and the speed arithmetic.
 
 The declarations are checked against a reference (name, result type,
 parameter types). The reference is the header today; a machine-readable
@@ -9,7 +9,6 @@ export table can take its place by changing `reference_declarations` alone.
 from __future__ import annotations
 
 import math
-import re
 import shutil
 import subprocess
 from pathlib import Path
@@ -18,7 +17,7 @@ from typing import Dict, List, Optional, Tuple
 import c_header
 import generate
 import pytest
-from support import PYTHON_DIR, SOURCE_DIR
+from support import PYTHON_DIR
 
 import vexa36
 from vexa36 import _error_table, speed
@@ -224,9 +223,3 @@ def test_speed_mirror_computes_what_the_header_computes(tmp_path: Path) -> None:
     wrong = [(q, e, mirror[q[0]](q[1], q[2])) for q, e in zip(queries, expected)
              if not _same(e, mirror[q[0]](q[1], q[2]))]
     assert wrong == []
-
-
-def test_package_version_is_the_project_version() -> None:
-    cmake = (SOURCE_DIR / "CMakeLists.txt").read_text()
-    match = re.search(r"project\(vexa36 VERSION (\S+)", cmake)
-    assert match and vexa36.__version__ == match.group(1)

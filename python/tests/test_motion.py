@@ -4,6 +4,8 @@ end point on the fly, and waiting."""
 
 from __future__ import annotations
 
+import _thread
+import threading
 import time
 from typing import Any, Dict, List, Optional
 
@@ -171,3 +173,13 @@ def test_speeds_that_make_no_move_are_refused(
     with pytest.raises(ValueError, match=message):
         axis.move(100, **kwargs)  # type: ignore[arg-type]
     assert not axis.moving
+
+
+def test_ctrl_c_during_a_wait_stops_the_axis(machine: Machine) -> None:
+    axis = machine.axis(2)
+    axis.jog(POSITIVE, 2000)
+    threading.Timer(0.1, _thread.interrupt_main).start()
+    with pytest.raises(KeyboardInterrupt):
+        axis.wait(timeout=5)
+    time.sleep(0.05)
+    assert not axis.moving and 150 <= axis.position <= 400

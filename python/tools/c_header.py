@@ -14,7 +14,7 @@ from __future__ import annotations
 import re
 from dataclasses import dataclass
 from pathlib import Path
-from typing import Dict, List, Tuple
+from typing import Dict, Iterator, List, Tuple
 
 SOURCE_ROOT = Path(__file__).resolve().parents[2]
 INCLUDE_DIR = SOURCE_ROOT / "vexa36" / "include"
@@ -86,7 +86,7 @@ def _parameters(text: str, where: str) -> Tuple[Tuple[str, str], ...]:
     return tuple(params)
 
 
-def _declaration_texts(lines: List[str]):
+def _declaration_texts(lines: List[str]) -> Iterator[Tuple[str, str]]:
     """Yields (declaration text joined onto one line, the comment line above it)."""
     i = 0
     while i < len(lines):
@@ -145,19 +145,26 @@ _FALLBACK = re.compile(
 _ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\", "'": "'"}
 
 
+def _unescape(escape: "re.Match[str]") -> str:
+    return _ESCAPES.get(escape.group(1), "\0BAD")
+
+
 def _c_strings(text: str) -> str:
     """The value of adjacent C string literals, which C joins into one."""
     out = []
     for literal in re.findall(_STRING_LITERAL, text):
-        body = literal[1:-1]
-        out.append(re.sub(r"\\(.)", lambda m: _ESCAPES.get(m[1], "\0BAD"), body))
+        body: str = literal[1:-1]
+        out.append(re.sub(r"\\(.)", _unescape, body))
     value = "".join(out)
     if "\0BAD" in value:
         raise HeaderFormatError(f"unknown escape in {text!r}")
     return value
 
 
-def parse_errors(text: str) -> Tuple[Dict[int, CError], Tuple[str, str], Tuple[str, str]]:
+ErrorTable = Tuple[Dict[int, CError], Tuple[str, str], Tuple[str, str]]
+
+
+def parse_errors(text: str) -> ErrorTable:
     """The error table of vexa36_errors.h's text, by code, in table order; and
     the (name, meaning) given for code 0 and for a code the table lacks.
 
@@ -192,7 +199,7 @@ def parse_errors(text: str) -> Tuple[Dict[int, CError], Tuple[str, str], Tuple[s
     )
 
 
-def read_errors(path: Path = ERRORS_HEADER):
+def read_errors(path: Path = ERRORS_HEADER) -> ErrorTable:
     """parse_errors of the library's error header file."""
     return parse_errors(path.read_text(encoding="utf-8"))
 

@@ -109,7 +109,7 @@ def _raw_function(f: c_header.CFunction) -> str:
     ins = [(t, n) for t, n in f.parameters if not t.endswith("*")]
     head = _wrapped_call(f"def {f.name}(", [f"{n}: {PY_TYPES[t]}" for t, n in ins],
                          f") -> {_result_annotation(f)}:", "")
-    call = _wrapped_call("return _call(", [repr(f.name)] + [n for _, n in ins], ")", "    ")
+    call = _wrapped_call(f'return cast("{_result_annotation(f)}", _call(', [repr(f.name)] + [n for _, n in ins], "))", "    ")
     return f'{head}\n    """{_docstring(f)}"""\n{call}\n'
 
 
@@ -133,7 +133,7 @@ tests compare it with the header. Do not edit by hand.
 
 from __future__ import annotations
 
-from typing import List, Tuple
+from typing import List, Tuple, cast
 
 from ._binding import call as _call
 

@@ -8,6 +8,7 @@ therefore done once, lazily, and remembers the device it was loaded with.
 from __future__ import annotations
 
 import ctypes
+import importlib
 import operator
 import os
 import sys
@@ -49,10 +50,10 @@ def _installed_library_dir() -> Optional[Path]:
     """The library folder of the install prefix when CMake installed this
     package (it writes _install.py with the way there)."""
     try:
-        from ._install import LIBRARY_DIR  # type: ignore[import-not-found]
+        installed = importlib.import_module("._install", __package__)
     except ImportError:
         return None
-    return (PACKAGE_DIR / LIBRARY_DIR).resolve()
+    return (PACKAGE_DIR / str(installed.LIBRARY_DIR)).resolve()
 
 
 def library_candidates() -> List[Tuple[str, str]]:

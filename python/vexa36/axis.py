@@ -12,7 +12,7 @@ from __future__ import annotations
 import logging
 import time
 from dataclasses import dataclass
-from typing import TYPE_CHECKING, Any, Callable, Optional, Tuple
+from typing import TYPE_CHECKING, Any, Callable, List, Optional, Tuple
 
 from . import speed as _speed
 from .errors import Vexa36Error
@@ -386,7 +386,7 @@ class Axis:
         position from the encoder (else from the pulses); zeroes the position.
         backlash: compensate reversals by this many pulses (0: no
         compensation). io_pos: the two io_pos values of later moves."""
-        steps = [
+        steps: List[Tuple[Any, Callable[[Any], object]]] = [
             (pulse_and_direction, lambda v: self._call("set_outmode", 1 if v else 0, 0)),
             (home_mode, lambda v: self._call("set_home_mode", v)),
             (limits, lambda v: self._call("enable_el", int(v))),
