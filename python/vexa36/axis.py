@@ -98,9 +98,7 @@ class Axis:
         speed = _speed.validate_speed("speed", speed)
         max_speed = self._choose_max_speed(speed, reserve)
         self._call("set_conspeed", speed)
-        _speed.warn_unless_represented(
-            f"axis {self.number}: speed", speed, _speed.speed_as_run(max_speed, speed), 5
-        )
+        self._warn_unless_represented([("speed", speed, _speed.speed_as_run(max_speed, speed))])
 
     def _use_profile(
         self, speed: float, start_speed: float, accel: float, reserve: Optional[float]
@@ -115,8 +113,13 @@ class Axis:
         # A start speed of 0 asks for the lowest speed the card runs.
         if start_speed > 0:
             checks.append(("start speed", start_speed, _speed.speed_as_run(max_speed, start_speed)))
+        self._warn_unless_represented(checks)
+
+    def _warn_unless_represented(self, checks: List[Tuple[str, float, float]]) -> None:
+        """Warns of each (what, asked, as run) that the card runs too far off,
+        pointing at the caller of move(), jog() or home()."""
         for what, asked, as_run in checks:
-            _speed.warn_unless_represented(f"axis {self.number}: {what}", asked, as_run, 5)
+            _speed.warn_unless_represented(f"axis {self.number}: {what}", asked, as_run, 6)
 
     def _use_speeds(
         self, speed: float, accel: Optional[float], start_speed: float, reserve: Optional[float]
