@@ -60,9 +60,8 @@ def _declaration_row(f: c_header.CFunction) -> str:
 
 
 def declarations_source(functions: Dict[str, c_header.CFunction]) -> str:
-    rows: List[str] = []
-    for f in functions.values():
-        rows.append(_declaration_row(f))
+    """The text of vexa36/_declarations.py for these declarations."""
+    rows = [_declaration_row(f) for f in functions.values()]
     arrays = "".join(f"    ({fn!r}, {p!r}): {n},\n" for (fn, p), n in OUT_ARRAY_LENGTHS.items())
     return f'''"""The library's C interface as data: every exported function with its exact
 result and parameter types ("int", "double", "int*", "double*"; a pointer is
@@ -114,6 +113,7 @@ def _raw_function(f: c_header.CFunction) -> str:
 
 
 def raw_source(functions: Dict[str, c_header.CFunction]) -> str:
+    """The text of vexa36/raw.py for these declarations."""
     defs = [_raw_function(f) for f in functions.values()]
     names = "".join(f"    {name!r},\n" for name in functions)
     return f'''"""The library's 112 C functions, one Python function each, with exact types.
@@ -151,6 +151,7 @@ def _literal_lines(text: str, indent: int) -> str:
 
 
 def error_table_source() -> str:
+    """The text of vexa36/_error_table.py for today's vexa36_errors.h."""
     rows, (none_name, none_meaning), (unknown_name, unknown_meaning) = c_header.read_errors()
     members = "".join(f"    {e.name} = {e.code:#x}\n" if e.code > 0xFF else f"    {e.name} = {e.code}\n"
                       for e in rows.values())
@@ -186,6 +187,7 @@ UNKNOWN_ERROR: Tuple[str, str] = ({unknown_name!r}, {unknown_meaning!r})
 
 
 def main() -> int:
+    """Writes the three files from today's headers."""
     functions = c_header.read_functions()
     (PACKAGE / "_declarations.py").write_text(declarations_source(functions), encoding="utf-8")
     (PACKAGE / "raw.py").write_text(raw_source(functions), encoding="utf-8")
