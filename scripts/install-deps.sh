@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, when they are missing.
 # Quiet and quick when everything is there.
+#
+#   scripts/install-deps.sh           what `make test`, `make demo` and the tools need
+#   scripts/install-deps.sh windows   the Windows cross-build and Wine (`make windows`,
+#                                     `make test-windows`)
 set -euo pipefail
 
 packages=(
@@ -14,10 +18,44 @@ packages=(
   # font for the Chinese build, and a virtual display for machines without one.
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6
   qt6-translations-l10n fonts-noto-cjk xvfb xauth
-  # The x64 Windows cross-build (with the kernel-mode headers of the loopback
-  # test driver) and 64-bit Wine, which runs its tests.
-  gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix wine64
+  # The Python binding's tests: the system's Python with pytest, pip for the
+  # offline install test, and mypy for its type hints.
+  python3 python3-pytest python3-pip python3-venv mypy
 )
+
+# Whether this machine's kernel runs 32-bit x86 programs: a 32-bit Wine is
+# worth installing only then. Tried with the smallest such program (an ELF
+# file that exits with status 0).
+runs_32_bit_code() {
+  local probe
+  probe=$(mktemp)
+  python3 - "$probe" <<'PY' || { rm -f "$probe"; return 1; }
+import struct, sys
+code = bytes([0x31, 0xdb, 0xb8, 1, 0, 0, 0, 0xcd, 0x80])  # xor ebx,ebx; mov eax,1; int 0x80
+header = (b"\x7fELF\x01\x01\x01" + bytes(9)
+          + struct.pack("<HHIIIIIHHHHHH", 2, 3, 1, 0x08048054, 52, 0, 0, 52, 32, 1, 0, 0, 0))
+segment = struct.pack("<IIIIIIII", 1, 0, 0x08048000, 0x08048000, 84 + len(code),
+                      84 + len(code), 5, 0x1000)
+open(sys.argv[1], "wb").write(header + segment + code)
+PY
+  chmod +x "$probe"
+  local status=0
+  "$probe" 2>/dev/null || status=$?
+  rm -f "$probe"
+  return "$status"
+}
+
+if [ "${1:-}" = "windows" ]; then
+  # The x64 and x86 cross-builds (the -posix compilers carry standard C++
+  # threads; the kernel-mode headers serve the loopback test driver) and the
+  # 64-bit Wine that runs their tests.
+  packages=(g++ cmake make python3 binutils-mingw-w64
+    gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
+    gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix wine wine64)
+  if runs_32_bit_code; then
+    packages+=(wine32:i386)
+  fi
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -35,6 +73,9 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  dpkg --add-architecture i386
+fi
 if ! "${cmd[@]}" >/tmp/vexa36-apt.log 2>&1; then
   apt-get update -q >/tmp/vexa36-apt.log 2>&1
   "${cmd[@]}" >>/tmp/vexa36-apt.log 2>&1 || { cat /tmp/vexa36-apt.log >&2; exit 1; }

@@ -1,0 +1,155 @@
+"""The build backend of the vexa36 Python package (PEP 517, with PEP 660
+editable installs), written with the standard library alone.
+
+It ships inside the source tree and needs nothing to be installed first, so
+that `pip install ./python` works on a machine without a package index: pip
+builds in an isolated environment, and with no build requirement there is
+nothing to download. The package is pure Python: one py3-none-any wheel.
+"""
+
+from __future__ import annotations
+
+import base64
+import hashlib
+import io
+import os
+import re
+import tarfile
+import time
+import zipfile
+from pathlib import Path
+from typing import Any, Dict, List, Optional, Set, Tuple
+
+ROOT = Path(__file__).resolve().parent.parent
+PACKAGE = "vexa36"
+TAG = "py3-none-any"
+# The files a wheel carries: the package's modules and its type marker.
+PACKAGE_FILES = ("*.py", "py.typed")
+# Written by the CMake install only; a wheel finds the library otherwise.
+EXCLUDED = ("_install.py",)
+
+
+def _version() -> str:
+    text = (ROOT / PACKAGE / "__init__.py").read_text(encoding="utf-8")
+    match = re.search(r'^__version__ = "([^"]+)"$', text, re.MULTILINE)
+    if not match:
+        raise RuntimeError(f"no __version__ in {PACKAGE}/__init__.py")
+    return match.group(1)
+
+
+def _metadata() -> str:
+    return (
+        "Metadata-Version: 2.1\n"
+        f"Name: {PACKAGE}\n"
+        f"Version: {_version()}\n"
+        "Summary: Python binding of libvexa36, the Vexa36 motion card library (ctypes)\n"
+        "Requires-Python: >=3.9\n"
+        "Classifier: Programming Language :: Python :: 3\n"
+        "Classifier: Typing :: Typed\n"
+    )
+
+
+def _dist_info() -> str:
+    return f"{PACKAGE}-{_version()}.dist-info"
+
+
+def _timestamp() -> Tuple[int, int, int, int, int, int]:
+    # Reproducible archives: the time of SOURCE_DATE_EPOCH, else a fixed one.
+    epoch = int(os.environ.get("SOURCE_DATE_EPOCH", "315532800"))
+    return time.gmtime(max(epoch, 315532800))[:6]
+
+
+def _package_files() -> List[Path]:
+    files: Set[Path] = set()
+    for pattern in PACKAGE_FILES:
+        files.update((ROOT / PACKAGE).glob(pattern))
+    return sorted(f for f in files if f.name not in EXCLUDED)
+
+
+def _record_line(name: str, data: bytes) -> str:
+    digest = base64.urlsafe_b64encode(hashlib.sha256(data).digest()).rstrip(b"=").decode()
+    return f"{name},sha256={digest},{len(data)}"
+
+
+def _write_wheel(directory: str, entries: List[Tuple[str, bytes]]) -> str:
+    name = f"{PACKAGE}-{_version()}-{TAG}.whl"
+    info = _dist_info()
+    entries = entries + [
+        (f"{info}/METADATA", _metadata().encode()),
+        (f"{info}/WHEEL", f"Wheel-Version: 1.0\nGenerator: vexa36_build\nRoot-Is-Purelib: true\nTag: {TAG}\n".encode()),
+        (f"{info}/top_level.txt", f"{PACKAGE}\n".encode()),
+    ]
+    record = [_record_line(n, d) for n, d in entries] + [f"{info}/RECORD,,"]
+    entries.append((f"{info}/RECORD", ("\n".join(record) + "\n").encode()))
+    stamp = _timestamp()
+    with zipfile.ZipFile(Path(directory) / name, "w", zipfile.ZIP_DEFLATED) as wheel:
+        for entry_name, data in entries:
+            member = zipfile.ZipInfo(entry_name, stamp)
+            member.external_attr = 0o644 << 16
+            member.compress_type = zipfile.ZIP_DEFLATED
+            wheel.writestr(member, data)
+    return name
+
+
+def get_requires_for_build_wheel(config_settings: Optional[Dict[str, Any]] = None) -> List[str]:
+    """Nothing: the backend needs the standard library alone."""
+    return []
+
+
+def get_requires_for_build_sdist(config_settings: Optional[Dict[str, Any]] = None) -> List[str]:
+    """Nothing: the backend needs the standard library alone."""
+    return []
+
+
+def get_requires_for_build_editable(config_settings: Optional[Dict[str, Any]] = None) -> List[str]:
+    """Nothing: the backend needs the standard library alone."""
+    return []
+
+
+def prepare_metadata_for_build_wheel(
+    metadata_directory: str, config_settings: Optional[Dict[str, Any]] = None
+) -> str:
+    """Writes the wheel's .dist-info folder (METADATA alone) for pip to read."""
+    info = Path(metadata_directory) / _dist_info()
+    info.mkdir(parents=True, exist_ok=True)
+    (info / "METADATA").write_text(_metadata(), encoding="utf-8")
+    return info.name
+
+
+prepare_metadata_for_build_editable = prepare_metadata_for_build_wheel
+
+
+def build_wheel(
+    wheel_directory: str,
+    config_settings: Optional[Dict[str, Any]] = None,
+    metadata_directory: Optional[str] = None,
+) -> str:
+    """Builds the wheel: the package's modules and py.typed."""
+    entries = [(f"{PACKAGE}/{f.name}", f.read_bytes()) for f in _package_files()]
+    return _write_wheel(wheel_directory, entries)
+
+
+def build_editable(
+    wheel_directory: str,
+    config_settings: Optional[Dict[str, Any]] = None,
+    metadata_directory: Optional[str] = None,
+) -> str:
+    """Builds an editable wheel: a .pth file that puts the source folder on
+    the import path, so that edits take effect without reinstalling."""
+    return _write_wheel(wheel_directory, [(f"{PACKAGE}_editable.pth", f"{ROOT}\n".encode())])
+
+
+def build_sdist(sdist_directory: str, config_settings: Optional[Dict[str, Any]] = None) -> str:
+    """Builds the source archive: pyproject.toml, the backend and the package."""
+    base = f"{PACKAGE}-{_version()}"
+    files = [ROOT / "pyproject.toml", Path(__file__).resolve()] + _package_files()
+    name = f"{base}.tar.gz"
+    mtime = time.mktime(_timestamp() + (0, 0, -1))
+    with tarfile.open(Path(sdist_directory) / name, "w:gz", format=tarfile.PAX_FORMAT) as sdist:
+        members = [(f"{base}/{f.relative_to(ROOT).as_posix()}", f.read_bytes()) for f in files]
+        members.append((f"{base}/PKG-INFO", _metadata().encode()))
+        for member_name, data in members:
+            member = tarfile.TarInfo(member_name)
+            member.size, member.mode, member.mtime = len(data), 0o644, int(mtime)
+            sdist.addfile(member, io.BytesIO(data))
+    return name

@@ -1,0 +1,155 @@
+"""What needs a process of its own: finding and loading the library, devices
+that fail at start-up, and installing the package (pip offline, CMake)."""
+
+from __future__ import annotations
+
+import ctypes.util
+import os
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+from typing import Optional
+
+import pytest
+from support import PYTHON_DIR, run_python
+
+import vexa36
+
+LIBRARY_DIR = os.environ.get("VEXA36_LIBRARY", "")
+
+REPORT = """
+import vexa36
+try:
+    machine = vexa36.Machine.open()
+except vexa36.Vexa36Error as e:
+    print("failed", e.function, e.code, e.name)
+except vexa36.LibraryLoadError as e:
+    print("not loaded:", e)
+else:
+    print("opened", len(machine.axes), machine.simulated, machine.library_path)
+"""
+
+
+def built_library() -> Path:
+    path = Path(LIBRARY_DIR)
+    library = path / vexa36.LIBRARY_FILE if path.is_dir() else path
+    if not library.is_file():
+        pytest.skip("VEXA36_LIBRARY does not name the built library")
+    return library
+
+
+@pytest.fixture
+def package_copy(tmp_path: Path) -> Path:
+    """A copy of the package in a folder of its own, without a library."""
+    shutil.copytree(PYTHON_DIR / "vexa36", tmp_path / "vexa36")
+    return tmp_path
+
+
+def report(site: Path, **env: Optional[str]) -> str:
+    env.setdefault("VEXA36_DEVICE", "sim")
+    result = run_python(["-c", REPORT], PYTHONPATH=str(site), LD_LIBRARY_PATH=None, **env)
+    assert result.returncode == 0, result.stderr
+    return result.stdout.strip()
+
+
+def test_the_library_next_to_the_package_is_found(package_copy: Path) -> None:
+    shutil.copy(built_library(), package_copy / "vexa36" / vexa36.LIBRARY_FILE)
+    out = report(package_copy, VEXA36_LIBRARY=None)
+    assert out == f"opened 4 True {package_copy / 'vexa36' / vexa36.LIBRARY_FILE}"
+
+
+@pytest.mark.parametrize("as_folder", [True, False], ids=["folder", "file"])
+def test_vexa36_library_names_the_library(package_copy: Path, as_folder: bool) -> None:
+    library = built_library()
+    out = report(package_copy, VEXA36_LIBRARY=str(library.parent if as_folder else library))
+    assert out.startswith("opened 4 True")
+
+
+def test_a_missing_library_is_reported_with_every_place_tried(package_copy: Path) -> None:
+    if ctypes.util.find_library("vexa36"):
+        pytest.skip("a vexa36 library is installed on the system's library path")
+    out = report(package_copy, VEXA36_LIBRARY=None)
+    assert out.startswith("not loaded: cannot load the vexa36 library")
+    assert f"next to the package: {package_copy / 'vexa36' / vexa36.LIBRARY_FILE}: no such file" in out
+    assert f"the system's library path: {vexa36.LIBRARY_FILE}" in out
+    assert "Set VEXA36_LIBRARY" in out
+
+
+def test_a_library_chosen_by_hand_is_never_replaced_by_another(package_copy: Path, tmp_path: Path) -> None:
+    shutil.copy(built_library(), package_copy / "vexa36" / vexa36.LIBRARY_FILE)
+    missing = tmp_path / "elsewhere" / vexa36.LIBRARY_FILE
+    out = report(package_copy, VEXA36_LIBRARY=str(missing))
+    assert out.startswith("not loaded:") and f"VEXA36_LIBRARY: {missing}: no such file" in out
+    assert "next to the package" not in out
+
+
+def test_a_library_without_the_functions_is_refused(package_copy: Path) -> None:
+    other = ctypes.util.find_library("m")
+    if other is None:
+        pytest.skip("no C maths library to stand in for a wrong library")
+    out = report(package_copy, VEXA36_LIBRARY=other)
+    assert "is not the library this binding was written for: it lacks auto_set" in out
+
+
+@pytest.mark.parametrize(
+    "vexa36_device, expected",
+    [
+        (None, "failed auto_set 5 NO_DEVICE"),  # the real driver, absent here
+        ("/dev/null", "failed auto_set 6 TRANSFER"),  # a node that refuses the requests
+        ("sim:cards=0", "failed auto_set 7 NO_CARD"),
+        ("sim:axes=0", "failed auto_set 11 CARD_NO_AXES"),
+        ("sim:cards=2,wheels=3", "failed auto_set 5 NO_DEVICE"),
+    ],
+)
+def test_a_device_that_cannot_start_raises_at_open(vexa36_device: Optional[str], expected: str) -> None:
+    if vexa36_device is None and os.path.exists("/dev/vexa36-0"):
+        pytest.skip("a card driver is present")
+    assert report(PYTHON_DIR, VEXA36_DEVICE=vexa36_device) == expected
+
+
+USE_INSTALLED = """
+import pathlib, vexa36
+with vexa36.Machine.open("sim") as m:
+    m.axis(1).move(100, speed=10000)
+    m.axis(1).wait(timeout=5)
+    typed = (pathlib.Path(vexa36.__file__).parent / "py.typed").exists()
+    print(vexa36.__file__, m.library_path, m.axis(1).position, typed)
+"""
+
+
+def test_pip_installs_the_package_without_a_package_index(tmp_path: Path) -> None:
+    # The system's pip serves the new environment; making one with a pip of
+    # its own would only take longer.
+    venv = tmp_path / "venv"
+    subprocess.run([sys.executable, "-m", "venv", "--without-pip", "--system-site-packages", str(venv)],
+                   check=True, capture_output=True)
+    python = venv / "bin" / "python"
+    install = subprocess.run(
+        [str(python), "-m", "pip", "install", "--no-index", "--no-cache-dir", str(PYTHON_DIR)],
+        capture_output=True, text=True, timeout=300,
+    )
+    assert install.returncode == 0, install.stdout + install.stderr
+    env = dict(os.environ, VEXA36_LIBRARY=str(built_library()))
+    env.pop("PYTHONPATH", None)
+    used = subprocess.run([str(python), "-c", USE_INSTALLED], env=env, capture_output=True,
+                          text=True, cwd=tmp_path, timeout=60)
+    installed, _, position, typed = used.stdout.split()
+    assert installed.startswith(str(venv)) and (position, typed) == ("100", "True"), used.stderr
+
+
+def test_cmake_install_puts_the_package_where_it_finds_the_library(tmp_path: Path) -> None:
+    build = os.environ.get("VEXA36_BUILD_DIR")
+    if not build:
+        pytest.skip("VEXA36_BUILD_DIR names no build folder to install from")
+    prefix = tmp_path / "prefix"
+    subprocess.run(["cmake", "--install", build, "--prefix", str(prefix)], check=True,
+                   capture_output=True, timeout=300)
+    packages = list(prefix.rglob("vexa36/__init__.py"))
+    assert len(packages) == 1
+    site = packages[0].parent.parent
+    result = run_python(["-c", USE_INSTALLED], PYTHONPATH=str(site), VEXA36_LIBRARY=None,
+                        LD_LIBRARY_PATH=None)
+    installed, library, position, typed = result.stdout.split()
+    assert Path(installed).is_relative_to(prefix) and Path(library).resolve().is_relative_to(prefix)
+    assert (position, typed) == ("100", "True"), result.stderr

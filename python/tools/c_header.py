@@ -1,0 +1,217 @@
+"""Reads the library's public C headers: the function declarations of
+vexa36.h, the error table of vexa36_errors.h and the numeric macros of
+vexa36_speed.h.
+
+The package keeps its own copy of the declarations and of the error table so
+that it works without the headers; the tests compare those copies with what
+this module reads, and tools/generate_raw.py writes them from it. Every
+reader fails loudly on text it does not understand rather than skipping it,
+so that a header change can never pass unnoticed.
+"""
+
+from __future__ import annotations
+
+import re
+from dataclasses import dataclass
+from pathlib import Path
+from typing import Dict, Iterator, List, Tuple
+
+SOURCE_ROOT = Path(__file__).resolve().parents[2]
+INCLUDE_DIR = SOURCE_ROOT / "vexa36" / "include"
+FUNCTIONS_HEADER = INCLUDE_DIR / "vexa36.h"
+ERRORS_HEADER = INCLUDE_DIR / "vexa36_errors.h"
+SPEED_HEADER = INCLUDE_DIR / "vexa36_speed.h"
+
+# The C types that the interface uses; anything else is a change that the
+# binding has to learn about first.
+KNOWN_TYPES = ("int", "double", "int*", "double*")
+
+
+class HeaderFormatError(ValueError):
+    """The header holds text that this reader does not understand."""
+
+
+@dataclass(frozen=True)
+class CFunction:
+    """One declaration: its name, result type, parameters (type, name) and
+    the one-line comment above it."""
+
+    name: str
+    result: str
+    parameters: Tuple[Tuple[str, str], ...]
+    doc: str
+
+    @property
+    def parameter_types(self) -> Tuple[str, ...]:
+        """The parameter types alone, in order."""
+        return tuple(t for t, _ in self.parameters)
+
+
+@dataclass(frozen=True)
+class CError:
+    """One row of the error table: code, macro name without VEXA36_ERR_, meaning."""
+
+    code: int
+    name: str
+    meaning: str
+
+
+_API = "VEXA36_API"
+_DECLARATION = re.compile(
+    r"^(?P<result>[A-Za-z_][A-Za-z0-9_]*\s*\**)\s*(?P<name>[A-Za-z_][A-Za-z0-9_]*)\s*"
+    r"\((?P<params>[^()]*)\)\s*;$"
+)
+_PARAMETER = re.compile(r"^(?P<type>[A-Za-z_][A-Za-z0-9_]*\s*\**)\s*(?P<name>[A-Za-z_][A-Za-z0-9_]*)$")
+_COMMENT = re.compile(r"^/\*\s*(?P<text>.*?)\s*\*/$")
+
+
+def _normalise_type(text: str) -> str:
+    """'int *' and 'int*' alike become 'int*'."""
+    t = re.sub(r"\s+", "", text)
+    if t not in KNOWN_TYPES:
+        raise HeaderFormatError(f"type {text!r} is not one of {KNOWN_TYPES}")
+    return t
+
+
+def _parameters(text: str, where: str) -> Tuple[Tuple[str, str], ...]:
+    text = text.strip()
+    if text == "void":
+        return ()
+    params = []
+    for part in text.split(","):
+        m = _PARAMETER.match(part.strip())
+        if not m:
+            raise HeaderFormatError(f"{where}: cannot read parameter {part.strip()!r}")
+        params.append((_normalise_type(m["type"]), m["name"]))
+    return tuple(params)
+
+
+def _declaration_texts(lines: List[str]) -> Iterator[Tuple[str, str]]:
+    """Yields (declaration text joined onto one line, the comment line above it)."""
+    i = 0
+    while i < len(lines):
+        line = lines[i].strip()
+        if not line.startswith(_API + " "):
+            i += 1
+            continue
+        comment = lines[i - 1].strip() if i > 0 else ""
+        text = line
+        while not text.endswith(";"):
+            i += 1
+            if i == len(lines):
+                raise HeaderFormatError(f"unterminated declaration: {line!r}")
+            text += " " + lines[i].strip()
+        yield text[len(_API) :].strip(), comment
+        i += 1
+
+
+def parse_functions(text: str) -> Dict[str, CFunction]:
+    """Every VEXA36_API declaration of a header's text, by name, in order."""
+    functions: Dict[str, CFunction] = {}
+    for declaration, comment in _declaration_texts(text.splitlines()):
+        m = _DECLARATION.match(declaration)
+        if not m:
+            raise HeaderFormatError(f"cannot read declaration {declaration!r}")
+        name = m["name"]
+        if name in functions:
+            raise HeaderFormatError(f"{name} is declared twice")
+        doc_match = _COMMENT.match(comment)
+        functions[name] = CFunction(
+            name=name,
+            result=_normalise_type(m["result"]),
+            parameters=_parameters(m["params"], name),
+            doc=doc_match["text"] if doc_match else "",
+        )
+    if not functions:
+        raise HeaderFormatError("no VEXA36_API declaration found")
+    return functions
+
+
+def read_functions(path: Path = FUNCTIONS_HEADER) -> Dict[str, CFunction]:
+    """The declarations of the library's header file."""
+    return parse_functions(path.read_text(encoding="utf-8"))
+
+
+_STRING_LITERAL = r'"(?:[^"\\]|\\.)*"'
+_ERROR_MACRO = re.compile(r"^#define\s+VEXA36_ERR_(\w+)\s+(\S+)\s*$", re.MULTILINE)
+_ERROR_ROW = re.compile(
+    r"\{\s*VEXA36_ERR_(?P<macro>\w+)\s*,\s*(?P<name>" + _STRING_LITERAL + r")\s*,"
+    r"\s*(?P<meaning>(?:" + _STRING_LITERAL + r"\s*)+)\}",
+    re.DOTALL,
+)
+_FALLBACK = re.compile(
+    r"code\s*==\s*0\s*\?\s*(?P<zero>" + _STRING_LITERAL + r")\s*:\s*(?P<other>" + _STRING_LITERAL + r")"
+)
+_ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\", "'": "'"}
+
+
+def _unescape(escape: "re.Match[str]") -> str:
+    return _ESCAPES.get(escape.group(1), "\0BAD")
+
+
+def _c_strings(text: str) -> str:
+    """The value of adjacent C string literals, which C joins into one."""
+    out = []
+    for literal in re.findall(_STRING_LITERAL, text):
+        body: str = literal[1:-1]
+        out.append(re.sub(r"\\(.)", _unescape, body))
+    value = "".join(out)
+    if "\0BAD" in value:
+        raise HeaderFormatError(f"unknown escape in {text!r}")
+    return value
+
+
+ErrorTable = Tuple[Dict[int, CError], Tuple[str, str], Tuple[str, str]]
+
+
+def parse_errors(text: str) -> ErrorTable:
+    """The error table of vexa36_errors.h's text, by code, in table order; and
+    the (name, meaning) given for code 0 and for a code the table lacks.
+
+    Every VEXA36_ERR_ macro must have exactly one table row and every row a
+    macro."""
+    macros: Dict[str, int] = {}
+    for macro, value in _ERROR_MACRO.findall(text):
+        try:
+            macros[macro] = int(value, 0)
+        except ValueError as e:
+            raise HeaderFormatError(f"VEXA36_ERR_{macro} has no number: {value!r}") from e
+    rows: Dict[int, CError] = {}
+    for m in _ERROR_ROW.finditer(text):
+        macro = m["macro"]
+        if macro not in macros:
+            raise HeaderFormatError(f"table row VEXA36_ERR_{macro} has no macro")
+        code = macros[macro]
+        if code in rows:
+            raise HeaderFormatError(f"code {code:#x} has two table rows")
+        rows[code] = CError(code, _c_strings(m["name"]), _c_strings(m["meaning"]))
+    missing = sorted(set(macros.values()) - set(rows))
+    if missing:
+        raise HeaderFormatError(f"codes without a table row: {[hex(c) for c in missing]}")
+    fallbacks = _FALLBACK.findall(text)
+    if len(fallbacks) != 2:
+        raise HeaderFormatError(f"expected the name and meaning fallbacks, found {len(fallbacks)}")
+    (zero_name, other_name), (zero_meaning, other_meaning) = fallbacks
+    return (
+        rows,
+        (_c_strings(zero_name), _c_strings(zero_meaning)),
+        (_c_strings(other_name), _c_strings(other_meaning)),
+    )
+
+
+def read_errors(path: Path = ERRORS_HEADER) -> ErrorTable:
+    """parse_errors of the library's error header file."""
+    return parse_errors(path.read_text(encoding="utf-8"))
+
+
+_NUMERIC_MACRO = re.compile(r"^#define\s+(VEXA36_\w+)\s+([-+0-9.eE]+)\s*$", re.MULTILINE)
+
+
+def parse_numeric_macros(text: str) -> Dict[str, float]:
+    """The macros of a header whose value is a plain number."""
+    return {name: float(value) for name, value in _NUMERIC_MACRO.findall(text)}
+
+
+def read_speed_macros(path: Path = SPEED_HEADER) -> Dict[str, float]:
+    """The numeric macros of the library's speed header file."""
+    return parse_numeric_macros(path.read_text(encoding="utf-8"))

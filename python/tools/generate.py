@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Writes the binding's copies of the library's public headers:
+vexa36/_declarations.py (the declarations of vexa36.h as data), vexa36/raw.py
+(one typed Python function a declaration) and vexa36/_error_table.py (the
+error table of vexa36_errors.h).
+
+Run it after a change of either header; the package's tests compare the
+files with the headers and fail until it has been run:
+
+    python3 python/tools/generate.py
+"""
+
+from __future__ import annotations
+
+import sys
+import textwrap
+from pathlib import Path
+from typing import Dict, List
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+
+import c_header  # noqa: E402
+
+PACKAGE = HERE.parent / "vexa36"
+
+# Out-parameters that are arrays: the header's comments give their length.
+OUT_ARRAY_LENGTHS = {("DmcGetBoardDBInfo", "info"): 10, ("DmcGetDllInfo", "info"): 10}
+
+PY_TYPES = {"int": "int", "double": "float"}
+
+
+def _out_type(function: str, c_type: str, name: str) -> str:
+    base = PY_TYPES[c_type.rstrip("*")]
+    return f"List[{base}]" if (function, name) in OUT_ARRAY_LENGTHS else base
+
+
+def _result_annotation(f: c_header.CFunction) -> str:
+    outs = [_out_type(f.name, t, n) for t, n in f.parameters if t.endswith("*")]
+    result = PY_TYPES[f.result]
+    return f"Tuple[{', '.join([result] + outs)}]" if outs else result
+
+
+def _docstring(f: c_header.CFunction) -> str:
+    outs = [n for t, n in f.parameters if t.endswith("*")]
+    lines = textwrap.wrap(f.doc, 88) or [f.name]
+    if outs:
+        lines += ["", "Returns (result, " + ", ".join(outs) + ")."]
+    return "\n".join(("    " + line) if line else "" for line in lines).lstrip()
+
+
+def _declaration_row(f: c_header.CFunction) -> str:
+    params = [f"({t!r}, {n!r})" for t, n in f.parameters]
+    params_tuple = "(" + ", ".join(params) + ("," if len(params) == 1 else "") + ")"
+    one_line = f"    Declaration({f.name!r}, {f.result!r}, {params_tuple}),"
+    if len(one_line) <= 100:
+        return one_line
+    body = "".join(f"            {p},\n" for p in params)
+    return f"    Declaration(\n        {f.name!r},\n        {f.result!r},\n        (\n{body}        ),\n    ),"
+
+
+def declarations_source(functions: Dict[str, c_header.CFunction]) -> str:
+    """The text of vexa36/_declarations.py for these declarations."""
+    rows = [_declaration_row(f) for f in functions.values()]
+    arrays = "".join(f"    ({fn!r}, {p!r}): {n},\n" for (fn, p), n in OUT_ARRAY_LENGTHS.items())
+    return f'''"""The library's C interface as data: every exported function with its exact
+result and parameter types ("int", "double", "int*", "double*"; a pointer is
+an out-parameter).
+
+Written by python/tools/generate.py from vexa36/include/vexa36.h; the
+tests compare it with the header. Do not edit by hand: change the header and
+run the tool.
+"""
+
+from __future__ import annotations
+
+from typing import Dict, NamedTuple, Tuple
+
+
+class Declaration(NamedTuple):
+    """One C function: name, result type and (type, name) of each parameter."""
+
+    name: str
+    result: str
+    parameters: Tuple[Tuple[str, str], ...]
+
+
+DECLARATIONS: Tuple[Declaration, ...] = (
+{chr(10).join(rows)}
+)
+
+# Out-parameters that are arrays, and their length.
+OUT_ARRAY_LENGTHS: Dict[Tuple[str, str], int] = {{
+{arrays}}}
+'''
+
+
+def _wrapped_call(opening: str, items: List[str], closing: str, indent: str) -> str:
+    """`opening` items `closing` on one line, or one item a line when that is too long."""
+    one_line = f"{indent}{opening}{', '.join(items)}{closing}"
+    if len(one_line) <= 100:
+        return one_line
+    body = "".join(f"{indent}    {item},\n" for item in items)
+    return f"{indent}{opening}\n{body}{indent}{closing}"
+
+
+def _raw_function(f: c_header.CFunction) -> str:
+    ins = [(t, n) for t, n in f.parameters if not t.endswith("*")]
+    head = _wrapped_call(f"def {f.name}(", [f"{n}: {PY_TYPES[t]}" for t, n in ins],
+                         f") -> {_result_annotation(f)}:", "")
+    call = _wrapped_call(f'return cast("{_result_annotation(f)}", _call(', [repr(f.name)] + [n for _, n in ins], "))", "    ")
+    return f'{head}\n    """{_docstring(f)}"""\n{call}\n'
+
+
+def raw_source(functions: Dict[str, c_header.CFunction]) -> str:
+    """The text of vexa36/raw.py for these declarations."""
+    defs = [_raw_function(f) for f in functions.values()]
+    names = "".join(f"    {name!r},\n" for name in functions)
+    return f'''"""The library's 112 C functions, one Python function each, with exact types.
+
+Arguments are checked before the call (an int must fit a C int, a double
+must be a number), so that nothing is silently truncated. Out-parameters are
+returned as values: a function with out-parameters returns a tuple of its
+result followed by them, in order (arrays as lists); any other function
+returns its result. Nothing here raises on a failed call: results are the
+library's own. The Pythonic layer (vexa36.Machine) checks them for you.
+
+The library is loaded at the first call (see vexa36.load_library).
+
+Written by python/tools/generate.py from vexa36/include/vexa36.h; the
+tests compare it with the header. Do not edit by hand.
+"""
+
+from __future__ import annotations
+
+from typing import List, Tuple, cast
+
+from ._binding import call as _call
+
+__all__ = [
+{names}]
+
+
+{(chr(10) * 2).join(defs)}'''
+
+
+def _literal_lines(text: str, indent: int) -> str:
+    """A long string as adjacent literals, one a line, that Python joins again."""
+    pieces = textwrap.wrap(text, 80 - indent, drop_whitespace=False)
+    return "\n".join(" " * indent + repr(piece) for piece in pieces)
+
+
+def error_table_source() -> str:
+    """The text of vexa36/_error_table.py for today's vexa36_errors.h."""
+    rows, (none_name, none_meaning), (unknown_name, unknown_meaning) = c_header.read_errors()
+    members = "".join(f"    {e.name} = {e.code:#x}\n" if e.code > 0xFF else f"    {e.name} = {e.code}\n"
+                      for e in rows.values())
+    meanings = "".join(f"    ErrorCode.{e.name}: (\n{_literal_lines(e.meaning, 8)}\n    ),\n"
+                       for e in rows.values())
+    return f'''"""The library's error codes, names and meanings: a copy of the table in
+vexa36/include/vexa36_errors.h.
+
+Written by python/tools/generate.py from that header; the tests compare it
+with the header. Do not edit by hand: change the header and run the tool.
+"""
+
+from __future__ import annotations
+
+import enum
+from typing import Dict, Tuple
+
+
+class ErrorCode(enum.IntEnum):
+    """Every code that the library records in its error log, named as its
+    VEXA36_ERR_ macro without the prefix."""
+
+{members}
+
+MEANINGS: Dict[int, str] = {{
+{meanings}}}
+
+# The name and meaning of code 0 (an empty error log).
+NO_ERROR: Tuple[str, str] = ({none_name!r}, {none_meaning!r})
+# The name and meaning of a code that the library never records.
+UNKNOWN_ERROR: Tuple[str, str] = ({unknown_name!r}, {unknown_meaning!r})
+'''
+
+
+def main() -> int:
+    """Writes the three files from today's headers."""
+    functions = c_header.read_functions()
+    (PACKAGE / "_declarations.py").write_text(declarations_source(functions), encoding="utf-8")
+    (PACKAGE / "raw.py").write_text(raw_source(functions), encoding="utf-8")
+    (PACKAGE / "_error_table.py").write_text(error_table_source(), encoding="utf-8")
+    print(f"wrote {len(functions)} declarations and the error table to {PACKAGE}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

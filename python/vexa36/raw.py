@@ -1,0 +1,879 @@
+"""The library's 112 C functions, one Python function each, with exact types.
+
+Arguments are checked before the call (an int must fit a C int, a double
+must be a number), so that nothing is silently truncated. Out-parameters are
+returned as values: a function with out-parameters returns a tuple of its
+result followed by them, in order (arrays as lists); any other function
+returns its result. Nothing here raises on a failed call: results are the
+library's own. The Pythonic layer (vexa36.Machine) checks them for you.
+
+The library is loaded at the first call (see vexa36.load_library).
+
+Written by python/tools/generate.py from vexa36/include/vexa36.h; the
+tests compare it with the header. Do not edit by hand.
+"""
+
+from __future__ import annotations
+
+from typing import List, Tuple, cast
+
+from ._binding import call as _call
+
+__all__ = [
+    'auto_set',
+    'get_max_axe',
+    'get_board_num',
+    'get_axe',
+    'get_cardno',
+    'check_IC',
+    'get_lib_ver',
+    'get_sys_ver',
+    'get_card_ver',
+    'get_last_err',
+    'get_err',
+    'reset_err',
+    'read_reg',
+    'write_reg',
+    'write_com',
+    'read_card_reg',
+    'write_card_reg',
+    'Inport',
+    'Outport',
+    'DmcGetBoardDBInfo',
+    'DmcGetDllInfo',
+    'init_board',
+    'set_maxspeed',
+    'set_conspeed',
+    'get_conspeed',
+    'set_profile',
+    'get_profile',
+    'set_vector_conspeed',
+    'set_vector_profile',
+    'get_vector_conspeed',
+    'get_vector_profile',
+    'get_rate',
+    'set_ramp_flag',
+    'con_pmove',
+    'fast_pmove',
+    'con_pmove2',
+    'fast_pmove2',
+    'con_pmove3',
+    'fast_pmove3',
+    'con_pmove4',
+    'fast_pmove4',
+    'con_vmove',
+    'fast_vmove',
+    'con_vmove2',
+    'fast_vmove2',
+    'con_vmove3',
+    'fast_vmove3',
+    'con_vmove4',
+    'fast_vmove4',
+    'con_hmove',
+    'fast_hmove',
+    'con_hmove2',
+    'fast_hmove2',
+    'con_hmove3',
+    'fast_hmove3',
+    'con_hmove4',
+    'fast_hmove4',
+    'con_line2',
+    'con_line3',
+    'con_line4',
+    'fast_line2',
+    'fast_line3',
+    'fast_line4',
+    'sudden_stop',
+    'sudden_stop2',
+    'sudden_stop3',
+    'sudden_stop4',
+    'decel_stop',
+    'decel_stop2',
+    'decel_stop3',
+    'decel_stop4',
+    'change_pos',
+    'change_speed',
+    'change_accel',
+    'set_outmode',
+    'set_home_mode',
+    'set_dir',
+    'enable_sd',
+    'enable_el',
+    'enable_org',
+    'set_sd_logic',
+    'set_el_logic',
+    'set_org_logic',
+    'set_alm_logic',
+    'set_encoder_mode',
+    'set_getpos_mode',
+    'enable_io_pos',
+    'set_backlash',
+    'start_backlash',
+    'end_backlash',
+    'set_abs_pos',
+    'reset_pos',
+    'reset_enc_pos',
+    'get_abs_pos',
+    'get_rel_pos',
+    'get_encoder',
+    'get_cur_dir',
+    'check_status',
+    'check_done',
+    'check_limit',
+    'check_home',
+    'check_SD',
+    'check_alarm',
+    'get_cmd_counter',
+    'set_cmd_counter',
+    'reset_cmd_counter',
+    'checkin_byte',
+    'checkin_bit',
+    'outport_byte',
+    'outport_bit',
+    'check_SFR',
+    'set_io_pos',
+]
+
+
+def auto_set() -> int:
+    """Counts cards and axes through the driver; returns the total axis count (0: no card, <0:
+    failure)."""
+    return cast("int", _call('auto_set'))
+
+
+def get_max_axe() -> int:
+    """Returns the total number of axes found by auto_set."""
+    return cast("int", _call('get_max_axe'))
+
+
+def get_board_num() -> int:
+    """Returns the number of cards found by auto_set."""
+    return cast("int", _call('get_board_num'))
+
+
+def get_axe(card: int) -> int:
+    """Returns the number of axes of a card, or -1 for a card number out of range."""
+    return cast("int", _call('get_axe', card))
+
+
+def get_cardno() -> Tuple[int, int, int, int, int]:
+    """Writes the card number register of every present card (up to four); returns 1.
+
+    Returns (result, card1, card2, card3, card4)."""
+    return cast("Tuple[int, int, int, int, int]", _call('get_cardno'))
+
+
+def check_IC(card: int) -> int:
+    """Returns card register 500 (card number) of a card; -1 out of range, 0 when unreadable."""
+    return cast("int", _call('check_IC', card))
+
+
+def get_lib_ver() -> Tuple[int, int, int, int]:
+    """Writes the library version 3.1.4; returns 0.
+
+    Returns (result, major, minor, build)."""
+    return cast("Tuple[int, int, int, int]", _call('get_lib_ver'))
+
+
+def get_sys_ver() -> Tuple[int, int, int, int]:
+    """Writes the driver version; returns 0, or -1 with the outputs untouched.
+
+    Returns (result, major, minor, build)."""
+    return cast("Tuple[int, int, int, int]", _call('get_sys_ver'))
+
+
+def get_card_ver(card: int) -> Tuple[int, int, int, int, int]:
+    """Writes a card's type and firmware version; returns 0 or -1.
+
+    Returns (result, type, major, minor, build)."""
+    return cast("Tuple[int, int, int, int, int]", _call('get_card_ver', card))
+
+
+def get_last_err() -> int:
+    """Returns the code of the newest error record, 0 when the log is empty."""
+    return cast("int", _call('get_last_err'))
+
+
+def get_err(n: int) -> Tuple[int, int]:
+    """Writes the code of the n-th newest record (n = 1..10); returns 0, or -1 with code -1.
+
+    Returns (result, code)."""
+    return cast("Tuple[int, int]", _call('get_err', n))
+
+
+def reset_err() -> int:
+    """Empties the error log; returns 0."""
+    return cast("int", _call('reset_err'))
+
+
+def read_reg(axis: int, offset: int) -> Tuple[int, int]:
+    """Reads an axis register (byte offset); returns 0 or -1 (value untouched).
+
+    Returns (result, value)."""
+    return cast("Tuple[int, int]", _call('read_reg', axis, offset))
+
+
+def write_reg(axis: int, offset: int, value: int) -> int:
+    """Writes an axis register (byte offset); returns 0 or -1."""
+    return cast("int", _call('write_reg', axis, offset, value))
+
+
+def write_com(axis: int, value: int) -> int:
+    """Writes an axis's mode word (axis register 56); returns 0 or -1."""
+    return cast("int", _call('write_com', axis, value))
+
+
+def read_card_reg(card: int, offset: int) -> Tuple[int, int]:
+    """Reads a card register (byte offset); returns 0 or -1 (value untouched).
+
+    Returns (result, value)."""
+    return cast("Tuple[int, int]", _call('read_card_reg', card, offset))
+
+
+def write_card_reg(card: int, offset: int, value: int) -> int:
+    """Writes a card register (byte offset); returns 0 or -1."""
+    return cast("int", _call('write_card_reg', card, offset, value))
+
+
+def Inport(port: int) -> int:
+    """Returns the value of a driver I/O port, or -1 when the exchange failed."""
+    return cast("int", _call('Inport', port))
+
+
+def Outport(port: int, value: int) -> int:
+    """Writes the low 8 bits of value to a driver I/O port; returns 0 or -1."""
+    return cast("int", _call('Outport', port, value))
+
+
+def DmcGetBoardDBInfo(selector: int) -> Tuple[int, List[int]]:
+    """Fetches the driver's board information block (ten words); returns 0, -1 no device, -2
+    failed.
+
+    Returns (result, info)."""
+    return cast("Tuple[int, List[int]]", _call('DmcGetBoardDBInfo', selector))
+
+
+def DmcGetDllInfo(unused: int) -> Tuple[int, List[float]]:
+    """Copies the library's diagnostic table (ten doubles); returns 0.
+
+    Returns (result, info)."""
+    return cast("Tuple[int, List[float]]", _call('DmcGetDllInfo', unused))
+
+
+def init_board() -> int:
+    """Recounts the cards and programs every axis; returns the card count (0: no card, <0:
+    failure)."""
+    return cast("int", _call('init_board'))
+
+
+def set_maxspeed(axis: int, speed: float) -> int:
+    """Sets the speed that fixes the axis's speed unit (81.91..8200000); 0, -1, or -2 while
+    moving."""
+    return cast("int", _call('set_maxspeed', axis, speed))
+
+
+def set_conspeed(axis: int, speed: float) -> int:
+    """Sets the constant speed of con_ moves (0..8200000); 0, -1, or -2 stored but not
+    converted."""
+    return cast("int", _call('set_conspeed', axis, speed))
+
+
+def get_conspeed(axis: int) -> float:
+    """Returns the constant speed of an axis, or -1.0."""
+    return cast("float", _call('get_conspeed', axis))
+
+
+def set_profile(axis: int, low_speed: float, high_speed: float, accel: float) -> int:
+    """Sets start speed, running speed, acceleration of fast_ moves; 0, -1, -2 stored
+    unconverted."""
+    return cast("int", _call('set_profile', axis, low_speed, high_speed, accel))
+
+
+def get_profile(axis: int) -> Tuple[int, float, float, float]:
+    """Writes start speed, running speed and acceleration of an axis; returns 0 or -1.
+
+    Returns (result, low_speed, high_speed, accel)."""
+    return cast("Tuple[int, float, float, float]", _call('get_profile', axis))
+
+
+def set_vector_conspeed(speed: float) -> int:
+    """Sets the path speed of constant-speed lines; returns 0 or -1."""
+    return cast("int", _call('set_vector_conspeed', speed))
+
+
+def set_vector_profile(low_speed: float, high_speed: float, accel: float) -> int:
+    """Sets the path profile of accelerated lines; returns 0 or -1 (refused)."""
+    return cast("int", _call('set_vector_profile', low_speed, high_speed, accel))
+
+
+def get_vector_conspeed() -> float:
+    """Returns the path speed of constant-speed lines, or -1.0."""
+    return cast("float", _call('get_vector_conspeed'))
+
+
+def get_vector_profile() -> Tuple[int, float, float, float]:
+    """Writes the path profile of accelerated lines; returns 0 or -1.
+
+    Returns (result, low_speed, high_speed, accel)."""
+    return cast("Tuple[int, float, float, float]", _call('get_vector_profile'))
+
+
+def get_rate(axis: int) -> float:
+    """Returns the speed at which the axis is pulsing now, or -1.0."""
+    return cast("float", _call('get_rate', axis))
+
+
+def set_ramp_flag(flag: int) -> int:
+    """Selects the ramp of point moves (0 as the card has it, 1, 2); returns 0, or -1 outside
+    0..2."""
+    return cast("int", _call('set_ramp_flag', flag))
+
+
+def con_pmove(axis: int, distance: int) -> int:
+    """Moves an axis by a relative distance at its constant speed; returns 0 or -1."""
+    return cast("int", _call('con_pmove', axis, distance))
+
+
+def fast_pmove(axis: int, distance: int) -> int:
+    """Moves an axis by a relative distance through its accelerated profile; returns 0 or -1."""
+    return cast("int", _call('fast_pmove', axis, distance))
+
+
+def con_pmove2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
+    """Moves two axes by relative distances at constant speed; returns 0 or -1."""
+    return cast("int", _call('con_pmove2', axis1, distance1, axis2, distance2))
+
+
+def fast_pmove2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
+    """Moves two axes by relative distances through their profiles; returns 0 or -1."""
+    return cast("int", _call('fast_pmove2', axis1, distance1, axis2, distance2))
+
+
+def con_pmove3(
+    axis1: int,
+    distance1: int,
+    axis2: int,
+    distance2: int,
+    axis3: int,
+    distance3: int,
+) -> int:
+    """Moves three axes by relative distances at constant speed; returns 0 or -1."""
+    return cast("int", _call('con_pmove3', axis1, distance1, axis2, distance2, axis3, distance3))
+
+
+def fast_pmove3(
+    axis1: int,
+    distance1: int,
+    axis2: int,
+    distance2: int,
+    axis3: int,
+    distance3: int,
+) -> int:
+    """Moves three axes by relative distances through their profiles; returns 0 or -1."""
+    return cast("int", _call('fast_pmove3', axis1, distance1, axis2, distance2, axis3, distance3))
+
+
+def con_pmove4(
+    axis1: int,
+    distance1: int,
+    axis2: int,
+    distance2: int,
+    axis3: int,
+    distance3: int,
+    axis4: int,
+    distance4: int,
+) -> int:
+    """Moves four axes by relative distances at constant speed; returns 0 or -1."""
+    return cast("int", _call(
+        'con_pmove4',
+        axis1,
+        distance1,
+        axis2,
+        distance2,
+        axis3,
+        distance3,
+        axis4,
+        distance4,
+    ))
+
+
+def fast_pmove4(
+    axis1: int,
+    distance1: int,
+    axis2: int,
+    distance2: int,
+    axis3: int,
+    distance3: int,
+    axis4: int,
+    distance4: int,
+) -> int:
+    """Moves four axes by relative distances through their profiles; returns 0 or -1."""
+    return cast("int", _call(
+        'fast_pmove4',
+        axis1,
+        distance1,
+        axis2,
+        distance2,
+        axis3,
+        distance3,
+        axis4,
+        distance4,
+    ))
+
+
+def con_vmove(axis: int, dir: int) -> int:
+    """Runs an axis at constant speed until stopped (dir > 0 positive, else negative); 0 or -1."""
+    return cast("int", _call('con_vmove', axis, dir))
+
+
+def fast_vmove(axis: int, dir: int) -> int:
+    """Runs an axis through its profile until stopped (dir > 0 positive); returns 0 or -1."""
+    return cast("int", _call('fast_vmove', axis, dir))
+
+
+def con_vmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
+    """Runs two axes at constant speed until stopped; returns 0 or -1."""
+    return cast("int", _call('con_vmove2', axis1, dir1, axis2, dir2))
+
+
+def fast_vmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
+    """Runs two axes through their profiles until stopped; returns 0 or -1."""
+    return cast("int", _call('fast_vmove2', axis1, dir1, axis2, dir2))
+
+
+def con_vmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: int) -> int:
+    """Runs three axes at constant speed until stopped; returns 0 or -1."""
+    return cast("int", _call('con_vmove3', axis1, dir1, axis2, dir2, axis3, dir3))
+
+
+def fast_vmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: int) -> int:
+    """Runs three axes through their profiles until stopped; returns 0 or -1."""
+    return cast("int", _call('fast_vmove3', axis1, dir1, axis2, dir2, axis3, dir3))
+
+
+def con_vmove4(
+    axis1: int,
+    dir1: int,
+    axis2: int,
+    dir2: int,
+    axis3: int,
+    dir3: int,
+    axis4: int,
+    dir4: int,
+) -> int:
+    """Runs four axes at constant speed until stopped; returns 0 or -1."""
+    return cast("int", _call('con_vmove4', axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4))
+
+
+def fast_vmove4(
+    axis1: int,
+    dir1: int,
+    axis2: int,
+    dir2: int,
+    axis3: int,
+    dir3: int,
+    axis4: int,
+    dir4: int,
+) -> int:
+    """Runs four axes through their profiles until stopped; returns 0 or -1."""
+    return cast("int", _call('fast_vmove4', axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4))
+
+
+def con_hmove(axis: int, dir: int) -> int:
+    """Homes an axis at constant speed, stopping at the origin input when enabled; 0 or -1."""
+    return cast("int", _call('con_hmove', axis, dir))
+
+
+def fast_hmove(axis: int, dir: int) -> int:
+    """Homes an axis through its profile; returns 0 or -1."""
+    return cast("int", _call('fast_hmove', axis, dir))
+
+
+def con_hmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
+    """Homes two axes at constant speed; returns 0 or -1."""
+    return cast("int", _call('con_hmove2', axis1, dir1, axis2, dir2))
+
+
+def fast_hmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
+    """Homes two axes through their profiles; returns 0 or -1."""
+    return cast("int", _call('fast_hmove2', axis1, dir1, axis2, dir2))
+
+
+def con_hmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: int) -> int:
+    """Homes three axes at constant speed; returns 0 or -1."""
+    return cast("int", _call('con_hmove3', axis1, dir1, axis2, dir2, axis3, dir3))
+
+
+def fast_hmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: int) -> int:
+    """Homes three axes through their profiles; returns 0 or -1."""
+    return cast("int", _call('fast_hmove3', axis1, dir1, axis2, dir2, axis3, dir3))
+
+
+def con_hmove4(
+    axis1: int,
+    dir1: int,
+    axis2: int,
+    dir2: int,
+    axis3: int,
+    dir3: int,
+    axis4: int,
+    dir4: int,
+) -> int:
+    """Homes four axes at constant speed; returns 0 or -1."""
+    return cast("int", _call('con_hmove4', axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4))
+
+
+def fast_hmove4(
+    axis1: int,
+    dir1: int,
+    axis2: int,
+    dir2: int,
+    axis3: int,
+    dir3: int,
+    axis4: int,
+    dir4: int,
+) -> int:
+    """Homes four axes through their profiles; returns 0 or -1."""
+    return cast("int", _call('fast_hmove4', axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4))
+
+
+def con_line2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
+    """Moves two axes along a straight line at the vector constant speed; returns 0 or -1."""
+    return cast("int", _call('con_line2', axis1, distance1, axis2, distance2))
+
+
+def con_line3(
+    axis1: int,
+    distance1: int,
+    axis2: int,
+    distance2: int,
+    axis3: int,
+    distance3: int,
+) -> int:
+    """Moves three axes along a straight line at the vector constant speed; returns 0 or -1."""
+    return cast("int", _call('con_line3', axis1, distance1, axis2, distance2, axis3, distance3))
+
+
+def con_line4(
+    axis1: int,
+    distance1: int,
+    axis2: int,
+    distance2: int,
+    axis3: int,
+    distance3: int,
+    axis4: int,
+    distance4: int,
+) -> int:
+    """Moves four axes along a straight line at the vector constant speed; returns 0 or -1."""
+    return cast("int", _call(
+        'con_line4',
+        axis1,
+        distance1,
+        axis2,
+        distance2,
+        axis3,
+        distance3,
+        axis4,
+        distance4,
+    ))
+
+
+def fast_line2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
+    """Moves two axes along a straight line through the vector profile; returns 0 or -1."""
+    return cast("int", _call('fast_line2', axis1, distance1, axis2, distance2))
+
+
+def fast_line3(
+    axis1: int,
+    distance1: int,
+    axis2: int,
+    distance2: int,
+    axis3: int,
+    distance3: int,
+) -> int:
+    """Moves three axes along a straight line through the vector profile; returns 0 or -1."""
+    return cast("int", _call('fast_line3', axis1, distance1, axis2, distance2, axis3, distance3))
+
+
+def fast_line4(
+    axis1: int,
+    distance1: int,
+    axis2: int,
+    distance2: int,
+    axis3: int,
+    distance3: int,
+    axis4: int,
+    distance4: int,
+) -> int:
+    """Moves four axes along a straight line through the vector profile; returns 0 or -1."""
+    return cast("int", _call(
+        'fast_line4',
+        axis1,
+        distance1,
+        axis2,
+        distance2,
+        axis3,
+        distance3,
+        axis4,
+        distance4,
+    ))
+
+
+def sudden_stop(axis: int) -> int:
+    """Stops a moving axis at once; returns 0, -1, or the axis number whose stop request could
+    not be written."""
+    return cast("int", _call('sudden_stop', axis))
+
+
+def sudden_stop2(axis1: int, axis2: int) -> int:
+    """Stops two axes at once, in argument order; returns as sudden_stop."""
+    return cast("int", _call('sudden_stop2', axis1, axis2))
+
+
+def sudden_stop3(axis1: int, axis2: int, axis3: int) -> int:
+    """Stops three axes at once, in argument order; returns as sudden_stop."""
+    return cast("int", _call('sudden_stop3', axis1, axis2, axis3))
+
+
+def sudden_stop4(axis1: int, axis2: int, axis3: int, axis4: int) -> int:
+    """Stops four axes at once, in argument order; returns as sudden_stop."""
+    return cast("int", _call('sudden_stop4', axis1, axis2, axis3, axis4))
+
+
+def decel_stop(axis: int) -> int:
+    """Stops a moving axis along its deceleration ramp; returns as sudden_stop."""
+    return cast("int", _call('decel_stop', axis))
+
+
+def decel_stop2(axis1: int, axis2: int) -> int:
+    """Stops two axes along their ramps, in argument order; returns as sudden_stop."""
+    return cast("int", _call('decel_stop2', axis1, axis2))
+
+
+def decel_stop3(axis1: int, axis2: int, axis3: int) -> int:
+    """Stops three axes along their ramps, in argument order; returns as sudden_stop."""
+    return cast("int", _call('decel_stop3', axis1, axis2, axis3))
+
+
+def decel_stop4(axis1: int, axis2: int, axis3: int, axis4: int) -> int:
+    """Stops four axes along their ramps, in argument order; returns as sudden_stop."""
+    return cast("int", _call('decel_stop4', axis1, axis2, axis3, axis4))
+
+
+def change_pos(axis: int, target: int) -> int:
+    """Moves the end point of a running point move to target pulses from its start; returns 0
+    or -1."""
+    return cast("int", _call('change_pos', axis, target))
+
+
+def change_speed(axis: int, speed: float) -> int:
+    """Sets the speed of a running accelerated move (pulses/s); returns 0 or -1."""
+    return cast("int", _call('change_speed', axis, speed))
+
+
+def change_accel(axis: int, accel: float) -> int:
+    """Sets the acceleration and deceleration of an axis (pulses/s^2), on the card at once;
+    returns 0 or -1."""
+    return cast("int", _call('change_accel', axis, accel))
+
+
+def set_outmode(axis: int, mode: int, unused: int) -> int:
+    """Selects the pulse output mode: 1 pulse and direction, any other value the second mode;
+    returns 0 or -1."""
+    return cast("int", _call('set_outmode', axis, mode, unused))
+
+
+def set_home_mode(axis: int, mode: int) -> int:
+    """Selects the homing mode (0 or non-zero); returns 0 or -1."""
+    return cast("int", _call('set_home_mode', axis, mode))
+
+
+def set_dir(axis: int, direction: int) -> int:
+    """Sets the direction line of an idle axis (1 or -1) until its next move; returns 0 or -1."""
+    return cast("int", _call('set_dir', axis, direction))
+
+
+def enable_sd(axis: int, flag: int) -> int:
+    """Enables (flag non-zero) or disables the slow-down input; returns 0 or -1."""
+    return cast("int", _call('enable_sd', axis, flag))
+
+
+def enable_el(axis: int, flag: int) -> int:
+    """Enables (flag non-zero) or disables the limit inputs; returns 0 or -1."""
+    return cast("int", _call('enable_el', axis, flag))
+
+
+def enable_org(axis: int, flag: int) -> int:
+    """Enables (flag non-zero) or disables the origin input; returns 0 or -1."""
+    return cast("int", _call('enable_org', axis, flag))
+
+
+def set_sd_logic(axis: int, logic: int) -> int:
+    """Sets the active level of the slow-down input (0 or non-zero); returns 0 or -1."""
+    return cast("int", _call('set_sd_logic', axis, logic))
+
+
+def set_el_logic(axis: int, logic: int) -> int:
+    """Sets the active level of the limit inputs (0 or non-zero); returns 0 or -1."""
+    return cast("int", _call('set_el_logic', axis, logic))
+
+
+def set_org_logic(axis: int, logic: int) -> int:
+    """Sets the active level of the origin input (0 or non-zero); returns 0 or -1."""
+    return cast("int", _call('set_org_logic', axis, logic))
+
+
+def set_alm_logic(axis: int, logic: int) -> int:
+    """Sets the active level of the alarm input on every axis of the axis's card; returns 0 or
+    -1."""
+    return cast("int", _call('set_alm_logic', axis, logic))
+
+
+def set_encoder_mode(axis: int, unused1: int, multiplication: int, unused2: int) -> int:
+    """Counts the encoder x4 (multiplication 4 or more) or x1; returns 0 or -1."""
+    return cast("int", _call('set_encoder_mode', axis, unused1, multiplication, unused2))
+
+
+def set_getpos_mode(axis: int, mode: int) -> int:
+    """Zeroes the position of an idle axis, then takes it from the encoder (mode non-zero) or
+    the pulses; returns 0 or -1."""
+    return cast("int", _call('set_getpos_mode', axis, mode))
+
+
+def enable_io_pos(card: int, flag: int) -> int:
+    """Switches a card's io_pos function on (flag non-zero) or off; returns 0 or -1."""
+    return cast("int", _call('enable_io_pos', card, flag))
+
+
+def set_backlash(axis: int, amount: int) -> int:
+    """Sets the backlash compensation of an axis in pulses; returns 0 or -1."""
+    return cast("int", _call('set_backlash', axis, amount))
+
+
+def start_backlash(axis: int) -> int:
+    """Arms the backlash compensation: the next point move is compensated, later ones on
+    reversal; returns 0 or -1."""
+    return cast("int", _call('start_backlash', axis))
+
+
+def end_backlash(axis: int) -> int:
+    """Ends the backlash compensation; returns 0 or -1."""
+    return cast("int", _call('end_backlash', axis))
+
+
+def set_abs_pos(axis: int, position: int) -> int:
+    """Sets the absolute position of an idle axis; returns 0 or -1."""
+    return cast("int", _call('set_abs_pos', axis, position))
+
+
+def reset_pos(axis: int) -> int:
+    """Zeroes the position of an idle axis; returns 0 or -1."""
+    return cast("int", _call('reset_pos', axis))
+
+
+def reset_enc_pos(axis: int) -> int:
+    """Zeroes the encoder count of an axis, moving or not; returns 0 or -1."""
+    return cast("int", _call('reset_enc_pos', axis))
+
+
+def get_abs_pos(axis: int) -> Tuple[int, int]:
+    """Writes the absolute position; returns 0, or -1 with 0 written.
+
+    Returns (result, position)."""
+    return cast("Tuple[int, int]", _call('get_abs_pos', axis))
+
+
+def get_rel_pos(axis: int) -> Tuple[int, int]:
+    """Writes the position relative to the start of the current move; returns 0, or -1 with 0
+    written.
+
+    Returns (result, position)."""
+    return cast("Tuple[int, int]", _call('get_rel_pos', axis))
+
+
+def get_encoder(axis: int) -> Tuple[int, int]:
+    """Writes the encoder count; returns 0, or -1 with 0 written.
+
+    Returns (result, count)."""
+    return cast("Tuple[int, int]", _call('get_encoder', axis))
+
+
+def get_cur_dir(axis: int) -> int:
+    """Returns the current direction as the driver reports it, or -2."""
+    return cast("int", _call('get_cur_dir', axis))
+
+
+def check_status(axis: int) -> int:
+    """Returns the axis status word, or -1."""
+    return cast("int", _call('check_status', axis))
+
+
+def check_done(axis: int) -> int:
+    """Returns 1 while the axis moves, 0 when it is idle, -1 on failure."""
+    return cast("int", _call('check_done', axis))
+
+
+def check_limit(axis: int) -> int:
+    """Returns 2 both limits, 1 positive limit, -1 negative limit, 0 none; -3 on failure."""
+    return cast("int", _call('check_limit', axis))
+
+
+def check_home(axis: int) -> int:
+    """Returns 1 when the origin input is active, else 0; -3 on failure."""
+    return cast("int", _call('check_home', axis))
+
+
+def check_SD(axis: int) -> int:
+    """Returns 1 when the slow-down input is active, else 0; -3 on failure."""
+    return cast("int", _call('check_SD', axis))
+
+
+def check_alarm(axis: int) -> int:
+    """Returns 1 when the alarm input is active, else 0; -3 on failure."""
+    return cast("int", _call('check_alarm', axis))
+
+
+def get_cmd_counter() -> int:
+    """Returns the number of motion commands handed to the driver."""
+    return cast("int", _call('get_cmd_counter'))
+
+
+def set_cmd_counter(value: int) -> int:
+    """Sets the motion command counter; returns 0."""
+    return cast("int", _call('set_cmd_counter', value))
+
+
+def reset_cmd_counter() -> int:
+    """Clears the motion command counter; returns 0."""
+    return cast("int", _call('reset_cmd_counter'))
+
+
+def checkin_byte(card: int) -> int:
+    """Returns a card's 16 general inputs in bits 0..15 (1 = active), or -1."""
+    return cast("int", _call('checkin_byte', card))
+
+
+def checkin_bit(card: int, input: int) -> int:
+    """Returns general input 1..16 of a card as 1 or 0, or -1."""
+    return cast("int", _call('checkin_bit', card, input))
+
+
+def outport_byte(card: int, value: int) -> int:
+    """Writes a card's 16 general outputs (0..0xFFFF); returns 0 or -1."""
+    return cast("int", _call('outport_byte', card, value))
+
+
+def outport_bit(card: int, output: int, state: int) -> int:
+    """Sets general output 1..16 of a card on (state non-zero) or off; returns 0 or -1."""
+    return cast("int", _call('outport_bit', card, output, state))
+
+
+def check_SFR(card: int) -> int:
+    """Returns a card's dedicated-input word (bits 0..30), or -1."""
+    return cast("int", _call('check_SFR', card))
+
+
+def set_io_pos(axis: int, first: int, second: int) -> int:
+    """Stores the two io_pos values that every later motion block of the axis carries; returns
+    0 or -1."""
+    return cast("int", _call('set_io_pos', axis, first, second))
