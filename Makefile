@@ -3,7 +3,8 @@ JOBS ?= $(shell nproc)
 CMAKE ?= cmake
 CTEST ?= ctest
 
-.PHONY: all deps build test test-asan test-tsan clean demo demo-zh screenshots bench sim
+.PHONY: all deps build test test-asan test-tsan clean demo demo-zh screenshots bench sim \
+        deps-windows windows test-windows
 
 all: build
 
@@ -29,6 +30,23 @@ test-tsan: deps build/tsan/CMakeCache.txt
 
 clean:
 	rm -rf build
+
+# Windows: vexa36.dll for x64 and x86 with their import libraries, cross-built
+# with mingw-w64 (build/windows-x64/vexa36, build/windows-x86/vexa36);
+# test-windows also runs their tests under Wine. 32-bit programs run only where
+# the machine executes 32-bit code; elsewhere ctest shows them as skipped.
+WINDOWS_PRESETS = windows-x64 windows-x86
+deps-windows:
+	@scripts/install-deps.sh windows
+
+windows: deps-windows $(WINDOWS_PRESETS:%=build/%/CMakeCache.txt)
+	@for preset in $(WINDOWS_PRESETS); do \
+	  $(CMAKE) --build --preset $$preset -j $(JOBS) --target vexa36 || exit 1; done
+
+test-windows: deps-windows $(WINDOWS_PRESETS:%=build/%/CMakeCache.txt)
+	@for preset in $(WINDOWS_PRESETS); do \
+	  $(CMAKE) --build --preset $$preset -j $(JOBS) || exit 1; \
+	  $(CTEST) --preset $$preset -j $(JOBS) || exit 1; done
 
 # The demo program on two simulated cards with loopback wiring, unless the
 # caller chose a device with VEXA36_DEVICE.

@@ -60,17 +60,17 @@ HEADER = c_header.FUNCTIONS_HEADER.read_text()
 
 # Changes of the header that the check must report, with the name it must name.
 HEADER_CHANGES = [
-    ("a double parameter becomes int", "int set_maxspeed(int axis, double speed)",
-     "int set_maxspeed(int axis, int speed)", "set_maxspeed"),
-    ("an out-parameter becomes a value", "int get_abs_pos(int axis, int* position)",
-     "int get_abs_pos(int axis, int position)", "get_abs_pos"),
-    ("an int pointer becomes a double pointer", "int get_profile(int axis, double* low_speed",
-     "int get_profile(int axis, int* low_speed", "get_profile"),
-    ("the result type changes", "double get_rate(int axis)", "int get_rate(int axis)", "get_rate"),
-    ("a parameter is added", "int reset_pos(int axis)", "int reset_pos(int axis, int flag)", "reset_pos"),
-    ("a function is renamed", "int reset_err(void)", "int clear_err(void)", "reset_err"),
-    ("a function is added", "VEXA36_API int reset_err(void);",
-     "VEXA36_API int reset_err(void);\nVEXA36_API int reset_all(void);", "reset_all"),
+    ("a double parameter becomes int", "int VEXA36_CALL set_maxspeed(int axis, double speed)",
+     "int VEXA36_CALL set_maxspeed(int axis, int speed)", "set_maxspeed"),
+    ("an out-parameter becomes a value", "int VEXA36_CALL get_abs_pos(int axis, int* position)",
+     "int VEXA36_CALL get_abs_pos(int axis, int position)", "get_abs_pos"),
+    ("an int pointer becomes a double pointer", "int VEXA36_CALL get_profile(int axis, double* low_speed",
+     "int VEXA36_CALL get_profile(int axis, int* low_speed", "get_profile"),
+    ("the result type changes", "double VEXA36_CALL get_rate(int axis)", "int VEXA36_CALL get_rate(int axis)", "get_rate"),
+    ("a parameter is added", "int VEXA36_CALL reset_pos(int axis)", "int VEXA36_CALL reset_pos(int axis, int flag)", "reset_pos"),
+    ("a function is renamed", "int VEXA36_CALL reset_err(void)", "int VEXA36_CALL clear_err(void)", "reset_err"),
+    ("a function is added", "VEXA36_API int VEXA36_CALL reset_err(void);",
+     "VEXA36_API int VEXA36_CALL reset_err(void);\nVEXA36_API int VEXA36_CALL reset_all(void);", "reset_all"),
 ]
 
 
@@ -84,7 +84,7 @@ def test_a_changed_declaration_is_reported(old: str, new: str, name: str) -> Non
 
 def test_an_unknown_type_in_the_header_stops_the_check() -> None:
     with pytest.raises(c_header.HeaderFormatError, match="long"):
-        reference_declarations(HEADER.replace("int set_ramp_flag(int flag)", "int set_ramp_flag(long flag)"))
+        reference_declarations(HEADER.replace("int VEXA36_CALL set_ramp_flag(int flag)", "int VEXA36_CALL set_ramp_flag(long flag)"))
 
 
 def test_raw_functions_take_the_inputs_of_their_declarations() -> None:

@@ -58,7 +58,7 @@ class CError:
 
 _API = "VEXA36_API"
 _DECLARATION = re.compile(
-    r"^(?P<result>[A-Za-z_][A-Za-z0-9_]*\s*\**)\s*(?P<name>[A-Za-z_][A-Za-z0-9_]*)\s*"
+    r"^(?P<result>[A-Za-z_][A-Za-z0-9_]*\s*\**)\s*(?:VEXA36_CALL\s+)?(?P<name>[A-Za-z_][A-Za-z0-9_]*)\s*"
     r"\((?P<params>[^()]*)\)\s*;$"
 )
 _PARAMETER = re.compile(r"^(?P<type>[A-Za-z_][A-Za-z0-9_]*\s*\**)\s*(?P<name>[A-Za-z_][A-Za-z0-9_]*)$")
