@@ -8,6 +8,9 @@ packages=(
   # The fuzz targets: clang with its libFuzzer runtime.
   clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The command-line tool: its argument parser and JSON output, and pytest
+  # for its tests.
+  libcli11-dev nlohmann-json3-dev python3-pytest
   # The demo program: Qt 6 Widgets, its translation tools and Qt Test, a CJK
   # font for the Chinese build, and a virtual display for machines without one.
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6
