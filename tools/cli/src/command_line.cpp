@@ -39,20 +39,43 @@ CommandLine::CommandLine()
       registry_(*app_, json_) {
   app_->footer(kFooter);
   app_->add_flag("--json", json_, kJsonHelp);
-  app_->require_subcommand(1);
+  // One command a line: a later command's name is an argument of the first
+  // (`run status 'stop 1'`).
+  app_->require_subcommand(0, 1);
   add_query_commands(registry_);
   add_motion_commands(registry_);
   add_io_commands(registry_);
   add_record_command(registry_);
   add_run_command(registry_);
+  // Only the root keeps what it does not know (set after the subcommands,
+  // which would inherit it): an unknown command is named in the complaint.
+  app_->allow_extras();
 }
 
 void CommandLine::parse(int argc, char** argv) {
   app_->parse(argc, argv);
+  require_command();
 }
 
 void CommandLine::parse(const std::string& line) {
   app_->parse(line, false);
+  require_command();
+}
+
+void CommandLine::require_command() const {
+  const std::vector<std::string> extras = app_->remaining();
+  if (!extras.empty() && app_->get_subcommands().empty()) {
+    throw CLI::ParseError("unknown command '" + extras.front() + "' (--help lists them)",
+                          CLI::ExitCodes::ExtrasError);
+  }
+  if (!extras.empty()) {
+    throw CLI::ParseError("unexpected argument '" + extras.front() + "'",
+                          CLI::ExitCodes::ExtrasError);
+  }
+  if (app_->get_subcommands().empty()) {
+    throw CLI::ParseError("a command is required (--help lists them)",
+                          CLI::ExitCodes::RequiredError);
+  }
 }
 
 const Registry::Entry& CommandLine::chosen_entry() const {

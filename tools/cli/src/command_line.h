@@ -70,6 +70,7 @@ class CommandLine {
 
  private:
   const Registry::Entry& chosen_entry() const;
+  void require_command() const;
 
   std::unique_ptr<CLI::App> app_;
   bool json_ = false;

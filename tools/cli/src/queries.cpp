@@ -242,8 +242,8 @@ void add_query_commands(Registry& registry) {
            run_errors, print_errors)
       ->footer(
           "The library keeps one log per process: this shows what this process recorded, which "
-          "is mostly what start-up left. Within `run`, it shows the errors of the steps before "
-          "it. When start-up fails, the log is still listed (and the exit status is 1).");
+          "is mostly what start-up left. When start-up fails, the log is still listed (and the "
+          "exit status is 1).");
 }
 
 }  // namespace vexa36cli
