@@ -10,20 +10,23 @@
 namespace vexa36cli {
 namespace {
 
+std::invalid_argument not_a_number(std::string_view text) {
+  return std::invalid_argument("'" + std::string(text) + "' is not a whole number");
+}
+
 long long parse_integer(std::string_view text, int base) {
   long long value = 0;
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value, base);
-  if (text.empty() || ec != std::errc() || ptr != end) {
-    throw std::invalid_argument("'" + std::string(text) + "' is not a whole number");
-  }
+  if (text.empty() || ec != std::errc() || ptr != end) throw not_a_number(text);
   return value;
 }
 
 int parse_int(std::string_view text) {
-  // from_chars takes no leading '+'; distances may have one.
-  if (text.starts_with('+')) text.remove_prefix(1);
-  const long long value = parse_integer(text, 10);
+  // from_chars takes no leading '+'; distances may have one (but one sign only).
+  const std::string_view digits = text.starts_with('+') ? text.substr(1) : text;
+  if (digits.size() < text.size() && digits.starts_with('-')) throw not_a_number(text);
+  const long long value = parse_integer(digits, 10);
   if (value < INT_MIN || value > INT_MAX) {
     throw std::invalid_argument("'" + std::string(text) + "' is out of range");
   }
@@ -93,6 +96,7 @@ int parse_register_number(std::string_view text) {
   std::string_view digits = negative ? text.substr(1) : text;
   const bool is_hex = digits.starts_with("0x") || digits.starts_with("0X");
   if (is_hex) digits.remove_prefix(2);
+  if (digits.starts_with('-')) throw not_a_number(text);
   long long value = parse_integer(digits, is_hex ? 16 : 10);
   if (negative) value = -value;
   if (value < INT_MIN || value > static_cast<long long>(UINT32_MAX)) {

@@ -205,7 +205,7 @@ void add_status_command(Registry& registry) {
 // The log keeps the newest ten records.
 constexpr int kLogRecords = 10;
 
-Outcome run_errors(Session&) {
+Outcome run_errors(Session& session) {
   nlohmann::ordered_json entries = nlohmann::ordered_json::array();
   for (int n = 1; n <= kLogRecords; ++n) {
     int code = 0;
@@ -214,7 +214,7 @@ Outcome run_errors(Session&) {
     entry["n"] = n;
     entries.push_back(entry);
   }
-  return {{{"errors", entries}}};
+  return {{{"startup_passed", session.startup().passed()}, {"errors", entries}}};
 }
 
 void print_errors(const nlohmann::ordered_json& doc, std::ostream& out) {

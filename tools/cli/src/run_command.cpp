@@ -10,6 +10,7 @@
 
 #include "command_line.h"
 #include "failure.h"
+#include "terminal.h"
 
 namespace vexa36cli {
 namespace {
@@ -48,6 +49,8 @@ Outcome run_steps(Session& session, const RunArgs& args) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!session.json()) std::cout << "> " << lines[i] << '\n';
     try {
+      // Ctrl-C between steps ends the run; within a wait, the wait handles it.
+      if (interrupt_requested()) throw interrupted("interrupted before '" + lines[i] + "'");
       steps.push_back(run_parsed(session, *parsed[i]));
     } catch (Failure& failure) {
       // The steps done so far belong to the report.

@@ -15,6 +15,10 @@ import pytest
 DEVICES = {
     "sim": "sim:cards=2,loopback=1",
 }
+# VEXA36_CLI_DEVICES="name=device;name=device" replaces the table, to try a
+# device before it has a row (the machines need two cards with loopback).
+if os.environ.get("VEXA36_CLI_DEVICES"):
+    DEVICES = dict(row.split("=", 1) for row in os.environ["VEXA36_CLI_DEVICES"].split(";"))
 
 TOOL = os.environ.get("VEXA36_CLI", "vexa36")
 
