@@ -12,8 +12,9 @@ packages=(
   # The fuzz targets: clang with its libFuzzer runtime.
   clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  # The shared simulated machine (vexa36-simd) parses its command line with CLI11.
-  libcli11-dev
+  # The shared simulated machine (vexa36-simd) and the command-line tool parse
+  # their command lines with CLI11; the tool writes JSON with nlohmann-json.
+  libcli11-dev nlohmann-json3-dev
   # The demo program: Qt 6 Widgets, its translation tools and Qt Test, a CJK
   # font for the Chinese build, and a virtual display for machines without one.
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6

@@ -1,0 +1,94 @@
+// The tool's command line: every subcommand with its options (CLI11), and
+// running the chosen one. The same parser serves the process's arguments and
+// the subcommand lines that `run` and `record --during` execute in process.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "session.h"
+
+namespace vexa36cli {
+
+// What a command gives back: its JSON document, and whether it has printed
+// its text itself (status --watch does, as it goes).
+struct Outcome {
+  nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+  bool printed = false;
+};
+
+using Runner = std::function<Outcome(Session&)>;
+using Printer = std::function<void(const nlohmann::ordered_json&, std::ostream&)>;
+
+// Where the commands add themselves.
+class Registry {
+ public:
+  explicit Registry(CLI::App& root, bool& json) : root_(root), json_(json) {}
+  // A command under `parent` (the root when null), with --json.
+  CLI::App* add(const std::string& name, const std::string& description, Runner run, Printer print,
+                CLI::App* parent = nullptr);
+  // A group of commands (reg read|write), itself not runnable.
+  CLI::App* add_group(const std::string& name, const std::string& description);
+
+  struct Entry {
+    std::string path;  // "status", "reg read"
+    CLI::App* app;
+    Runner run;
+    Printer print;
+  };
+  const std::vector<Entry>& entries() const { return entries_; }
+
+ private:
+  CLI::App& root_;
+  bool& json_;
+  std::vector<Entry> entries_;
+};
+
+class CommandLine {
+ public:
+  CommandLine();
+  CommandLine(const CommandLine&) = delete;
+  CommandLine& operator=(const CommandLine&) = delete;
+
+  CLI::App& app() { return *app_; }
+  // Throw CLI::ParseError, for the caller to report.
+  void parse(int argc, char** argv);
+  void parse(const std::string& line);
+
+  bool json() const { return json_; }
+  // The chosen command's path ("reg read").
+  const std::string& chosen() const { return chosen_entry().path; }
+  // Runs the chosen command and prints its text, or its JSON document when
+  // it is the outermost command; the document carries "command", "ok" and
+  // "warnings".
+  nlohmann::ordered_json run(Session& session) const;
+
+ private:
+  const Registry::Entry& chosen_entry() const;
+  void require_command() const;
+
+  std::unique_ptr<CLI::App> app_;
+  bool json_ = false;
+  Registry registry_;
+};
+
+// A subcommand line for `run` or `record --during`, parsed before anything
+// runs so that a mistake in it moves nothing. Lines that would nest without
+// end (`run` inside a line, `record` inside `record`) are refused.
+std::unique_ptr<CommandLine> parse_line(const std::string& line, const std::string& within);
+// Runs a parsed line in this process, in the session's output format.
+nlohmann::ordered_json run_parsed(Session& session, const CommandLine& command_line);
+
+// Adds the commands of each area; defined beside their code.
+void add_query_commands(Registry& registry);
+void add_motion_commands(Registry& registry);
+void add_io_commands(Registry& registry);
+void add_record_command(Registry& registry);
+void add_run_command(Registry& registry);
+
+}  // namespace vexa36cli

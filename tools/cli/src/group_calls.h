@@ -1,0 +1,44 @@
+// The library's families of calls for one to four axes (con_pmove ..
+// con_pmove4, sudden_stop .. sudden_stop4), called with the form that fits
+// the number of axes.
+#pragma once
+
+#include <span>
+
+namespace vexa36cli {
+
+// Calls that take the axes only.
+struct AxisCalls {
+  const char* name;  // the one-axis form's name; the others add 2, 3 or 4
+  int (*one)(int);
+  int (*two)(int, int);
+  int (*three)(int, int, int);
+  int (*four)(int, int, int, int);
+};
+
+// Calls that take (axis, value) pairs: distances or directions.
+struct PairCalls {
+  const char* name;
+  int (*one)(int, int);  // null for lines, which have two axes at least
+  int (*two)(int, int, int, int);
+  int (*three)(int, int, int, int, int, int);
+  int (*four)(int, int, int, int, int, int, int, int);
+};
+
+extern const AxisCalls kSuddenStops;
+extern const AxisCalls kDecelStops;
+extern const PairCalls kConPointMoves;
+extern const PairCalls kFastPointMoves;
+extern const PairCalls kConVelocityMoves;
+extern const PairCalls kFastVelocityMoves;
+extern const PairCalls kConHomingMoves;
+extern const PairCalls kFastHomingMoves;
+extern const PairCalls kConLines;
+extern const PairCalls kFastLines;
+
+// 1..4 axes; a failure names the call. Stops fail on any result but 0,
+// moves on a negative one.
+void call_group(const AxisCalls& calls, std::span<const int> axes);
+void call_group(const PairCalls& calls, std::span<const int> axes, std::span<const int> values);
+
+}  // namespace vexa36cli

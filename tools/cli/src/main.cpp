@@ -1,0 +1,108 @@
+// vexa36: the command-line tool. Parses the arguments (bad ones exit 2
+// before the library is touched), starts the cards as an application does,
+// runs the command and reports a failure in one line.
+#include <iostream>
+#include <string>
+
+#include "command_line.h"
+#include "device.h"
+#include "failure.h"
+#include "library_call.h"
+#include "terminal.h"
+#include "text.h"
+#include "vexa36.h"
+
+namespace vexa36cli {
+namespace {
+
+// -1 when the arguments are good; otherwise the exit status, after CLI11
+// printed the help or the complaint.
+int parse_arguments(CommandLine& command_line, int argc, char** argv) {
+  try {
+    command_line.parse(argc, argv);
+    return -1;
+  } catch (const CLI::ParseError& e) {
+    const int status = command_line.app().exit(e);
+    return status == 0 ? kExitOk : kExitUsage;
+  }
+}
+
+// auto_set() counts the cards, init_board() programs them.
+Startup start_library() {
+  Startup startup;
+  startup.auto_set = auto_set();
+  if (startup.auto_set > 0) startup.init_board = init_board();
+  return startup;
+}
+
+Failure startup_failure(const Startup& startup) {
+  const bool counting = startup.auto_set <= 0;
+  const Failure call = call_failure(counting ? "auto_set()" : "init_board()",
+                                    counting ? startup.auto_set : startup.init_board);
+  const Device device = current_device();
+  nlohmann::ordered_json detail = call.detail();
+  detail["device"] = device_json(device);
+  return Failure("cannot start the cards of " + device.name + ": " + call.what(), detail);
+}
+
+void report(const Failure& failure, const std::string& command, Session* session, bool json) {
+  std::cerr << "vexa36: " << failure.what() << '\n';
+  if (!json) return;
+  nlohmann::ordered_json error = failure.detail();
+  error["message"] = failure.what();
+  nlohmann::ordered_json doc = {{"command", command}, {"ok", false}, {"error", error}};
+  doc["warnings"] = session ? session->take_warnings_since(0) : nlohmann::ordered_json::array();
+  std::cout << doc.dump(2) << '\n';
+}
+
+// The library stops every axis when the process ends: a move left running
+// ends there, which the user should hear about.
+void warn_of_moving_axes(Session& session) {
+  std::vector<int> moving;
+  for (const int axis : session.started_axes()) {
+    if (check_done(axis) == 1) moving.push_back(axis);
+  }
+  if (moving.empty()) return;
+  std::cerr << "vexa36: warning: axis " << join(moving)
+            << " still moving: the library stops every axis as vexa36 ends (use --wait, or "
+               "`vexa36 run` for several steps)\n";
+}
+
+int run(CommandLine& command_line) {
+  catch_interrupts();
+  const Startup startup = start_library();
+  const bool json = command_line.json();
+  // `errors` lists the log even when start-up failed: that is when it helps.
+  const bool lists_log = command_line.chosen() == "errors";
+  int status = kExitOk;
+  if (!startup.passed()) {
+    report(startup_failure(startup), command_line.chosen(), nullptr, json && !lists_log);
+    if (!lists_log) return kExitFailure;
+    status = kExitFailure;
+  }
+  Session session(json, startup, get_max_axe(), get_board_num());
+  try {
+    command_line.run(session);
+  } catch (const Failure& failure) {
+    report(failure, command_line.chosen(), &session, json);
+    status = failure.exit_status();
+  }
+  warn_of_moving_axes(session);
+  return status;
+}
+
+}  // namespace
+}  // namespace vexa36cli
+
+int main(int argc, char** argv) {
+  vexa36cli::CommandLine command_line;
+  if (const int status = vexa36cli::parse_arguments(command_line, argc, argv); status >= 0) {
+    return status;
+  }
+  try {
+    return vexa36cli::run(command_line);
+  } catch (const std::exception& e) {
+    std::cerr << "vexa36: " << e.what() << '\n';
+    return vexa36cli::kExitFailure;
+  }
+}

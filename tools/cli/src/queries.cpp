@@ -1,0 +1,249 @@
+// info, status and errors.
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "arguments.h"
+#include "command_line.h"
+#include "device.h"
+#include "failure.h"
+#include "library_call.h"
+#include "terminal.h"
+#include "text.h"
+#include "vexa36.h"
+
+namespace vexa36cli {
+namespace {
+
+// Axis n of a card is system axis (card - 1) * 4 + n.
+constexpr int kAxesPerCard = 4;
+
+std::string version_text(int major, int minor, int build) {
+  return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(build);
+}
+
+nlohmann::ordered_json card_json(int card) {
+  int type = 0, major = 0, minor = 0, build = 0;
+  checked("get_card_ver", get_card_ver, card, &type, &major, &minor, &build);
+  const int axes = checked("get_axe", get_axe, card);
+  const int first = (card - 1) * kAxesPerCard + 1;
+  return {{"card", card},
+          {"type", type},
+          {"firmware", version_text(major, minor, build)},
+          {"number", checked("check_IC", check_IC, card)},
+          {"axes", axes},
+          {"first_axis", first},
+          {"last_axis", first + axes - 1}};
+}
+
+Outcome run_info(Session& session) {
+  int major = 0, minor = 0, build = 0;
+  checked("get_sys_ver", get_sys_ver, &major, &minor, &build);
+  const std::string driver = version_text(major, minor, build);
+  checked("get_lib_ver", get_lib_ver, &major, &minor, &build);
+  nlohmann::ordered_json doc = {{"device", device_json(current_device())},
+                                {"driver_version", driver},
+                                {"library_version", version_text(major, minor, build)},
+                                {"startup",
+                                 {{"auto_set", session.startup().auto_set},
+                                  {"init_board", session.startup().init_board},
+                                  {"passed", session.startup().passed()}}},
+                                {"axis_count", session.axis_count()},
+                                {"card_count", session.card_count()},
+                                {"cards", nlohmann::ordered_json::array()}};
+  for (int card = 1; card <= session.card_count(); ++card) doc["cards"].push_back(card_json(card));
+  return {doc};
+}
+
+void print_info(const nlohmann::ordered_json& doc, std::ostream& out) {
+  const auto& device = doc["device"];
+  const auto& startup = doc["startup"];
+  std::vector<std::vector<std::string>> rows = {
+      {"device",
+       device["name"].get<std::string>() + " (" + device["kind"].get<std::string>() + ")"},
+      {"driver", doc["driver_version"].get<std::string>()},
+      {"library", doc["library_version"].get<std::string>()},
+      {"start-up", std::string(startup["passed"].get<bool>() ? "passed" : "failed") +
+                       ": auto_set() = " + std::to_string(startup["auto_set"].get<int>()) +
+                       " axes, init_board() = " + std::to_string(startup["init_board"].get<int>()) +
+                       " cards"}};
+  for (const auto& c : doc["cards"]) {
+    rows.push_back({"card " + std::to_string(c["card"].get<int>()),
+                    "type " + std::to_string(c["type"].get<int>()) + ", firmware " +
+                        c["firmware"].get<std::string>() + ", number " +
+                        std::to_string(c["number"].get<int>()) + ", axes " +
+                        std::to_string(c["first_axis"].get<int>()) + "-" +
+                        std::to_string(c["last_axis"].get<int>())});
+  }
+  out << table(rows);
+}
+
+// ---- status ----
+
+const char* limit_name(int limit) {
+  switch (limit) {
+    case 2:
+      return "both";
+    case 1:
+      return "+";
+    case -1:
+      return "-";
+    default:
+      return "none";
+  }
+}
+
+nlohmann::ordered_json axis_status(int axis) {
+  int position = 0, encoder = 0;
+  checked("get_abs_pos", get_abs_pos, axis, &position);
+  checked("get_encoder", get_encoder, axis, &encoder);
+  constexpr int kDirectionFailure = -2, kInputFailure = -3;
+  return {
+      {"axis", axis},
+      {"position", position},
+      {"encoder", encoder},
+      {"speed", checked("get_rate", get_rate, axis)},
+      {"busy", checked("check_done", check_done, axis) == 1},
+      {"direction",
+       checked_unless(kDirectionFailure, "get_cur_dir", get_cur_dir, axis) > 0 ? "+" : "-"},
+      {"limit", limit_name(checked_unless(kInputFailure, "check_limit", check_limit, axis))},
+      {"origin", checked("check_home", check_home, axis) == 1},
+      {"slow_down", checked("check_SD", check_SD, axis) == 1},
+      {"alarm", checked("check_alarm", check_alarm, axis) == 1},
+      {"status", checked("check_status", check_status, axis)},
+  };
+}
+
+nlohmann::ordered_json status_json(const std::vector<int>& axes) {
+  nlohmann::ordered_json doc = {{"axes", nlohmann::ordered_json::array()}};
+  for (const int axis : axes) doc["axes"].push_back(axis_status(axis));
+  return doc;
+}
+
+std::string on_off(const nlohmann::ordered_json& flag) {
+  return flag.get<bool>() ? "on" : "off";
+}
+
+std::string status_text(const nlohmann::ordered_json& doc) {
+  std::vector<std::vector<std::string>> rows = {{"axis", "position", "encoder", "speed", "busy",
+                                                 "dir", "limit", "origin", "slow-down", "alarm"}};
+  for (const auto& a : doc["axes"]) {
+    rows.push_back({std::to_string(a["axis"].get<int>()), std::to_string(a["position"].get<int>()),
+                    std::to_string(a["encoder"].get<int>()),
+                    number_text(a["speed"].get<double>(), 1), a["busy"].get<bool>() ? "yes" : "no",
+                    a["direction"].get<std::string>(), a["limit"].get<std::string>(),
+                    on_off(a["origin"]), on_off(a["slow_down"]), on_off(a["alarm"])});
+  }
+  return table(rows);
+}
+
+void print_status(const nlohmann::ordered_json& doc, std::ostream& out) {
+  out << status_text(doc);
+}
+
+struct StatusArgs {
+  std::string axes = "all";
+  bool watch = false;
+  int period_ms = 200;
+};
+
+// Redraws the table in place on a terminal (ANSI: cursor up, clear line);
+// elsewhere prints one table (or one JSON line) per refresh. Ctrl-C ends it.
+void draw_frame(const nlohmann::ordered_json& doc, bool json, int& lines_drawn) {
+  if (json) {
+    std::cout << doc.dump() << '\n' << std::flush;
+    return;
+  }
+  const bool terminal = stdout_is_terminal();
+  if (terminal && lines_drawn > 0) std::cout << "\x1b[" << lines_drawn << "F";
+  std::istringstream text(status_text(doc));
+  lines_drawn = 0;
+  for (std::string line; std::getline(text, line); ++lines_drawn) {
+    std::cout << line << (terminal ? "\x1b[K\n" : "\n");
+  }
+  if (!terminal) std::cout << '\n';
+  std::cout << std::flush;
+}
+
+Outcome watch(Session& session, const std::vector<int>& axes, int period_ms) {
+  if (session.depth() > 0) throw usage_error("status --watch runs on its own, not inside a line");
+  int lines_drawn = 0, refreshes = 0;
+  do {
+    draw_frame(status_json(axes), session.json(), lines_drawn);
+    ++refreshes;
+  } while (sleep_unless_interrupted(period_ms / 1000.0));
+  rearm_interrupts();  // Ctrl-C is how a watch ends
+  return {{{"refreshes", refreshes}}, true};
+}
+
+Outcome run_status(Session& session, const StatusArgs& args) {
+  const std::vector<int> axes = resolve_axes(args.axes, session.axis_count());
+  if (args.watch) return watch(session, axes, args.period_ms);
+  return {status_json(axes)};
+}
+
+void add_status_command(Registry& registry) {
+  auto args = std::make_shared<StatusArgs>();
+  CLI::App* command = registry.add(
+      "status", "Position, encoder, speed and inputs of axes",
+      [args](Session& s) { return run_status(s, *args); }, print_status);
+  command->add_option("AXES", args->axes, "Axes: 1, 1,3, 1-4 or all")
+      ->check(kAxisSelectionForm)
+      ->capture_default_str();
+  command->add_flag("--watch", args->watch,
+                    "Refresh the table in place until Ctrl-C (with --json: one JSON line a "
+                    "refresh)");
+  command->add_option("--period", args->period_ms, "Refresh period of --watch in ms")
+      ->check(CLI::Range(10, 60000))
+      ->capture_default_str();
+}
+
+// ---- errors ----
+
+// The log keeps the newest ten records.
+constexpr int kLogRecords = 10;
+
+Outcome run_errors(Session& session) {
+  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+  for (int n = 1; n <= kLogRecords; ++n) {
+    int code = 0;
+    if (get_err(n, &code) != 0 || code == 0) break;
+    nlohmann::ordered_json entry = error_code_json(code);
+    entry["n"] = n;
+    entries.push_back(entry);
+  }
+  return {{{"startup_passed", session.startup().passed()}, {"errors", entries}}};
+}
+
+void print_errors(const nlohmann::ordered_json& doc, std::ostream& out) {
+  if (doc["errors"].empty()) {
+    out << "the error log of this process is empty\n";
+    return;
+  }
+  std::vector<std::vector<std::string>> rows = {{"n", "code", "name", "meaning"}};
+  for (const auto& e : doc["errors"]) {
+    rows.push_back({std::to_string(e["n"].get<int>()), hex32(e["code"].get<int>()),
+                    e["name"].get<std::string>(), e["meaning"].get<std::string>()});
+  }
+  out << table(rows);
+}
+
+}  // namespace
+
+void add_query_commands(Registry& registry) {
+  registry.add("info", "Device, driver, library and card versions, cards and axes, start-up result",
+               run_info, print_info);
+  add_status_command(registry);
+  registry
+      .add("errors",
+           "The error log, newest first (get_err 1..10), with each code's name and meaning",
+           run_errors, print_errors)
+      ->footer(
+          "The library keeps one log per process: this shows what this process recorded, which "
+          "is mostly what start-up left. When start-up fails, the log is still listed (and the "
+          "exit status is 1).");
+}
+
+}  // namespace vexa36cli

@@ -1,0 +1,20 @@
+#include "session.h"
+
+#include <iostream>
+
+namespace vexa36cli {
+
+void Session::warn(const std::string& text, nlohmann::ordered_json detail) {
+  std::cerr << "vexa36: warning: " << text << '\n';
+  detail["message"] = text;
+  warnings_.push_back(std::move(detail));
+}
+
+nlohmann::ordered_json Session::take_warnings_since(std::size_t mark) {
+  nlohmann::ordered_json taken = nlohmann::ordered_json::array();
+  for (std::size_t i = mark; i < warnings_.size(); ++i) taken.push_back(std::move(warnings_[i]));
+  warnings_.erase(warnings_.begin() + static_cast<std::ptrdiff_t>(mark), warnings_.end());
+  return taken;
+}
+
+}  // namespace vexa36cli

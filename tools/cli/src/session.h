@@ -1,0 +1,58 @@
+// What the commands of one process share: the output format, the system's
+// size, the warnings of the running command and the axes the process moved.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vexa36cli {
+
+// The results of the start-up calls, auto_set() then init_board().
+struct Startup {
+  int auto_set = 0;    // axis count, or a failure
+  int init_board = 0;  // card count, or a failure
+  bool passed() const { return auto_set > 0 && init_board > 0; }
+};
+
+class Session {
+ public:
+  Session(bool json, Startup startup, int axis_count, int card_count)
+      : json_(json), startup_(startup), axis_count_(axis_count), card_count_(card_count) {}
+
+  bool json() const { return json_; }
+  const Startup& startup() const { return startup_; }
+  int axis_count() const { return axis_count_; }
+  int card_count() const { return card_count_; }
+
+  // How deep in `run` and `record --during` lines the running command is;
+  // only the outermost command prints a JSON document.
+  int depth() const { return depth_; }
+  void enter() { ++depth_; }
+  void leave() { --depth_; }
+
+  // A warning goes to stderr at once and into the command's --json document.
+  void warn(const std::string& text,
+            nlohmann::ordered_json detail = nlohmann::ordered_json::object());
+  // Warnings nest with the commands that `run` and `record` execute: each
+  // command takes the ones given since its start, and a failure's report
+  // takes every one still held.
+  std::size_t warning_mark() const { return warnings_.size(); }
+  nlohmann::ordered_json take_warnings_since(std::size_t mark);
+
+  void note_started(std::span<const int> axes) { started_.insert(axes.begin(), axes.end()); }
+  std::vector<int> started_axes() const { return {started_.begin(), started_.end()}; }
+
+ private:
+  bool json_;
+  Startup startup_;
+  int depth_ = 0;
+  int axis_count_;
+  int card_count_;
+  nlohmann::ordered_json warnings_ = nlohmann::ordered_json::array();
+  std::set<int> started_;
+};
+
+}  // namespace vexa36cli

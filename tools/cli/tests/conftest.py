@@ -1,0 +1,71 @@
+"""Runs the vexa36 tool for the tests, against each device of DEVICES."""
+
+import json
+import os
+import subprocess
+import time
+from dataclasses import dataclass
+
+import pytest
+
+# The devices the tests run against, one VEXA36_DEVICE string a row. A `sim`
+# device is a fresh private machine in every invocation; a machine shared
+# between invocations keeps its positions, so the tests compare positions
+# with where a move started rather than with 0.
+DEVICES = {
+    "sim": "sim:cards=2,loopback=1",
+}
+# VEXA36_CLI_DEVICES="name=device;name=device" replaces the table, to try a
+# device before it has a row (the machines need two cards with loopback).
+if os.environ.get("VEXA36_CLI_DEVICES"):
+    DEVICES = dict(row.split("=", 1) for row in os.environ["VEXA36_CLI_DEVICES"].split(";"))
+
+TOOL = os.environ.get("VEXA36_CLI", "vexa36")
+
+
+@dataclass
+class Run:
+    returncode: int
+    stdout: str
+    stderr: str
+    seconds: float
+
+    @property
+    def doc(self):
+        """The JSON document on stdout."""
+        return json.loads(self.stdout)
+
+
+def run_tool(device, *args, timeout=60):
+    env = dict(os.environ)
+    env.pop("VEXA36_TRACE", None)
+    env["VEXA36_DEVICE"] = device
+    start = time.monotonic()
+    done = subprocess.run([TOOL, *args], env=env, capture_output=True, text=True,
+                          timeout=timeout, check=False)
+    return Run(done.returncode, done.stdout, done.stderr, time.monotonic() - start)
+
+
+@pytest.fixture(params=sorted(DEVICES))
+def device(request):
+    return DEVICES[request.param]
+
+
+@pytest.fixture
+def vexa36(device):
+    """vexa36(*args) runs the tool on the device under test."""
+    return lambda *args, timeout=60: run_tool(device, *args, timeout=timeout)
+
+
+@pytest.fixture
+def ok(vexa36):
+    """ok(*args) runs the tool with --json and returns its document, asserting success."""
+
+    def run(*args, timeout=60):
+        result = vexa36(*args, "--json", timeout=timeout)
+        assert result.returncode == 0, result.stderr
+        doc = result.doc
+        assert doc["ok"] is True
+        return doc
+
+    return run
