@@ -12,6 +12,9 @@ packages=(
   # font for the Chinese build, and a virtual display for machines without one.
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6
   qt6-translations-l10n fonts-noto-cjk xvfb xauth
+  # The scope (tools/scope): Qt Charts for its plots, which need Qt's OpenGL
+  # development files, and Qt SVG for the SVG export.
+  qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
 )
 
 missing=()

@@ -1,0 +1,81 @@
+#include "recording.h"
+
+#include <algorithm>
+#include <map>
+
+namespace vexa36scope {
+
+void Recording::clear() {
+  samples_.clear();
+  dropped_ = false;
+  info = {};
+}
+
+void Recording::append(const Sample& sample) {
+  Sample kept = sample;
+  if (!samples_.empty()) kept.timeMs = std::max(kept.timeMs, samples_.back().timeMs);
+  samples_.push_back(kept);
+  if (samples_.size() > capacity_) {
+    samples_.pop_front();
+    dropped_ = true;
+  }
+}
+
+void Recording::append(const QList<Sample>& samples) {
+  for (const Sample& sample : samples) append(sample);
+}
+
+QList<int> Recording::axes() const {
+  QList<int> found;
+  for (const Sample& sample : samples_) {
+    if (!found.contains(sample.axis)) found << sample.axis;
+    // Every axis has a sample at each time, so the first times name them all;
+    // a file may add one later, which the full scan still finds.
+    if (found.size() == kHighestAxis) break;
+  }
+  return found;
+}
+
+ShownData shownData(const Recording& recording, const QList<int>& axes, qint64 windowMs,
+                    qint64 endMs) {
+  ShownData shown;
+  const qint64 first = recording.firstMs();
+  if (windowMs <= 0) {
+    shown.fromMs = first;
+    shown.toMs = std::max(endMs, first);
+  } else if (endMs - first <= windowMs) {
+    shown.fromMs = first;
+    shown.toMs = first + windowMs;
+  } else {
+    shown.fromMs = endMs - windowMs;
+    shown.toMs = endMs;
+  }
+  const auto& samples = recording.samples();
+  auto from =
+      std::lower_bound(samples.begin(), samples.end(), shown.fromMs,
+                       [](const Sample& sample, qint64 time) { return sample.timeMs < time; });
+  for (auto it = from; it != samples.end() && it->timeMs <= endMs; ++it) {
+    if (axes.contains(it->axis)) shown.samples.push_back(*it);
+  }
+  return shown;
+}
+
+int periodFromTimes(const Recording& recording) {
+  // A few thousand steps tell the period; a whole day's recording need not be read.
+  constexpr int kStepsLooked = 4000;
+  std::map<qint64, int> stepCounts;
+  qint64 previous = -1;
+  int looked = 0;
+  for (const Sample& sample : recording.samples()) {
+    if (sample.timeMs == previous) continue;
+    if (previous >= 0) ++stepCounts[sample.timeMs - previous];
+    previous = sample.timeMs;
+    if (++looked > kStepsLooked) break;
+  }
+  const auto mostCommon =
+      std::max_element(stepCounts.begin(), stepCounts.end(),
+                       [](const auto& a, const auto& b) { return a.second < b.second; });
+  return mostCommon == stepCounts.end() ? 0 : static_cast<int>(mostCommon->first);
+}
+
+}  // namespace vexa36scope
