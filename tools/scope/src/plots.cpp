@@ -22,8 +22,8 @@ namespace vexa36scope {
 namespace {
 
 constexpr int kChartMargin = 6;
-// Fewer lines between the ticks than this crowd nothing; more are hard to read.
-constexpr double kMostTicks = 8;
+// Up to this many steps between ticks read well at the plots' usual size.
+constexpr double kMostTicks = 10;
 
 const std::array<QColor, kMaxPlottedAxes> kAxisColours = {
     QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c),
@@ -255,6 +255,11 @@ void ScopePlots::scaleTime(const ShownData& shown) {
 }
 
 void ScopePlots::scaleValues(QChart* chart, double low, double high) {
+  // A little room above and below, so that a plateau or an end position does
+  // not vanish into the frame; never below 0 for values that are not.
+  const double room = 0.02 * (high - low);
+  low = low >= 0 ? std::max(0.0, low - room) : low - room;
+  high += room;
   // Pulses are whole numbers: no tick finer than one.
   const AxisScale scale = niceScale(low, high, 1);
   applyScale(valueAxis(chart), scale.low, scale.high, scale.step);

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -38,6 +39,12 @@ QString axesText(const QList<int>& axes) {
   QStringList numbers;
   for (int axis : axes) numbers << QString::number(axis);
   return numbers.join(QStringLiteral(", "));
+}
+
+// "axis 1", "axes 1, 2".
+QString axesLabel(const QList<int>& axes) {
+  return (axes.size() == 1 ? ScopeWindow::tr("axis %1") : ScopeWindow::tr("axes %1"))
+      .arg(axesText(axes));
 }
 
 QString secondsText(qint64 ms) {
@@ -334,19 +341,23 @@ void ScopeWindow::updateStatus() {
   QString text;
   const QString span = secondsText(recording_.lastMs() - recording_.firstMs());
   if (!recordingPath_.isEmpty()) {
-    text = tr("%1: axes %2, period %3 ms, %4 s, %5 samples")
-               .arg(QFileInfo(recordingPath_).fileName(), axesText(recording_.axes()))
+    text = tr("%1: %2, period %3 ms, %4 s, %5 samples")
+               .arg(QFileInfo(recordingPath_).fileName(), axesLabel(recording_.axes()))
                .arg(recording_.info.periodMs)
                .arg(span)
                .arg(recording_.size());
   } else if (sampling()) {
-    text = tr("Sampling axes %1 every %2 ms: %3 s, %4 samples")
-               .arg(axesText(axes()))
+    text = tr("Sampling %1 every %2 ms: %3 s, %4 samples")
+               .arg(axesLabel(axes()))
                .arg(periodMs())
                .arg(span)
                .arg(recording_.size());
   } else if (!recording_.empty()) {
-    text = tr("Stopped: %1 s, %2 samples").arg(span).arg(recording_.size());
+    text = tr("Stopped: %1 every %2 ms, %3 s, %4 samples")
+               .arg(axesLabel(recording_.axes()))
+               .arg(recording_.info.periodMs)
+               .arg(span)
+               .arg(recording_.size());
   } else {
     text = library_ == Library::kNotUsed ? tr("Open a recorded file (File > Open)")
                                          : tr("Press Start to sample the chosen axes");
@@ -360,8 +371,8 @@ bool ScopeWindow::openRecording(const QString& path) {
   Recording read;
   const QString error = loadCsv(path, read);
   if (!error.isEmpty()) {
-    lastError_ =
-        tr("%1 is not a recording the scope can show: %2").arg(QFileInfo(path).fileName(), error);
+    lastError_ = tr("%1 is not a recording the scope can show: %2")
+                     .arg(QDir::toNativeSeparators(path), error);
     return false;
   }
   lastError_.clear();

@@ -176,8 +176,9 @@ class RecordingTest : public scope_testing::ScopeTest {
     ScopeWindow window(ScopeWindow::Library::kNotUsed);
     QVERIFY(window.openRecording(twentySecondFile()));
     const auto before = window.shown().samples;
-    QVERIFY(!window.openRecording(writeScratch(QStringLiteral("bad.csv"), content)));
-    QVERIFY2(window.lastError().startsWith(QStringLiteral("bad.csv is not a recording")),
+    const QString path = writeScratch(QStringLiteral("bad.csv"), content);
+    QVERIFY(!window.openRecording(path));
+    QVERIFY2(window.lastError().startsWith(path + QStringLiteral(" is not a recording")),
              qPrintable(window.lastError()));
     QVERIFY2(window.lastError().contains(message), qPrintable(window.lastError()));
     // What was on show stays.

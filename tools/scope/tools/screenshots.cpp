@@ -3,8 +3,11 @@
 // sampled live on two simulated cards in real time.
 #include <QApplication>
 #include <QDir>
+#include <QHash>
+#include <QImage>
 #include <QStyleFactory>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -55,6 +58,23 @@ bool lineOfTwoAxes() {
          fast_line2(1, 12000, 2, -5000) == 0 && waitUntilIdle({1, 2});
 }
 
+// The picture in its 256 most used colours: plots are mostly flat colours,
+// and a palette keeps the README's pictures small without a visible change.
+QImage withPalette(const QImage& picture) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+  QHash<QRgb, int> uses;
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) ++uses[line[x]];
+  }
+  QList<QPair<int, QRgb>> byUse;
+  for (auto it = uses.cbegin(); it != uses.cend(); ++it) byUse.append({it.value(), it.key()});
+  std::sort(byUse.begin(), byUse.end(), std::greater<>());
+  QList<QRgb> palette;
+  for (qsizetype i = 0; i < byUse.size() && i < 256; ++i) palette << byUse[i].second;
+  return rgb.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
+}
+
 bool render(const Scene& scene, const QDir& folder) {
   vexa36sim::Options options;
   options.cards = 2;
@@ -79,7 +99,7 @@ bool render(const Scene& scene, const QDir& folder) {
     QTest::qWait(100);  // the plots line up after their layout
     const QString path =
         folder.filePath(QStringLiteral("scope-%1.png").arg(QLatin1String(scene.name)));
-    ok = ok && window.grab().save(path);
+    ok = ok && withPalette(window.grab().toImage()).save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
   }
   vexa36::library_unload();
