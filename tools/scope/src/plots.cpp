@@ -100,35 +100,43 @@ AxisScale niceScale(double low, double high, double smallestStep) {
   return scale;
 }
 
-QList<QPointF> thinForDisplay(const QList<QPointF>& points, int columns) {
-  if (columns < 1 || points.size() <= 2 * columns + 2) return points;
-  const double first = points.front().x();
-  const double width = (points.back().x() - first) / columns;
-  if (!(width > 0)) return points;
-  QList<QPointF> thinned;
-  thinned.reserve(2 * columns + 2);
-  auto columnOf = [&](const QPointF& p) {
-    return std::min(columns - 1, static_cast<int>((p.x() - first) / width));
-  };
-  qsizetype start = 0;
-  while (start < points.size()) {
-    const int column = columnOf(points[start]);
-    qsizetype lowest = start;
-    qsizetype highest = start;
-    qsizetype end = start + 1;
-    for (; end < points.size() && columnOf(points[end]) == column; ++end) {
-      if (points[end].y() < points[lowest].y()) lowest = end;
-      if (points[end].y() > points[highest].y()) highest = end;
-    }
-    // In time order, so that the line still runs left to right.
-    thinned << points[std::min(lowest, highest)];
-    if (lowest != highest) thinned << points[std::max(lowest, highest)];
-    start = end;
+LineThinner::LineThinner(double from, double to, int columns)
+    : from_(from), columns_(std::max(1, columns)), width_((to - from) / std::max(1, columns)) {
+  kept_.reserve(4 * columns_);
+}
+
+int LineThinner::columnOf(double x) const {
+  if (!(width_ > 0)) return 0;
+  return std::clamp(static_cast<int>((x - from_) / width_), 0, columns_ - 1);
+}
+
+void LineThinner::add(const QPointF& point) {
+  const int column = columnOf(point.x());
+  if (!open_ || column != column_) {
+    closeColumn();
+    column_ = column;
+    first_ = lowest_ = highest_ = point;
   }
-  // The line spans the whole time, whatever the extremes of its end columns.
-  if (thinned.front() != points.front()) thinned.prepend(points.front());
-  if (thinned.back() != points.back()) thinned.append(points.back());
-  return thinned;
+  if (point.y() < lowest_.y()) lowest_ = point;
+  if (point.y() > highest_.y()) highest_ = point;
+  last_ = point;
+  open_ = true;
+}
+
+void LineThinner::closeColumn() {
+  if (!open_) return;
+  std::array<QPointF, 4> column{first_, lowest_, highest_, last_};
+  std::sort(column.begin(), column.end(),
+            [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+  for (const QPointF& point : column) {
+    if (kept_.empty() || kept_.back() != point) kept_ << point;
+  }
+  open_ = false;
+}
+
+QList<QPointF> LineThinner::points() {
+  closeColumn();
+  return std::move(kept_);
 }
 
 ScopePlots::ScopePlots(QWidget* parent)
@@ -207,37 +215,39 @@ int ScopePlots::plotColumns() const {
   return std::max(200, static_cast<int>(positionChart_->plotArea().width()));
 }
 
-void ScopePlots::showData(const ShownData& shown) {
-  struct Points {
-    QList<QPointF> position, encoder, speed;
+void ScopePlots::showData(const ShownSpan& span) {
+  const double from = static_cast<double>(span.fromMs) / 1000.0;
+  const double to = static_cast<double>(span.toMs) / 1000.0;
+  const int columns = plotColumns();
+  struct Thinners {
+    LineThinner position, encoder, speed;
   };
-  std::vector<Points> points(lines_.size());
+  std::vector<Thinners> thinners(
+      lines_.size(), Thinners{{from, to, columns}, {from, to, columns}, {from, to, columns}});
   Extent positions;
   Extent speeds;
-  for (const Sample& sample : shown.samples) {
+  for (auto it = span.begin; it != span.end; ++it) {
+    const Sample& sample = *it;
     const auto line = std::find_if(lines_.begin(), lines_.end(),
                                    [&](const AxisLines& l) { return l.axis == sample.axis; });
     if (line == lines_.end()) continue;
-    Points& into = points[static_cast<std::size_t>(line - lines_.begin())];
+    Thinners& into = thinners[static_cast<std::size_t>(line - lines_.begin())];
     const double seconds = static_cast<double>(sample.timeMs) / 1000.0;
-    into.position << QPointF(seconds, sample.position);
-    into.speed << QPointF(seconds, sample.speed);
+    into.position.add({seconds, static_cast<double>(sample.position)});
+    into.speed.add({seconds, sample.speed});
     positions.take(sample.position);
     speeds.take(sample.speed);
     if (line->encoder != nullptr) {
-      into.encoder << QPointF(seconds, sample.encoder);
+      into.encoder.add({seconds, static_cast<double>(sample.encoder)});
       positions.take(sample.encoder);
     }
   }
-  const int columns = plotColumns();
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    lines_[i].position->replace(thinForDisplay(points[i].position, columns));
-    lines_[i].speed->replace(thinForDisplay(points[i].speed, columns));
-    if (lines_[i].encoder != nullptr) {
-      lines_[i].encoder->replace(thinForDisplay(points[i].encoder, columns));
-    }
+    lines_[i].position->replace(thinners[i].position.points());
+    lines_[i].speed->replace(thinners[i].speed.points());
+    if (lines_[i].encoder != nullptr) lines_[i].encoder->replace(thinners[i].encoder.points());
   }
-  scaleTime(shown);
+  scaleTime(from, to);
   scaleValues(positionChart_, positions.empty() ? 0 : positions.low,
               positions.empty() ? 0 : positions.high);
   // Speeds are magnitudes: the plot starts at 0 and shows how far above it they go.
@@ -245,9 +255,7 @@ void ScopePlots::showData(const ShownData& shown) {
   alignPlotAreas();
 }
 
-void ScopePlots::scaleTime(const ShownData& shown) {
-  const double from = static_cast<double>(shown.fromMs) / 1000.0;
-  double to = static_cast<double>(shown.toMs) / 1000.0;
+void ScopePlots::scaleTime(double from, double to) {
   if (to <= from) to = from + 1;
   // The window's own ends, not rounded ones: a scrolling trace keeps its width.
   const double step = niceScale(from, to, 0.001).step;

@@ -29,9 +29,30 @@ struct AxisScale {
 };
 AxisScale niceScale(double low, double high, double smallestStep);
 
-// At most about 2 x `columns` points for a line `columns` pixels wide: the
-// lowest and the highest point of each column, so that no peak is lost.
-QList<QPointF> thinForDisplay(const QList<QPointF>& points, int columns);
+// Thins a line for a plot `columns` pixels wide, its points taken in time
+// order as they come: of each column of [from, to] it keeps the first, the
+// lowest, the highest and the last point, so that no peak is lost and the
+// line runs on from column to column as drawn in full. At most 4 x columns
+// points however many come.
+class LineThinner {
+ public:
+  LineThinner(double from, double to, int columns);
+  void add(const QPointF& point);
+  // The kept points; the thinner is spent.
+  QList<QPointF> points();
+
+ private:
+  int columnOf(double x) const;
+  void closeColumn();
+
+  double from_;
+  int columns_;
+  double width_;
+  int column_ = -1;
+  bool open_ = false;
+  QPointF first_, lowest_, highest_, last_;
+  QList<QPointF> kept_;
+};
 
 class ScopePlots : public QWidget {
   Q_OBJECT
@@ -41,7 +62,7 @@ class ScopePlots : public QWidget {
 
   // The axes to plot (colours go by place in the list) and the encoder lines.
   void setAxes(const QList<int>& axes, bool showEncoder);
-  void showData(const ShownData& shown);
+  void showData(const ShownSpan& span);
 
   // Returns an empty string, or why the file could not be written.
   QString savePng(const QString& path);
@@ -72,7 +93,7 @@ class ScopePlots : public QWidget {
   void removeLines();
   QLineSeries* addLine(QChart* chart, const QString& name, const QPen& pen);
   const AxisLines* linesOf(int axis) const;
-  void scaleTime(const ShownData& shown);
+  void scaleTime(double from, double to);
   void scaleValues(QChart* chart, double low, double high);
   int plotColumns() const;
   void queueAlignment();

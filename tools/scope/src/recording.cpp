@@ -1,6 +1,7 @@
 #include "recording.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace vexa36scope {
@@ -36,27 +37,33 @@ QList<int> Recording::axes() const {
   return found;
 }
 
-ShownData shownData(const Recording& recording, const QList<int>& axes, qint64 windowMs,
-                    qint64 endMs) {
-  ShownData shown;
+ShownSpan shownSpan(const Recording& recording, qint64 windowMs, qint64 endMs) {
+  ShownSpan span;
   const qint64 first = recording.firstMs();
   if (windowMs <= 0) {
-    shown.fromMs = first;
-    shown.toMs = std::max(endMs, first);
+    span.fromMs = first;
+    span.toMs = std::max(endMs, first);
   } else if (endMs - first <= windowMs) {
-    shown.fromMs = first;
-    shown.toMs = first + windowMs;
+    span.fromMs = first;
+    span.toMs = first + windowMs;
   } else {
-    shown.fromMs = endMs - windowMs;
-    shown.toMs = endMs;
+    span.fromMs = endMs - windowMs;
+    span.toMs = endMs;
   }
   const auto& samples = recording.samples();
-  auto from =
-      std::lower_bound(samples.begin(), samples.end(), shown.fromMs,
-                       [](const Sample& sample, qint64 time) { return sample.timeMs < time; });
-  for (auto it = from; it != samples.end() && it->timeMs <= endMs; ++it) {
-    if (axes.contains(it->axis)) shown.samples.push_back(*it);
-  }
+  const auto before = [](const Sample& sample, qint64 time) { return sample.timeMs < time; };
+  const auto after = [](qint64 time, const Sample& sample) { return time < sample.timeMs; };
+  span.begin = std::lower_bound(samples.begin(), samples.end(), span.fromMs, before);
+  span.end = std::upper_bound(span.begin, samples.end(), endMs, after);
+  return span;
+}
+
+ShownData shownData(const Recording& recording, const QList<int>& axes, qint64 windowMs,
+                    qint64 endMs) {
+  const ShownSpan span = shownSpan(recording, windowMs, endMs);
+  ShownData shown{span.fromMs, span.toMs, {}};
+  std::copy_if(span.begin, span.end, std::back_inserter(shown.samples),
+               [&](const Sample& sample) { return axes.contains(sample.axis); });
   return shown;
 }
 

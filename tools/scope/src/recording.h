@@ -67,15 +67,25 @@ class Recording {
   bool dropped_ = false;
 };
 
-// The samples shown for a choice of axes and a time window.
-struct ShownData {
+// The part of a recording that a time window shows, without a copy: the
+// plots read hours of samples through it several times a second.
+struct ShownSpan {
   qint64 fromMs = 0;  // the time axis's range
   qint64 toMs = 0;
-  std::vector<Sample> samples;  // of the chosen axes, fromMs <= time <= toMs, in time order
+  std::deque<Sample>::const_iterator begin;  // every axis, in time order
+  std::deque<Sample>::const_iterator end;
 };
 
 // A window of `windowMs` (0: everything) that ends at `endMs`. A recording
 // shorter than the window fills it from the left, as a scope's trace does.
+ShownSpan shownSpan(const Recording& recording, qint64 windowMs, qint64 endMs);
+
+// The samples of a window for a choice of axes, as they are exported.
+struct ShownData {
+  qint64 fromMs = 0;
+  qint64 toMs = 0;
+  std::vector<Sample> samples;  // of the chosen axes, in time order
+};
 ShownData shownData(const Recording& recording, const QList<int>& axes, qint64 windowMs,
                     qint64 endMs);
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "machine.h"
 #include "plots.h"
@@ -87,7 +89,13 @@ ScopeWindow::ScopeWindow(Library library, QWidget* parent)
 
   refreshTimer_->setInterval(kRefreshMs);
   connect(refreshTimer_, &QTimer::timeout, this, [this] {
-    if (newSamples_ && !held_) refresh();
+    if (!newSamples_ || held_) return;
+    QElapsedTimer cost;
+    cost.start();
+    refresh();
+    // Hours of samples in the window take long to draw: the redraws come
+    // less often then, so that they never take more than a tenth of the time.
+    refreshTimer_->setInterval(std::max<int>(kRefreshMs, 10 * static_cast<int>(cost.elapsed())));
   });
   connect(&sampler_, &Sampler::sampled, this, &ScopeWindow::takeBatch);
   connect(&sampler_, &Sampler::failed, this, &ScopeWindow::samplingFailed);
@@ -313,7 +321,8 @@ void ScopeWindow::replot() {
 
 void ScopeWindow::refresh() {
   newSamples_ = false;
-  plots_->showData(shown());
+  const qint64 endMs = held_ ? heldEndMs_ : recording_.lastMs();
+  plots_->showData(shownSpan(recording_, static_cast<qint64>(windowSeconds()) * 1000, endMs));
   updateStatus();
 }
 

@@ -198,13 +198,23 @@ class RecordingTest : public scope_testing::ScopeTest {
     points[54321].setY(1000);
     points[54322].setY(-1000);
     points[99].setY(7);
-    const QList<QPointF> thinned = vexa36scope::thinForDisplay(points, 500);
-    QVERIFY(thinned.size() <= 2 * 500 + 2);
+    vexa36scope::LineThinner thinner(0, points.back().x(), 500);
+    for (const QPointF& point : points) thinner.add(point);
+    const QList<QPointF> thinned = thinner.points();
+    QVERIFY(thinned.size() <= 4 * 500);
     for (const QPointF& peak :
          {points[54321], points[54322], points[99], points.front(), points.back()}) {
       QVERIFY2(thinned.contains(peak), qPrintable(QString::number(peak.x())));
     }
     for (qsizetype i = 1; i < thinned.size(); ++i) QVERIFY(thinned[i - 1].x() < thinned[i].x());
+  }
+
+  void fewerPointsThanColumnsAreKeptAsTheyAre() {
+    QList<QPointF> points;
+    for (int i = 0; i < 250; ++i) points << QPointF(i * 0.04, (i * 37) % 101);
+    vexa36scope::LineThinner thinner(0, 10, 300);
+    for (const QPointF& point : points) thinner.add(point);
+    QCOMPARE(thinner.points(), points);
   }
 
   void valueScalesAreRoundAndHoldTheData_data() {

@@ -92,7 +92,12 @@ class SamplingTest : public scope_testing::ScopeTest {
                           [](int p) { return p > 0 && p < 3000; }) >= 20);
     const QString fault = trapezoidFault(speeds, 10000);
     QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(": ") + speedsText(speeds)));
-    QCOMPARE(window.plots()->speedPoints(1).size(), speeds.size());
+    // The plots show the move (thinned to their width, peaks kept).
+    const QList<QPointF> plotted = window.plots()->speedPoints(1);
+    QCOMPARE(std::max_element(plotted.begin(), plotted.end(),
+                              [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); })
+                 ->y(),
+             *std::max_element(speeds.begin(), speeds.end()));
     QCOMPARE(window.plots()->positionPoints(1).back().y(), 3000.0);
     // The cards were the owner's to start.
     QVERIFY(callsStartingWith(QStringLiteral("auto_set")).isEmpty());
@@ -194,15 +199,16 @@ class SamplingTest : public scope_testing::ScopeTest {
     window.findChild<QAction*>(QStringLiteral("holdAction"))->trigger();
     QVERIFY(window.held());
     const auto held = window.shown().samples;
+    const QList<QPointF> heldPoints = window.plots()->speedPoints(2);
     const std::size_t sampledWhenHeld = window.recording().size();
     QTRY_VERIFY(window.recording().size() >= sampledWhenHeld + 20);
     QTest::qWait(120);  // refreshes come and go
     QCOMPARE(window.shown().samples, held);
-    QCOMPARE(window.plots()->positionPoints(2).size(), static_cast<qsizetype>(held.size() / 2));
+    QCOMPARE(window.plots()->speedPoints(2), heldPoints);
     window.findChild<QAction*>(QStringLiteral("holdAction"))->trigger();
     QVERIFY(!window.held());
     QVERIFY(window.shown().samples.size() >= held.size() + 20);
-    QTRY_VERIFY(window.plots()->positionPoints(2).size() > static_cast<qsizetype>(held.size() / 2));
+    QVERIFY(window.plots()->speedPoints(2).back().x() > heldPoints.back().x());
   }
 
   void aNewStartBeginsAfresh() {
