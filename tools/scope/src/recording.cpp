@@ -8,6 +8,7 @@ namespace vexa36scope {
 
 void Recording::clear() {
   samples_.clear();
+  axes_.clear();
   dropped_ = false;
   info = {};
 }
@@ -16,6 +17,7 @@ void Recording::append(const Sample& sample) {
   Sample kept = sample;
   if (!samples_.empty()) kept.timeMs = std::max(kept.timeMs, samples_.back().timeMs);
   samples_.push_back(kept);
+  if (!axes_.contains(kept.axis)) axes_ << kept.axis;
   if (samples_.size() > capacity_) {
     samples_.pop_front();
     dropped_ = true;
@@ -24,17 +26,6 @@ void Recording::append(const Sample& sample) {
 
 void Recording::append(const QList<Sample>& samples) {
   for (const Sample& sample : samples) append(sample);
-}
-
-QList<int> Recording::axes() const {
-  QList<int> found;
-  for (const Sample& sample : samples_) {
-    if (!found.contains(sample.axis)) found << sample.axis;
-    // Every axis has a sample at each time, so the first times name them all;
-    // a file may add one later, which the full scan still finds.
-    if (found.size() == kHighestAxis) break;
-  }
-  return found;
 }
 
 ShownSpan shownSpan(const Recording& recording, qint64 windowMs, qint64 endMs) {

@@ -55,7 +55,7 @@ class Recording {
   qint64 firstMs() const { return empty() ? 0 : samples_.front().timeMs; }
   qint64 lastMs() const { return empty() ? 0 : samples_.back().timeMs; }
   // Axes in the order of their first sample.
-  QList<int> axes() const;
+  const QList<int>& axes() const { return axes_; }
   // True once samples were dropped to stay within the capacity.
   bool droppedOldest() const { return dropped_; }
 
@@ -64,6 +64,7 @@ class Recording {
  private:
   std::size_t capacity_;
   std::deque<Sample> samples_;
+  QList<int> axes_;
   bool dropped_ = false;
 };
 

@@ -29,7 +29,6 @@ Sampler::~Sampler() {
 void Sampler::start(const QList<int>& axes, int periodMs) {
   stop();
   stopRequested_ = false;
-  finished_ = false;
   ++run_;
   thread_ = std::thread([this, run = run_, axes, periodMs] { sample(run, axes, periodMs); });
 }
@@ -59,7 +58,6 @@ void Sampler::sample(int run, QList<int> axes, int periodMs) {
     QList<Sample> batch;
     QString error;
     if (!takeBatch(axes, sinceStart.count(), batch, error)) {
-      finished_ = true;
       Q_EMIT failed(run, error);
       return;
     }
@@ -68,7 +66,6 @@ void Sampler::sample(int run, QList<int> axes, int periodMs) {
     next += period;
     if (next <= now) next = now + period;
   } while (waitUntil(next));
-  finished_ = true;
 }
 
 bool Sampler::takeBatch(const QList<int>& axes, qint64 timeMs, QList<Sample>& batch,

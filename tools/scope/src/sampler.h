@@ -6,7 +6,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -28,7 +27,6 @@ class Sampler : public QObject {
   // Returns once the sampling thread has ended; batches already sent may
   // still arrive.
   void stop();
-  bool running() const { return thread_.joinable() && !finished_; }
   // Counts the starts: batches of an earlier run may still be queued when a
   // new one starts, and the receiver tells them apart by it.
   int run() const { return run_; }
@@ -50,7 +48,6 @@ class Sampler : public QObject {
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stopRequested_ = false;
-  std::atomic<bool> finished_ = false;
   int run_ = 0;
 };
 

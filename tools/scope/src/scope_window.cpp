@@ -67,7 +67,29 @@ ScopeWindow::ScopeWindow(Library library, QWidget* parent)
   deviceName_ = deviceName();
   buildActions();
   buildMenus();
+  buildCentral();
+  resize(900, 640);
 
+  refreshTimer_->setInterval(kRefreshMs);
+  connect(refreshTimer_, &QTimer::timeout, this, &ScopeWindow::refreshWhileSampling);
+  connect(&sampler_, &Sampler::sampled, this, &ScopeWindow::takeBatch);
+  connect(&sampler_, &Sampler::failed, this, &ScopeWindow::samplingFailed);
+
+  if (library_ == Library::kStartIt) {
+    startFailure_ = startCards();
+    setProblem(startFailure_);
+  }
+  setAxes(firstAxes());
+  updateControls();
+  updateStatus();
+}
+
+ScopeWindow::~ScopeWindow() {
+  // Before the members go: the sampling thread reports to this window.
+  sampler_.stop();
+}
+
+void ScopeWindow::buildCentral() {
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(4, 4, 4, 4);
@@ -85,39 +107,14 @@ ScopeWindow::ScopeWindow(Library library, QWidget* parent)
   statusLabel_ = new QLabel(this);
   statusLabel_->setObjectName(QStringLiteral("statusLabel"));
   statusBar()->addWidget(statusLabel_, 1);
-  resize(900, 640);
-
-  refreshTimer_->setInterval(kRefreshMs);
-  connect(refreshTimer_, &QTimer::timeout, this, [this] {
-    if (!newSamples_ || held_) return;
-    QElapsedTimer cost;
-    cost.start();
-    refresh();
-    // Hours of samples in the window take long to draw: the redraws come
-    // less often then, so that they never take more than a tenth of the time.
-    refreshTimer_->setInterval(std::max<int>(kRefreshMs, 10 * static_cast<int>(cost.elapsed())));
-  });
-  connect(&sampler_, &Sampler::sampled, this, &ScopeWindow::takeBatch);
-  connect(&sampler_, &Sampler::failed, this, &ScopeWindow::samplingFailed);
-
-  if (library_ == Library::kStartIt) {
-    startFailure_ = startCards();
-    setProblem(startFailure_);
-  }
-  // The machine's first axes, as many as a window plots.
-  QList<int> firstAxes{1};
-  if (library_ != Library::kNotUsed && get_max_axe() > 0) {
-    firstAxes.clear();
-    for (int axis = 1; axis <= get_max_axe() && axis <= kMaxPlottedAxes; ++axis) firstAxes << axis;
-  }
-  setAxes(firstAxes);
-  updateControls();
-  updateStatus();
 }
 
-ScopeWindow::~ScopeWindow() {
-  // Before the members go: the sampling thread reports to this window.
-  sampler_.stop();
+QList<int> ScopeWindow::firstAxes() const {
+  const int count = library_ == Library::kNotUsed ? 0 : get_max_axe();
+  if (count <= 0) return {1};
+  QList<int> axes;
+  for (int axis = 1; axis <= count && axis <= kMaxPlottedAxes; ++axis) axes << axis;
+  return axes;
 }
 
 void ScopeWindow::buildActions() {
@@ -272,7 +269,8 @@ bool ScopeWindow::startSampling() {
   recordingPath_.clear();
   setWindowTitle(tr("Vexa36 scope"));
   sampler_.start(chosen, periodMs());
-  refreshTimer_->start();
+  sampling_ = true;
+  refreshTimer_->start(kRefreshMs);
   replot();
   updateControls();
   return true;
@@ -280,6 +278,7 @@ bool ScopeWindow::startSampling() {
 
 void ScopeWindow::stopSampling() {
   sampler_.stop();
+  sampling_ = false;
   refreshTimer_->stop();
   // Batches of the last period may still be queued: take them first.
   QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
@@ -309,9 +308,16 @@ void ScopeWindow::samplingFailed(int run, const QString& message) {
   setProblem(message);
 }
 
+qint64 ScopeWindow::windowMs() const {
+  return static_cast<qint64>(windowSeconds()) * 1000;
+}
+
+qint64 ScopeWindow::shownEndMs() const {
+  return held_ ? heldEndMs_ : recording_.lastMs();
+}
+
 ShownData ScopeWindow::shown() const {
-  const qint64 endMs = held_ ? heldEndMs_ : recording_.lastMs();
-  return shownData(recording_, axes(), static_cast<qint64>(windowSeconds()) * 1000, endMs);
+  return shownData(recording_, axes(), windowMs(), shownEndMs());
 }
 
 void ScopeWindow::replot() {
@@ -321,9 +327,18 @@ void ScopeWindow::replot() {
 
 void ScopeWindow::refresh() {
   newSamples_ = false;
-  const qint64 endMs = held_ ? heldEndMs_ : recording_.lastMs();
-  plots_->showData(shownSpan(recording_, static_cast<qint64>(windowSeconds()) * 1000, endMs));
+  plots_->showData(shownSpan(recording_, windowMs(), shownEndMs()));
   updateStatus();
+}
+
+void ScopeWindow::refreshWhileSampling() {
+  if (!newSamples_ || held_) return;
+  QElapsedTimer cost;
+  cost.start();
+  refresh();
+  // Hours of samples in the window take long to draw: the redraws come less
+  // often then, so that they never take more than a tenth of the time.
+  refreshTimer_->setInterval(std::max<int>(kRefreshMs, 10 * static_cast<int>(cost.elapsed())));
 }
 
 void ScopeWindow::setProblem(const QString& text) {
@@ -372,7 +387,11 @@ void ScopeWindow::updateStatus() {
                                          : tr("Press Start to sample the chosen axes");
   }
   if (recording_.droppedOldest()) text += tr(" (the oldest samples were let go)");
-  if (held_) text = tr("Held at %1 s, sampling goes on. ").arg(secondsText(heldEndMs_)) + text;
+  if (held_) {
+    text = (sampling() ? tr("Held at %1 s; sampling goes on. ") : tr("Held at %1 s. "))
+               .arg(secondsText(heldEndMs_)) +
+           text;
+  }
   statusLabel_->setText(text);
 }
 
@@ -399,9 +418,9 @@ void ScopeWindow::showRecording(Recording&& recording, const QString& path) {
   // The whole file, in the first four of its axes.
   setWindowSeconds(0);
   setAxes(recording_.axes().mid(0, kMaxPlottedAxes));
-  if (recording_.empty())
+  if (recording_.empty()) {
     setProblem(tr("%1 holds no samples.").arg(QFileInfo(path).fileName()));
-  else if (recording_.axes().size() > kMaxPlottedAxes) {
+  } else if (recording_.axes().size() > kMaxPlottedAxes) {
     setProblem(tr("The file holds axes %1; the plots show four of them at a time: choose them "
                   "in the axis boxes.")
                    .arg(axesText(recording_.axes())));

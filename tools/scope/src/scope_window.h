@@ -53,7 +53,8 @@ class ScopeWindow : public QMainWindow {
   // Returns false when sampling cannot start; problem() says why.
   bool startSampling();
   void stopSampling();
-  bool sampling() const { return sampler_.running(); }
+  // From a start until a stop, or until the window hears of a failure.
+  bool sampling() const { return sampling_; }
   void setHeld(bool held);
   bool held() const { return held_; }
 
@@ -78,6 +79,13 @@ class ScopeWindow : public QMainWindow {
  private:
   void buildActions();
   void buildMenus();
+  void buildCentral();
+  // The machine's first axes, as many as a window plots.
+  QList<int> firstAxes() const;
+  qint64 windowMs() const;
+  // The end of the shown time: the latest sample, or the moment of the hold.
+  qint64 shownEndMs() const;
+  void refreshWhileSampling();
   QWidget* buildControls();
   void setProblem(const QString& text);
   void updateControls();
@@ -97,6 +105,7 @@ class ScopeWindow : public QMainWindow {
   QString recordingPath_;  // empty for live samples
   Sampler sampler_;
   QTimer* refreshTimer_;
+  bool sampling_ = false;
   bool newSamples_ = false;
   bool held_ = false;
   qint64 heldEndMs_ = 0;
