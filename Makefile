@@ -70,10 +70,12 @@ sim: deps build/default/CMakeCache.txt
 	$(CMAKE) --build --preset default -j $(JOBS) --target vexa36-simd
 	build/default/tools/simd/vexa36-simd --options '$(SIM_OPTIONS)' $(if $(SIM_SOCKET),--socket '$(SIM_SOCKET)')
 
-# Every page of both builds as PNG files under build/default/screenshots.
+# Every page of both builds, and the scope showing three moves, as PNG files
+# under build/default/screenshots.
 screenshots: deps build/default/CMakeCache.txt
-	$(CMAKE) --build --preset default -j $(JOBS) --target vexa36demo_screenshots
+	$(CMAKE) --build --preset default -j $(JOBS) --target vexa36demo_screenshots vexa36scope_screenshots
 	QT_QPA_PLATFORM=offscreen build/default/demo/vexa36demo_screenshots build/default/screenshots
+	QT_QPA_PLATFORM=offscreen build/default/tools/scope/vexa36scope_screenshots build/default/screenshots
 
 # libFuzzer targets: `make fuzz` runs each for FUZZ_SECONDS (10 minutes by
 # default); `make fuzz-ci` is the bounded run of CI.

@@ -22,6 +22,9 @@ packages=(
   # The Python binding's tests: the system's Python with pytest, pip for the
   # offline install test, and mypy for its type hints.
   python3 python3-pytest python3-pip python3-venv mypy
+  # The scope (tools/scope): Qt Charts for its plots, which need Qt's OpenGL
+  # development files, and Qt SVG for the SVG export.
+  qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
 )
 
 # Whether this machine's kernel runs 32-bit x86 programs: a 32-bit Wine is

@@ -47,6 +47,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/main_dialog.cpp" line="83"/>
+        <source>&amp;Scope...</source>
+        <translation>示波器(&amp;S)...</translation>
+    </message>
+    <message>
         <location filename="../src/main_dialog.cpp" line="81"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>

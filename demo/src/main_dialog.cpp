@@ -13,6 +13,7 @@
 #include "global_variable.h"
 #include "io_dialog.h"
 #include "message_dialog.h"
+#include "scope_window.h"
 #include "simple_motion_dialog.h"
 #include "system_information_dialog.h"
 #include "ui_main_dialog.h"
@@ -78,6 +79,9 @@ void CVexa36DEMODlg::buildMenu() {
   motionAction = addPage(function, "motionAction", tr("&Motion"), Page::kMotion);
   function->addSeparator();
   ioAction = addPage(function, "ioAction", tr("&I/O"), Page::kIo);
+  function->addSeparator();
+  function->addAction(tr("&Scope..."), this, &CVexa36DEMODlg::OnScope)
+      ->setObjectName(QStringLiteral("scopeAction"));
   boardAction =
       addPage(addMenu("settingsMenu", tr("&Settings")), "boardAction", tr("&Board"), Page::kBoard);
   systemAction = addPage(addMenu("informationMenu", tr("Inf&omation")), "systemAction",
@@ -195,6 +199,24 @@ void CVexa36DEMODlg::ShowPage(Page page) {
 void CVexa36DEMODlg::OnAbout() {
   CAboutDlg about(this);
   about.exec();
+}
+
+void CVexa36DEMODlg::OnScope() {
+  if (m_scopeWindow == nullptr) {
+    // The demo has started the cards: the scope uses them as they are. A
+    // window of the dialog's own, so that the modal dialog leaves it usable.
+    m_scopeWindow =
+        new vexa36scope::ScopeWindow(vexa36scope::ScopeWindow::Library::kStartedByOwner, this);
+    m_scopeWindow->setAttribute(Qt::WA_DeleteOnClose);
+    m_scopeWindow->show();
+    m_scopeWindow->startSampling();
+  }
+  m_scopeWindow->raise();
+  m_scopeWindow->activateWindow();
+}
+
+vexa36scope::ScopeWindow* CVexa36DEMODlg::scopeWindow() const {
+  return m_scopeWindow;
 }
 
 void CVexa36DEMODlg::done(int result) {

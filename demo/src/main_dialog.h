@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QPointer>
 #include <memory>
 
 #include "instance_lock.h"
@@ -16,6 +17,9 @@ class CVexaBCIODlg;
 class CVexaSimpleMotionDlg;
 class CVexaSystemInformationDlg;
 class CVexaBoardSettingsDlg;
+namespace vexa36scope {
+class ScopeWindow;
+}
 
 class CVexa36DEMODlg : public QDialog {
   Q_OBJECT
@@ -36,6 +40,10 @@ class CVexa36DEMODlg : public QDialog {
   enum class Page { kMotion, kIo, kBoard, kSystem };
   void ShowPage(Page page);
   void OnAbout();
+  // Opens the scope window on the demo's own machine, or brings the open one
+  // to the front. It samples at once and stays usable beside the pages.
+  void OnScope();
+  vexa36scope::ScopeWindow* scopeWindow() const;
 
   CVexaBCIODlg* ioPage() const { return m_ioPage; }
   CVexaSimpleMotionDlg* motionPage() const { return m_motionPage; }
@@ -62,6 +70,7 @@ class CVexa36DEMODlg : public QDialog {
   QAction* ioAction = nullptr;
   QAction* boardAction = nullptr;
   QAction* systemAction = nullptr;
+  QPointer<vexa36scope::ScopeWindow> m_scopeWindow;
   CVexaBCIODlg* m_ioPage = nullptr;
   CVexaSimpleMotionDlg* m_motionPage = nullptr;
   CVexaSystemInformationDlg* m_systemPage = nullptr;

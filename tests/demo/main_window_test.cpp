@@ -1,17 +1,25 @@
-// Start-up, status line, page switching, the About box and the two builds'
-// differences of the main window.
+// Start-up, status line, page switching, the About box, the scope window and
+// the two builds' differences of the main window.
+// Clicks go through the window system's path, where a modal window blocks
+// the others, as a user's clicks do.
+#define QTEST_QPA_MOUSE_HANDLING
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
+#include <QToolBar>
+#include <algorithm>
 
 #include "about_dialog.h"
 #include "build_variant.h"
 #include "demo_app.h"
 #include "demo_fixture.h"
 #include "global_variable.h"
+#include "recording.h"
+#include "scope_window.h"
 #include "test_registry.h"
 #include "vexa36.h"
 
@@ -136,6 +144,56 @@ class MainWindowTest : public demo_testing::DemoTest {
              QStringLiteral("&About Vexa52DEMO..."));
   }
 
+  void scopeEntryOpensTheScopeOnTheDemosMachine() {
+    QVERIFY(startDemo(cardsOptions(2)));
+    QCOMPARE(set_abs_pos(3, 4321), 0);
+    clearCalls();
+    child<QAction>(dialog.get(), "scopeAction")->trigger();
+    QPointer<vexa36scope::ScopeWindow> scope = dialog->scopeWindow();
+    QVERIFY(scope);
+    QVERIFY(scope->isVisible());
+    QCOMPARE(scope->windowModality(), Qt::NonModal);
+    QVERIFY2(scope->sampling(), qPrintable(scope->problem()));
+    QCOMPARE(scope->axes(), QList<int>({1, 2, 3, 4}));
+    // It reads the demo's machine, where axis 3 stands at 4321.
+    QTRY_VERIFY(!scope->recording().empty());
+    const auto samples = scope->recording().samples();
+    QVERIFY(std::any_of(samples.begin(), samples.end(), [](const vexa36scope::Sample& s) {
+      return s.axis == 3 && s.position == 4321;
+    }));
+    // A second time brings the same window to the front.
+    child<QAction>(dialog.get(), "scopeAction")->trigger();
+    QCOMPARE(dialog->scopeWindow(), scope.data());
+    QCOMPARE(dialog->findChildren<vexa36scope::ScopeWindow*>().size(), 1);
+    scope->close();
+    QTRY_VERIFY(scope.isNull());
+    // The demo had started the cards; the scope did not start them again.
+    QVERIFY(callsStartingWith("auto_set").isEmpty());
+    QVERIFY(callsStartingWith("init_board").isEmpty());
+    QVERIFY(!callsStartingWith("get_abs_pos(3, ").isEmpty());
+  }
+
+  void scopeStaysUsableBesideTheModalDemo() {
+    QVERIFY(startDemo(cardsOptions(2)));
+    dialog->hide();
+    bool heldByAClick = false;
+    QTimer::singleShot(0, this, [&] {
+      child<QAction>(dialog.get(), "scopeAction")->trigger();
+      vexa36scope::ScopeWindow* scope = dialog->scopeWindow();
+      if (QTest::qWaitForWindowExposed(scope)) {
+        auto* hold = scope->findChild<QAction*>(QStringLiteral("holdAction"));
+        QWidget* button =
+            scope->findChild<QToolBar*>(QStringLiteral("samplingBar"))->widgetForAction(hold);
+        QTest::mouseClick(button, Qt::LeftButton);
+        heldByAClick = scope->held();
+      }
+      dialog->reject();
+    });
+    // As the program runs it.
+    dialog->exec();
+    QVERIFY(heldByAClick);
+  }
+
   void aboutEntryOpensTheAboutBoxModally() {
     QVERIFY(startDemo(cardsOptions(2)));
     QString shownTitle;
@@ -171,6 +229,7 @@ class MainWindowTest : public demo_testing::DemoTest {
     QCOMPARE(child<QWidget>(dialog.get(), "clientArea")->height(), 450);
     QCOMPARE(child<QMenu>(dialog.get(), "informationMenu")->title(),
              QStringLiteral("Inf&ormation"));
+    QCOMPARE(child<QAction>(dialog.get(), "scopeAction")->text(), QStringLiteral("示波器(&S)..."));
     QCOMPARE(QString::fromLatin1(instanceLockName()), QStringLiteral("Vexa36B_Orvane"));
     CVexa36DEMOApp::UseVariant(BuildVariant::kEnglish);
   }
