@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/library.h"
-#include "core/trace.h"
+#include "api/library.h"
+#include "api/trace.h"
 #include "platform/sim_transport.h"
 #include "vexa36.h"
 #include "vexa36contract/register_map.h"
@@ -82,7 +82,7 @@ class LibraryTest : public ::testing::Test {
   // Marks the cards matched, as a successful init_board does, for tests of the
   // guard alone.
   void mark_axes_ready() {
-    StartupState& s = lib().startup;
+    StartupState& s = lib().card.startup;
     s.axes_ready = 1;
   }
 

@@ -198,10 +198,10 @@ class LineRefusalTable : public MotionTest, public ::testing::WithParamInterface
 TEST_P(LineRefusalTable, RefusedWithNothingSent) {
   const LineRefusal& c = GetParam();
   for (int axis : c.busy) set_busy(axis);
-  const int records = lib().errors.total_records();
+  const int records = lib().card.errors.total_records();
   EXPECT_EQ(c.call(), -1);
   EXPECT_EQ(::get_last_err(), c.error);
-  EXPECT_EQ(lib().errors.total_records(), records + 1);
+  EXPECT_EQ(lib().card.errors.total_records(), records + 1);
   EXPECT_TRUE(blocks().empty());
   EXPECT_EQ(block().group_seq, 0);
 }

@@ -237,7 +237,7 @@ TEST_F(GuardTest, AxisOutOfRangeRecordsTheAxis) {
   for (int axis : {0, 9, -1}) {
     EXPECT_EQ(validate_axis_call(axis), -1);
     EXPECT_EQ(::get_last_err(), err::kAxisNumber);
-    EXPECT_EQ(lib().errors.newest().context[0], axis);
+    EXPECT_EQ(lib().card.errors.newest().context[0], axis);
   }
   EXPECT_EQ(request_count(), 0u);
 }
