@@ -14,7 +14,10 @@ using DC = vexa36::DriverCommand;
 
 class ChannelTest : public LibraryTest {
  protected:
-  void SetUp() override { load_cards(2); }
+  void SetUp() override {
+    load_cards(2);
+    hold_call_lock();
+  }
   vexa36sim::LoggedRequest only_request() {
     auto log = requests();
     EXPECT_EQ(log.size(), 1u);

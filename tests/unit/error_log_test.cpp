@@ -13,6 +13,7 @@ class ErrorLogTest : public LibraryTest {
     load_cards(2);
     ASSERT_EQ(::auto_set(), 8);
     mark_axes_ready();
+    hold_call_lock();
   }
   // Two distinct codes that a test can produce at will.
   void fail_a() {

@@ -203,11 +203,16 @@ TEST_F(LibraryTest, CardVersionBytes) {
 
 class GuardTest : public LibraryTest {
  protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    hold_call_lock();  // the guard is called directly
+  }
   void start(vexa36sim::Options o = {}) {
     o.cards = 2;
     load(o);
     ASSERT_EQ(::auto_set(), 8);
     mark_axes_ready();
+    hold_call_lock();
     clear_requests();
   }
 };
