@@ -2,7 +2,7 @@
 # files that the linkers need from it. Nothing here keeps a list of its own.
 
 set(_VEXA36_ROW_REGEX
-    "^VEXA36_EXPORT_ROW\\(([0-9]+), ([a-z_]+), (plain|decorated), (int|double), ([A-Za-z_][A-Za-z0-9_]*), \\((.*)\\)\\)$")
+    "^VEXA36_EXPORT_ROW\\(([0-9]+), ([a-z_]+), (plain|decorated), (int|double), ([A-Za-z_][A-Za-z0-9_]*), \\(([^()]*)\\), \\(([^()]*)\\)\\)$")
 
 # Bytes that the arguments take on the x86 stack: the number in a stdcall name.
 function(_vexa36_argument_bytes params out)
@@ -24,6 +24,20 @@ function(_vexa36_argument_bytes params out)
   set(${out} ${bytes} PARENT_SCOPE)
 endfunction()
 
+# The names of a parameter list, as the row's arguments must give them.
+function(_vexa36_parameter_names params out)
+  set(names "")
+  if(NOT params STREQUAL "void")
+    string(REPLACE ", " ";" _params "${params}")
+    foreach(_p IN LISTS _params)
+      string(REGEX MATCH "[A-Za-z_][A-Za-z0-9_]*$" _n "${_p}")
+      list(APPEND names ${_n})
+    endforeach()
+  endif()
+  string(REPLACE ";" ", " names "${names}")
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
 # vexa36_read_export_table(<table>) sets VEXA36_EXPORTS to a list of
 # "ordinal|naming|name|argument bytes" entries in ordinal order, and refuses a
 # table with a malformed row, a name or an ordinal twice, or other than 112 rows.
@@ -39,7 +53,13 @@ function(vexa36_read_export_table table)
     set(_ordinal ${CMAKE_MATCH_1})
     set(_naming ${CMAKE_MATCH_3})
     set(_name ${CMAKE_MATCH_5})
+    set(_arguments "${CMAKE_MATCH_7}")
     _vexa36_argument_bytes("${CMAKE_MATCH_6}" _bytes)
+    _vexa36_parameter_names("${CMAKE_MATCH_6}" _parameter_names)
+    if(NOT _arguments STREQUAL _parameter_names)
+      message(FATAL_ERROR "export table: ${_name} hands on (${_arguments}), "
+                          "not its parameters (${_parameter_names})")
+    endif()
     if(_name IN_LIST _names OR _ordinal IN_LIST _ordinals)
       message(FATAL_ERROR "export table: ${_name} @${_ordinal} repeats a name or an ordinal")
     endif()

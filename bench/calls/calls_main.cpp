@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "api/library.h"
 #include "calls/counting_allocator.h"
 #include "calls/export_cases.h"
 #include "common/results.h"
 #include "common/sim_system.h"
-#include "core/library.h"
 #include "vexa36.h"
 #include "vexa36contract/register_map.h"
 #include "vexa36sim/card_model.h"
@@ -104,12 +104,12 @@ int count_requests(CaseStage& stage) {
     vexa36sim::Driver& driver = stage.driver();
     driver.enable_log(true);
     driver.clear_log();
-    const int records_before = vexa36::lib().errors.total_records();
+    const int records_before = vexa36::lib().card.errors.total_records();
     c.call();
     const auto log = driver.log();
     driver.enable_log(false);
     // A call that failed did not run its main path, whatever it sent.
-    const bool failed = vexa36::lib().errors.total_records() != records_before;
+    const bool failed = vexa36::lib().card.errors.total_records() != records_before;
     const int measured = static_cast<int>(log.size());
     const bool same = measured == c.expected_requests && !failed;
     differing += !same;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "core/library.h"
+#include "api/library.h"
 #include "platform/sim_transport.h"
 #include "vexa36.h"
 

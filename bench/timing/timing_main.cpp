@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "api/library.h"
 #include "common/results.h"
 #include "common/sim_system.h"
-#include "core/library.h"
 #include "platform/sim_transport.h"
 #include "timing/medians.h"
 #include "timing/sim_scale.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "about_dialog.h"
-#include "core/library.h"
+#include "api/library.h"
 #include "demo_app.h"
 #include "global_variable.h"
 #include "io_dialog.h"

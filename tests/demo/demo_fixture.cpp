@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "core/library.h"
-#include "core/trace.h"
+#include "api/library.h"
+#include "api/trace.h"
 #include "global_variable.h"
 #include "platform/sim_transport.h"
 

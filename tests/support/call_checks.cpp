@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "api/library.h"
 #include "control/tracker.h"
-#include "core/api.h"
-#include "core/library.h"
+#include "core/call_scope.h"
 #include "platform/sim_transport.h"
 #include "vexa36.h"
 #include "vexa36sim/card_model.h"
@@ -53,7 +53,7 @@ CallChecks::CallChecks(vexa36sim::Driver& driver)
 
 std::string CallChecks::after(const Step& step) {
   // One consistent view: no pass of the tracker's worker runs meanwhile.
-  api::CallScope scope;
+  CallScope scope;
   if (step.kind == Step::Kind::kCall) account(step.call);
   if (std::string broken = check_log(step); !broken.empty()) return broken;
   return check_positions();
@@ -99,7 +99,7 @@ void CallChecks::account(const CallRecord& call) {
 
 std::string CallChecks::check_log(const Step& step) {
   LogView v;
-  v.total = lib().errors.total_records();
+  v.total = lib().card.errors.total_records();
   v.last = ::get_last_err();
   for (int n = 1; n <= 10; ++n) {
     v.results[static_cast<std::size_t>(n - 1)] =

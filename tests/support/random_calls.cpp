@@ -9,9 +9,9 @@
 #include <tuple>
 #include <type_traits>
 
+#include "api/library.h"
 #include "control/tracker.h"
-#include "core/api.h"
-#include "core/library.h"
+#include "core/call_scope.h"
 #include "vexa36.h"
 #include "vexa36contract/register_map.h"
 #include "vexa36sim/card_model.h"
@@ -494,7 +494,7 @@ Step RandomCalls::step(Choices& choices) {
     s = call(choices);
   }
   if (mix_.settle_tracker && library_loaded()) {
-    api::CallScope scope;
+    CallScope scope;
     tracker_poll();
   }
   return s;

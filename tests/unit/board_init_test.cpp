@@ -32,8 +32,8 @@ TEST_P(InitBoardTable, ResultErrorAndReadiness) {
   if (c.fault) c.fault(*driver);
   EXPECT_EQ(::init_board(), c.result);
   EXPECT_EQ(::get_last_err(), c.error);
-  EXPECT_EQ(lib().startup.axes_ready, c.axes_ready ? 1 : 0);
-  EXPECT_EQ(lib().startup.init_state, 2);
+  EXPECT_EQ(lib().card.startup.axes_ready, c.axes_ready ? 1 : 0);
+  EXPECT_EQ(lib().card.startup.init_state, 2);
   // A recount cut short leaves auto_set's count, not part of one.
   EXPECT_EQ(::get_max_axe(), 8);
   // Whatever the first result, a further call answers the card count at once.
@@ -112,8 +112,8 @@ TEST_F(LibraryTest, InitBoardVersionRefusalsAddNoRecordOfTheirOwn) {
     ASSERT_EQ(::init_board(), c.result);
     int reads = 0;
     for (const auto& r : requests()) reads += c.is_check_read(r);
-    EXPECT_EQ(lib().errors.total_records(), 1);
-    EXPECT_EQ(lib().errors.repeat_count(), reads - 1);
+    EXPECT_EQ(lib().card.errors.total_records(), 1);
+    EXPECT_EQ(lib().card.errors.repeat_count(), reads - 1);
   }
 }
 
@@ -123,7 +123,7 @@ TEST_F(LibraryTest, InitBoardBeforeAutoSetRecordsFourAndAutoSetStartsTheLogAgain
   load_cards(2);
   EXPECT_EQ(::init_board(), -1);
   EXPECT_EQ(::get_last_err(), err::kInitBeforeAutoSet);
-  EXPECT_EQ(lib().startup.init_state, 0);
+  EXPECT_EQ(lib().card.startup.init_state, 0);
   EXPECT_EQ(request_count(), 0u);
 
   EXPECT_EQ(::auto_set(), 8);

@@ -14,7 +14,10 @@ using DC = vexa36::DriverCommand;
 
 class ChannelTest : public LibraryTest {
  protected:
-  void SetUp() override { load_cards(2); }
+  void SetUp() override {
+    load_cards(2);
+    hold_call_lock();
+  }
   vexa36sim::LoggedRequest only_request() {
     auto log = requests();
     EXPECT_EQ(log.size(), 1u);
@@ -106,7 +109,7 @@ TEST_F(ChannelTest, NoDeviceRecordsDeviceError) {
   EXPECT_EQ(motion_command(block), -1);
   BoardInformation info{};
   EXPECT_EQ(board_information_request(0, info), -1);
-  EXPECT_EQ(lib().errors.total_records(), 1);  // the same code folds
+  EXPECT_EQ(lib().card.errors.total_records(), 1);  // the same code folds
 }
 
 TEST_F(ChannelTest, FailedRequestRecordsTransferError) {
@@ -161,9 +164,9 @@ TEST_F(ChannelTest, MalformedRequestFailsLikeATransfer) {
 TEST_F(ChannelTest, GroupSeqIsStoredEvenWhenTheExchangeFails) {
   driver->fail_next_command(DC::kSetGroupSeq);
   EXPECT_EQ(set_group_seq(41), -1);
-  EXPECT_EQ(lib().axes.motion_block.group_seq, 41);
+  EXPECT_EQ(lib().card.motion_block.group_seq, 41);
   EXPECT_EQ(set_group_seq(0), 0);
-  EXPECT_EQ(lib().axes.motion_block.group_seq, 0);
+  EXPECT_EQ(lib().card.motion_block.group_seq, 0);
 }
 
 TEST_F(ChannelTest, CardAxesReadsLowBytesSigned) {
@@ -177,8 +180,8 @@ TEST_F(ChannelTest, CardAxesReadsLowBytesSigned) {
 TEST(MotionBlockLayout, GroupRemainingIsOneAtLoad) {
   ASSERT_TRUE(library_load(nullptr));
   EXPECT_FALSE(library_load(nullptr));  // one library at a time
-  EXPECT_EQ(lib().axes.motion_block.group_remaining, 1);
-  EXPECT_EQ(lib().axes.motion_block.group_seq, 0);
+  EXPECT_EQ(lib().card.motion_block.group_remaining, 1);
+  EXPECT_EQ(lib().card.motion_block.group_seq, 0);
   library_unload();
 }
 

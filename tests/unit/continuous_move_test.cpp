@@ -153,50 +153,5 @@ TEST_F(ContinuousMoveTest, SpeedsAreConvertedFromTheStoredSettings) {
   EXPECT_EQ(axis_writes(), writes);  // only the accelerated move clears register 24
 }
 
-// ---- motion_mutex ----
-
-TEST_F(ContinuousMoveTest, FastVmoveAndFastVmove2ReleaseTheMotionMutexOnEveryPath) {
-  std::mutex& m = lib().motion_mutex;
-  const std::vector<std::function<void()>> paths = {
-      [] { ::fast_vmove(0, 1); },
-      [] { ::fast_vmove2(1, 1, 0, 1); },
-      [] { ::fast_vmove2(2, 1, 2, -1); },
-      [this] {
-        set_busy(2);
-        ::fast_vmove(2, 1);
-        ::fast_vmove2(1, 1, 2, 1);
-        set_busy(2, false);
-      },
-      [this] {
-        driver->refuse_next_motion(3);
-        ::fast_vmove(1, 1);
-        ::fast_vmove2(1, 1, 2, 1);
-      },
-      [] { ::fast_vmove(1, 1); },
-      [] { ::fast_vmove2(3, 1, 4, 1); },
-  };
-  for (std::size_t i = 0; i < paths.size(); ++i) {
-    paths[i]();
-    EXPECT_TRUE(mutex_free(m)) << "path " << i;
-  }
-}
-
-class MutexHolderTable : public MotionTest,
-                         public ::testing::WithParamInterface<std::function<int()>> {};
-
-TEST_P(MutexHolderTable, WaitsForTheMotionMutex) {
-  std::unique_lock held(lib().motion_mutex);
-  std::thread mover([call = GetParam()] { call(); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(request_count(), 0u);
-  held.unlock();
-  mover.join();
-  EXPECT_FALSE(blocks().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Holders, MutexHolderTable,
-                         ::testing::Values([] { return ::fast_vmove(1, 1); },
-                                           [] { return ::fast_vmove2(1, 1, 2, 1); }));
-
 }  // namespace
 }  // namespace vexa36::testing

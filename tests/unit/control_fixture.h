@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/library.h"
+#include "api/library.h"
 #include "fixture.h"
 #include "vexa36sim/card_model.h"
 

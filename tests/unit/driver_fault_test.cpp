@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "api/library.h"
 #include "core/error_codes.h"
-#include "core/library.h"
 #include "fixture.h"
 #include "vexa36contract/register_map.h"
 #include "vexa36sim/card_model.h"
@@ -293,7 +293,7 @@ class DriverFault : public LibraryTest, public ::testing::WithParamInterface<Fau
     State s;
     const Library& l = lib();
     std::copy_n(l.axes.entries.begin(), kAxes, s.entries.begin());
-    std::memcpy(s.block.data(), &l.axes.motion_block, sizeof(MotionCommand));
+    std::memcpy(s.block.data(), &l.card.motion_block, sizeof(MotionCommand));
     s.cmd_counter = l.axes.cmd_counter;
     for (int a = 1; a <= kAxes; ++a) {
       const auto i = static_cast<std::size_t>(a - 1);
@@ -310,7 +310,7 @@ class DriverFault : public LibraryTest, public ::testing::WithParamInterface<Fau
             driver->card_register(c, kWatchedCardRegisters[r]);
       }
     }
-    const StartupState& st = l.startup;
+    const StartupState& st = l.card.startup;
     s.startup = {st.init_state, st.axes_ready, st.board_count, st.axis_count, {}};
     std::copy(st.card_axes.begin(), st.card_axes.end(), s.startup.card_axes.begin());
     s.vector = {l.axes.vector_conspeed, l.axes.vector_low_speed, l.axes.vector_high_speed,
@@ -821,13 +821,15 @@ TEST_P(RefusedBlocks, SendTheRestStartNothingAndCountNothing) {
     driver->model()->raise_alarm(c.refused_axis, true);
   }
   const AxisTable before = lib().axes;
+  const MotionCommand block_before = lib().card.motion_block;
   EXPECT_EQ(c.call(), -1);
   EXPECT_EQ(::get_last_err(), err::kBlockRejected);
   EXPECT_EQ(motion_blocks(), c.blocks);
   const AxisTable& after = lib().axes;
+  const MotionCommand& block_after = lib().card.motion_block;
   EXPECT_EQ(after.cmd_counter, before.cmd_counter);
-  EXPECT_EQ(after.motion_block.group_seq, before.motion_block.group_seq + 1);
-  EXPECT_EQ(after.motion_block.group_remaining, 1);
+  EXPECT_EQ(block_after.group_seq, block_before.group_seq + 1);
+  EXPECT_EQ(block_after.group_remaining, 1);
   for (int axis = 1; axis <= kAxes; ++axis) {
     EXPECT_FALSE(driver->model()->move_state(axis).moving) << "axis " << axis;
     EXPECT_EQ(after[axis].last_distance, before[axis].last_distance) << "axis " << axis;

@@ -13,6 +13,7 @@ class ErrorLogTest : public LibraryTest {
     load_cards(2);
     ASSERT_EQ(::auto_set(), 8);
     mark_axes_ready();
+    hold_call_lock();
   }
   // Two distinct codes that a test can produce at will.
   void fail_a() {
@@ -40,11 +41,11 @@ TEST_F(ErrorLogTest, ImmediateRepeatsFoldIntoTheNewestRecord) {
   EXPECT_EQ(::get_err(2, &code), -1);
   EXPECT_EQ(code, -1);
   // The folded record carries the third failure's context and time.
-  ErrorRecord newest = lib().errors.newest();
+  ErrorRecord newest = lib().card.errors.newest();
   EXPECT_EQ(newest.context[0], -3);
   EXPECT_LE(std::abs(newest.time - static_cast<std::int32_t>(std::time(nullptr))), 2);
-  EXPECT_EQ(lib().errors.total_records(), 1);
-  EXPECT_EQ(lib().errors.repeat_count(), 3);
+  EXPECT_EQ(lib().card.errors.total_records(), 1);
+  EXPECT_EQ(lib().card.errors.repeat_count(), 3);
 }
 
 TEST_F(ErrorLogTest, AlternatingCodesMakeSeparateRecords) {
@@ -64,7 +65,7 @@ TEST_F(ErrorLogTest, AlternatingCodesMakeSeparateRecords) {
 TEST_F(ErrorLogTest, ReadsTheTenNewestAcrossTheWrapOfTheRing) {
   // 103 records: next_slot ends at 3, so get_err(4) reads slot 99.
   for (int i = 0; i < 103; ++i) {
-    lib().errors.record(1000 + i);
+    lib().card.errors.record(1000 + i);
   }
   for (int n = 1; n <= 10; ++n) {
     int code = 0;
@@ -75,7 +76,7 @@ TEST_F(ErrorLogTest, ReadsTheTenNewestAcrossTheWrapOfTheRing) {
 }
 
 TEST_F(ErrorLogTest, PositionsOutsideOneToTenAreRefused) {
-  for (int i = 0; i < 20; ++i) lib().errors.record(500 + i);
+  for (int i = 0; i < 20; ++i) lib().card.errors.record(500 + i);
   for (int n : {0, 11, -1}) {
     int code = 5;
     EXPECT_EQ(::get_err(n, &code), -1) << n;
@@ -85,8 +86,8 @@ TEST_F(ErrorLogTest, PositionsOutsideOneToTenAreRefused) {
 
 TEST_F(ErrorLogTest, RepeatCountStopsAt255) {
   for (int i = 0; i < 300; ++i) validate_axis_call(0);
-  EXPECT_EQ(lib().errors.repeat_count(), 255);
-  EXPECT_EQ(lib().errors.total_records(), 1);
+  EXPECT_EQ(lib().card.errors.repeat_count(), 255);
+  EXPECT_EQ(lib().card.errors.total_records(), 1);
   int code = 0;
   EXPECT_EQ(::get_err(1, &code), 0);
   EXPECT_EQ(::get_err(2, &code), -1);
@@ -108,7 +109,7 @@ TEST_F(ErrorLogTest, ResetEmptiesTheLog) {
 TEST_F(ErrorLogTest, ASecondSetUpEmptiesTheSlotsButKeepsTheCounters) {
   fail_a();
   fail_b();
-  lib().errors.setup();
+  lib().card.errors.setup();
   int code = 9;
   EXPECT_EQ(::get_err(2, &code), 0);
   EXPECT_EQ(code, 0);
@@ -124,7 +125,7 @@ TEST_F(ErrorLogTest, ContextWordsStayAsTheLastWriterLeftThem) {
   validate_axis_call(42);
   fail_a();
   // The transfer error sets no context of its own.
-  EXPECT_EQ(lib().errors.newest().context[0], 42);
+  EXPECT_EQ(lib().card.errors.newest().context[0], 42);
 }
 
 TEST_F(ErrorLogTest, ResetLeavesTheContextWords) {
@@ -132,7 +133,7 @@ TEST_F(ErrorLogTest, ResetLeavesTheContextWords) {
   ::reset_err();
   fail_a();
   EXPECT_EQ(::get_last_err(), err::kTransfer);
-  EXPECT_EQ(lib().errors.newest().context[0], 42);
+  EXPECT_EQ(lib().card.errors.newest().context[0], 42);
 }
 
 class ErrorLogBeforeStartUpTest : public LibraryTest {};

@@ -7,11 +7,13 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/library.h"
-#include "core/trace.h"
+#include "api/library.h"
+#include "api/trace.h"
+#include "core/call_scope.h"
 #include "platform/sim_transport.h"
 #include "vexa36.h"
 #include "vexa36contract/register_map.h"
@@ -28,22 +30,29 @@ class LibraryTest : public ::testing::Test {
   void SetUp() override { load(vexa36sim::Options{}); }
   void TearDown() override { unload(); }
 
+  // A test that holds the call lock (hold_call_lock) holds it on the newly
+  // loaded library too.
   void load(const vexa36sim::Options& options) {
+    const bool held = inside_call_.has_value();
     unload();
     driver = std::make_shared<vexa36sim::Driver>(options);
     driver->use_manual_clock();
     driver->enable_log();
     ASSERT_TRUE(library_load(make_sim_transport(driver)));
+    if (held) hold_call_lock();
   }
 
   // Loads with a device handle that is null, as when no driver was found.
   void load_without_device() {
+    const bool held = inside_call_.has_value();
     unload();
     driver.reset();
     ASSERT_TRUE(library_load(nullptr));
+    if (held) hold_call_lock();
   }
 
   void unload() {
+    inside_call_.reset();
     library_unload();
     trace::set_sink({});
   }
@@ -82,7 +91,7 @@ class LibraryTest : public ::testing::Test {
   // Marks the cards matched, as a successful init_board does, for tests of the
   // guard alone.
   void mark_axes_ready() {
-    StartupState& s = lib().startup;
+    StartupState& s = lib().card.startup;
     s.axes_ready = 1;
   }
 
@@ -107,7 +116,15 @@ class LibraryTest : public ::testing::Test {
   std::size_t request_count() { return driver->log().size(); }
   void clear_requests() { driver->clear_log(); }
 
+  // For tests that call the library's internal functions directly: the rest
+  // of the test runs as one call, under the call lock, as an export's body
+  // would. Not for tests whose library starts the change tracker's worker.
+  void hold_call_lock() { inside_call_.emplace(); }
+
   std::shared_ptr<vexa36sim::Driver> driver;
+
+ private:
+  std::optional<CallScope> inside_call_;
 };
 
 }  // namespace vexa36::testing

@@ -446,7 +446,7 @@ class HostileSweep : public LibraryTest, public ::testing::WithParamInterface<Sw
     clear_requests();
     const double result = e.invoke(a, slots_);
     const std::size_t sent = request_count();
-    const std::int32_t newest = lib().errors.newest().code;
+    const std::int32_t newest = lib().card.errors.newest().code;
 
     EXPECT_TRUE(e.allowed(result)) << "result " << result;
     const auto room = extents(e, a);
@@ -530,12 +530,13 @@ TEST_P(RefusedForWantOfAResult, FailsWithTheBadArgumentErrorAndChangesNothing) {
   GetParam().setup();
   clear_requests();
   const AxisTable before = lib().axes;
+  const MotionCommand block_before = lib().card.motion_block;
   EXPECT_EQ(GetParam().call(), -1);
   EXPECT_EQ(::get_last_err(), err::kBadArgument);
   EXPECT_FALSE(anything_reached_the_card());
   const AxisTable& after = lib().axes;
   EXPECT_EQ(before.entries, after.entries);
-  EXPECT_EQ(std::memcmp(&before.motion_block, &after.motion_block, sizeof(MotionCommand)), 0);
+  EXPECT_EQ(std::memcmp(&block_before, &lib().card.motion_block, sizeof(MotionCommand)), 0);
   EXPECT_EQ(after.cmd_counter, before.cmd_counter);
 }
 

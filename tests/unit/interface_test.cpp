@@ -20,7 +20,7 @@ struct Row {
 };
 
 const Row kTable[] = {
-#define VEXA36_EXPORT_ROW(ordinal, family, naming, result, name, params) \
+#define VEXA36_EXPORT_ROW(ordinal, family, naming, result, name, params, args) \
   {#name, ordinal, std::string_view(#naming) == "decorated"},
 #include "api/export_table.h"
 #undef VEXA36_EXPORT_ROW

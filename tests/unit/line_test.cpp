@@ -98,6 +98,7 @@ double trapezoid_time(double d, double low, double high, double accel) {
 }
 
 TEST_F(LineTest, ComponentBelowTheLowestRunningSpeedRunsAtIt) {
+  hold_call_lock();  // fast_line_profiles is internal
   const std::vector<int> d = {1000000, 1};
   const auto p = fast_line_profiles(d);
   EXPECT_EQ(p[1].low_speed, kLowestComponentSpeed);
@@ -108,6 +109,7 @@ TEST_F(LineTest, ComponentBelowTheLowestRunningSpeedRunsAtIt) {
 }
 
 TEST_F(LineTest, RunningSpeedRuleExcludesTheStartSpeedRule) {
+  hold_call_lock();  // fast_line_profiles is internal
   ASSERT_EQ(::set_vector_profile(0.0, 8000.0, 80000.0), 0);
   const auto p = fast_line_profiles(std::vector<int>{1000000, 1});
   EXPECT_EQ(p[0].low_speed, 0.0);
@@ -115,6 +117,7 @@ TEST_F(LineTest, RunningSpeedRuleExcludesTheStartSpeedRule) {
 }
 
 TEST_F(LineTest, ComponentBelowTheLowestStartSpeedRunsAtItsAverageSpeed) {
+  hold_call_lock();  // fast_line_profiles is internal
   ASSERT_EQ(::set_vector_profile(1.0, 8000.0, 80000.0), 0);
   const std::vector<int> d = {1000, 10};
   const auto p = fast_line_profiles(d);
@@ -127,6 +130,7 @@ TEST_F(LineTest, ComponentBelowTheLowestStartSpeedRunsAtItsAverageSpeed) {
 }
 
 TEST_F(LineTest, SharesOfThreeAndFourAxesFollowThePathLength) {
+  hold_call_lock();  // fast_line_profiles is internal
   const auto p = fast_line_profiles(std::vector<int>{300, 0, 400, 0});
   EXPECT_NEAR(p[0].high_speed, 8000 * 0.6, 1e-9);
   EXPECT_NEAR(p[2].high_speed, 8000 * 0.8, 1e-9);
@@ -198,10 +202,10 @@ class LineRefusalTable : public MotionTest, public ::testing::WithParamInterface
 TEST_P(LineRefusalTable, RefusedWithNothingSent) {
   const LineRefusal& c = GetParam();
   for (int axis : c.busy) set_busy(axis);
-  const int records = lib().errors.total_records();
+  const int records = lib().card.errors.total_records();
   EXPECT_EQ(c.call(), -1);
   EXPECT_EQ(::get_last_err(), c.error);
-  EXPECT_EQ(lib().errors.total_records(), records + 1);
+  EXPECT_EQ(lib().card.errors.total_records(), records + 1);
   EXPECT_TRUE(blocks().empty());
   EXPECT_EQ(block().group_seq, 0);
 }

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/library.h"
+#include "api/library.h"
 #include "fixture.h"
 #include "vexa36contract/register_map.h"
 
@@ -22,7 +22,7 @@ class MotionTest : public LibraryTest {
 
   AxisEntry& entry(int axis) { return lib().axes[axis]; }
   AxisTable& table() { return lib().axes; }
-  MotionCommand& block() { return lib().axes.motion_block; }
+  MotionCommand& block() { return lib().card.motion_block; }
 
   // The motion blocks sent since the log was last cleared, in order.
   std::vector<vexa36sim::LoggedRequest> motion_requests() {
@@ -51,17 +51,7 @@ class MotionTest : public LibraryTest {
   }
 
   // The newest record of the error log.
-  ErrorRecord newest_error() { return lib().errors.newest(); }
-
-  // Whether another thread can take the mutex now (it is not left held).
-  static bool mutex_free(std::mutex& m) {
-    bool taken = false;
-    std::thread([&] {
-      taken = m.try_lock();
-      if (taken) m.unlock();
-    }).join();
-    return taken;
-  }
+  ErrorRecord newest_error() { return lib().card.errors.newest(); }
 };
 
 inline bool is_mode_read(const vexa36sim::LoggedRequest& r) {

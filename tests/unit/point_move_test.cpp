@@ -308,7 +308,7 @@ TEST_F(LibraryTest, AllZeroTwoAndThreeAxisMovesNeedNoInitialisation) {
 
 TEST_F(PointMoveTest, EveryAxisIsTestedForBusyAndTheErrorRecordedOnce) {
   set_busy(1);
-  const int records = lib().errors.total_records();
+  const int records = lib().card.errors.total_records();
   EXPECT_EQ(::con_pmove3(1, 1, 2, 1, 3, 1), -1);
   std::vector<int> tested;
   for (const auto& r : requests()) {
@@ -316,7 +316,7 @@ TEST_F(PointMoveTest, EveryAxisIsTestedForBusyAndTheErrorRecordedOnce) {
       tested.push_back(r.word(2));
   }
   EXPECT_EQ(tested, (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(lib().errors.total_records(), records + 1);
+  EXPECT_EQ(lib().card.errors.total_records(), records + 1);
 }
 
 TEST_F(PointMoveTest, UnreadableStateRefusesAsBusy) {
@@ -573,41 +573,6 @@ TEST_F(PointMoveTest, FailedRegister24WriteDoesNotStopTheMove) {
   EXPECT_EQ(::fast_pmove(1, 10), 0);
   EXPECT_EQ(blocks().size(), 1u);
   EXPECT_EQ(::get_cmd_counter(), 1);
-}
-
-// ---- motion_mutex ----
-
-TEST_F(PointMoveTest, FastPmoveReleasesTheMotionMutexOnEveryPath) {
-  std::mutex& m = lib().motion_mutex;
-  const std::vector<std::function<void()>> paths = {
-      [] { ::fast_pmove(0, 10); },       // guard
-      [] { ::fast_pmove(1, 0); },        // zero distance
-      [] { ::fast_pmove(1, kIntMin); },  // pulse count
-      [this] {                           // busy
-        set_busy(1);
-        ::fast_pmove(1, 10);
-        set_busy(1, false);
-      },
-      [this] {  // block refused
-        driver->refuse_next_motion(1);
-        ::fast_pmove(1, 10);
-      },
-      [] { ::fast_pmove(1, 10); },  // success
-  };
-  for (std::size_t i = 0; i < paths.size(); ++i) {
-    paths[i]();
-    EXPECT_TRUE(mutex_free(m)) << "path " << i;
-  }
-}
-
-TEST_F(PointMoveTest, FastPmoveWaitsForTheMotionMutex) {
-  std::unique_lock held(lib().motion_mutex);
-  std::thread mover([] { ::fast_pmove(1, 10); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(request_count(), 0u);
-  held.unlock();
-  mover.join();
-  EXPECT_EQ(blocks().size(), 1u);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST_F(RawAccessTest, AxisRegistersWorkBeforeStartUp) {
   int value = 0;
   EXPECT_EQ(::read_reg(5, 36, &value), 0);
   EXPECT_EQ(value, -12345);
-  EXPECT_EQ(lib().startup.init_state, 0);
+  EXPECT_EQ(lib().card.startup.init_state, 0);
 }
 
 TEST_F(RawAccessTest, WriteComIsWriteRegOfTheModeWord) {

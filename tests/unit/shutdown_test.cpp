@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
-#include "core/api.h"
-#include "core/library.h"
+#include "api/library.h"
+#include "core/call_scope.h"
 #include "fixture.h"
 #include "platform/sim_transport.h"
 #include "vexa36sim/card_model.h"
@@ -80,7 +80,7 @@ TEST_P(Shutdown, UnloadStopsEveryAxisAndEndsTheWorker) {
     // takes over; an immediate stop lets it start the follow-up at once.
     ASSERT_EQ(::change_pos(1, -1), 0);
     {
-      api::CallScope call;
+      CallScope call;
       ASSERT_TRUE(lib().tracker.worker_running());
     }
     std::this_thread::sleep_for(std::chrono::microseconds(round * 150));

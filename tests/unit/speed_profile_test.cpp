@@ -140,7 +140,7 @@ TEST_P(ProfileRefusalTable, RecordsProfileErrorWithContextAndStoresNothing) {
   EXPECT_EQ(accel, 80000.0);
 
   // The vector profile is checked alike and sets words 1..3, leaving word 4.
-  lib().errors.error_context.context[3] = 1234;
+  lib().card.errors.error_context.context[3] = 1234;
   EXPECT_EQ(::set_vector_profile(c.low, c.high, c.accel), -1);
   const ErrorRecord v = newest_error();
   EXPECT_EQ(v.code, err::kProfile);
@@ -334,20 +334,6 @@ TEST_F(SpeedProfileTest, RampFlagAcceptsZeroToTwoOnly) {
 TEST(ProfileTime, TrapezoidAndTriangle) {
   EXPECT_DOUBLE_EQ(profile_time(1, 1000, 0, 100, 100), 11.0);
   EXPECT_NEAR(profile_time(1, 50, 0, 100, 100), 2 * std::sqrt(5000.0) / 100, 1e-12);
-}
-
-// ---- profile_mutex ----
-
-TEST_F(SpeedProfileTest, ProfileMutexIsReleasedOnEveryPath) {
-  std::mutex& m = lib().profile_mutex;
-  ::set_maxspeed(0, 1000.0);  // guard refusal
-  EXPECT_TRUE(mutex_free(m));
-  ::set_profile(1, 5, 4, 3);  // profile error
-  EXPECT_TRUE(mutex_free(m));
-  set_busy(1);
-  ::set_maxspeed(1, 1000.0);  // moving
-  ::set_profile(1, 1, 2, 3);
-  EXPECT_TRUE(mutex_free(m));
 }
 
 }  // namespace

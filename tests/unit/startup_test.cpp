@@ -203,11 +203,16 @@ TEST_F(LibraryTest, CardVersionBytes) {
 
 class GuardTest : public LibraryTest {
  protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    hold_call_lock();  // the guard is called directly
+  }
   void start(vexa36sim::Options o = {}) {
     o.cards = 2;
     load(o);
     ASSERT_EQ(::auto_set(), 8);
     mark_axes_ready();
+    hold_call_lock();
     clear_requests();
   }
 };
@@ -237,7 +242,7 @@ TEST_F(GuardTest, AxisOutOfRangeRecordsTheAxis) {
   for (int axis : {0, 9, -1}) {
     EXPECT_EQ(validate_axis_call(axis), -1);
     EXPECT_EQ(::get_last_err(), err::kAxisNumber);
-    EXPECT_EQ(lib().errors.newest().context[0], axis);
+    EXPECT_EQ(lib().card.errors.newest().context[0], axis);
   }
   EXPECT_EQ(request_count(), 0u);
 }

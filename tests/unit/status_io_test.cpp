@@ -253,8 +253,8 @@ TEST_F(StatusIoTest, InputBitOutOfRangeRecordsCardAndInput) {
     clear_requests();
     EXPECT_EQ(::checkin_bit(1, input), -1);
     EXPECT_EQ(::get_last_err(), err::kBadArgument);
-    EXPECT_EQ(lib().errors.newest().context[0], 1);
-    EXPECT_EQ(lib().errors.newest().context[1], input);
+    EXPECT_EQ(lib().card.errors.newest().context[0], 1);
+    EXPECT_EQ(lib().card.errors.newest().context[1], input);
     EXPECT_EQ(requests().size(), static_cast<std::size_t>(kGuardRequests));
   }
 }

@@ -21,9 +21,9 @@
 #include <thread>
 #include <vector>
 
+#include "api/library.h"
 #include "call_checks.h"
 #include "core/error_codes.h"
-#include "core/library.h"
 #include "fixture.h"
 #include "random_calls.h"
 #include "vexa36contract/register_map.h"
@@ -301,7 +301,7 @@ TEST_F(ThreadStress, ErrorLogCountsMatchASerialRun) {
     }
     int code = 0;
     if (::get_err(kThreads + 1, &code) != -1) problems.push_back("more than eight records");
-    if (lib().errors.total_records() != kThreads) problems.push_back("count is not eight");
+    if (lib().card.errors.total_records() != kThreads) problems.push_back("count is not eight");
     for (int t = 0; t < kThreads; ++t) {
       if (codes.count(kFailures[t].code) != 1) problems.push_back(kFailures[t].what);
       if (results[t] != -1) problems.push_back(std::string(kFailures[t].what) + " succeeded");

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "core/api.h"
+#include "api/entry.h"
 #include "fixture.h"
 
 namespace vexa36::testing {

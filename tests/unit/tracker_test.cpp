@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "control_fixture.h"
-#include "core/api.h"
+#include "core/call_scope.h"
 #include "core/error_codes.h"
 #include "forwarding_transport.h"
 #include "vexa36contract/register_map.h"
@@ -42,11 +42,11 @@ class TrackerTest : public ControlTest {
   }
   // Read under the call lock, as the worker may be in a pass.
   static bool pending(int axis) {
-    api::CallScope call;
+    CallScope call;
     return lib().axes[axis].change_pending;
   }
   static bool worker_running() {
-    api::CallScope call;
+    CallScope call;
     return lib().tracker.worker_running();
   }
   static bool worker_ended() {

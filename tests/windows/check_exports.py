@@ -10,7 +10,7 @@ import re
 import subprocess
 import sys
 
-ROW = re.compile(r"^VEXA36_EXPORT_ROW\((\d+), (\w+), (plain|decorated), (int|double), (\w+), \((.*)\)\)$")
+ROW = re.compile(r"^VEXA36_EXPORT_ROW\((\d+), (\w+), (plain|decorated), (int|double), (\w+), \(([^()]*)\), \(([^()]*)\)\)$")
 
 
 def argument_bytes(params):

@@ -4,11 +4,12 @@
 #include <cstdint>
 
 #include "control/status_io.h"
-#include "core/api.h"
+#include "control/tracker.h"
+#include "core/card_state.h"
 #include "core/channel.h"
 #include "core/error_codes.h"
-#include "core/library.h"
 #include "core/startup.h"
+#include "motion/axis_table.h"
 #include "vexa36contract/register_map.h"
 
 namespace vexa36 {
@@ -34,7 +35,7 @@ int update_axis_bits(int axis, int offset, std::uint32_t mask, bool on,
 
 // The mode word (register 56) keeps its image in the axis's mode_reg_shadow.
 int update_mode_bits(int axis, std::uint32_t mask, bool on) {
-  return update_axis_bits(axis, reg::kMode, mask, on, &lib().axes[axis].mode_reg_shadow);
+  return update_axis_bits(axis, reg::kMode, mask, on, &axis_table()[axis].mode_reg_shadow);
 }
 
 int guarded_mode_bits(int axis, std::uint32_t mask, bool on) {
@@ -54,7 +55,7 @@ int switch_input(int axis, int offset, std::uint32_t mask, bool bits_on,
   if (validate_axis_call(axis) != 0) return -1;
   const int result = offset == reg::kMode ? update_mode_bits(axis, mask, bits_on)
                                           : update_axis_bits(axis, offset, mask, bits_on);
-  if (result == 0) lib().axes[axis].*flag = enabled ? 1 : 0;
+  if (result == 0) axis_table()[axis].*flag = enabled ? 1 : 0;
   return result;
 }
 
@@ -71,12 +72,12 @@ int set_home_mode(int axis, int mode) {
 int set_dir(int axis, int direction) {
   if (validate_axis_call(axis) != 0) return -1;
   if (direction != 1 && direction != -1) {
-    lib().errors.record(err::kBadArgument);
+    cards().errors.record(err::kBadArgument);
     return -1;
   }
   // Only a known moving axis refuses; an unreadable status does not.
   if (check_done(axis) == 1) {
-    lib().errors.record(err::kBusy);
+    cards().errors.record(err::kBusy);
     return -1;
   }
   return update_mode_bits(axis, reg::kModeNegative, direction == -1);
@@ -114,7 +115,7 @@ int set_alm_logic(int axis, int logic) {
   // The alarm logic belongs to the card: every axis of the card takes it. A
   // card with fewer than four axes has no others to write.
   const int first = (reg::card_of_axis(axis) - 1) * reg::kAxesPerCard + 1;
-  const int last = std::min(first + reg::kAxesPerCard - 1, lib().startup.axis_count);
+  const int last = std::min(first + reg::kAxesPerCard - 1, cards().startup.axis_count);
   int result = 0;
   for (int i = first; i <= last; ++i) {
     if (update_axis_bits(i, reg::kConfig, reg::kConfigAlarmLogic, logic != 0) != 0) result = -1;
@@ -145,72 +146,20 @@ int enable_io_pos(int card, int flag) {
 
 int set_backlash(int axis, int amount) {
   if (validate_axis_call(axis) != 0) return -1;
-  lib().axes[axis].backlash_amount = amount;
+  axis_table()[axis].backlash_amount = amount;
   return 0;
 }
 
 int start_backlash(int axis) {
   if (validate_axis_call(axis) != 0) return -1;
-  lib().axes[axis].backlash_state = kBacklashArmed;
+  axis_table()[axis].backlash_state = kBacklashArmed;
   return 0;
 }
 
 int end_backlash(int axis) {
   if (validate_axis_call(axis) != 0) return -1;
-  lib().axes[axis].backlash_state = kBacklashOff;
+  axis_table()[axis].backlash_state = kBacklashOff;
   return 0;
 }
 
 }  // namespace vexa36
-
-using namespace vexa36;
-
-VEXA36_EXPORT int VEXA36_CALL set_outmode(int axis, int mode, int unused) {
-  return api::call(__func__, vexa36::set_outmode, axis, mode, unused);
-}
-VEXA36_EXPORT int VEXA36_CALL set_home_mode(int axis, int mode) {
-  return api::call(__func__, vexa36::set_home_mode, axis, mode);
-}
-VEXA36_EXPORT int VEXA36_CALL set_dir(int axis, int direction) {
-  return api::call(__func__, vexa36::set_dir, axis, direction);
-}
-VEXA36_EXPORT int VEXA36_CALL enable_sd(int axis, int flag) {
-  return api::call(__func__, vexa36::enable_sd, axis, flag);
-}
-VEXA36_EXPORT int VEXA36_CALL enable_el(int axis, int flag) {
-  return api::call(__func__, vexa36::enable_el, axis, flag);
-}
-VEXA36_EXPORT int VEXA36_CALL enable_org(int axis, int flag) {
-  return api::call(__func__, vexa36::enable_org, axis, flag);
-}
-VEXA36_EXPORT int VEXA36_CALL set_sd_logic(int axis, int logic) {
-  return api::call(__func__, vexa36::set_sd_logic, axis, logic);
-}
-VEXA36_EXPORT int VEXA36_CALL set_el_logic(int axis, int logic) {
-  return api::call(__func__, vexa36::set_el_logic, axis, logic);
-}
-VEXA36_EXPORT int VEXA36_CALL set_org_logic(int axis, int logic) {
-  return api::call(__func__, vexa36::set_org_logic, axis, logic);
-}
-VEXA36_EXPORT int VEXA36_CALL set_alm_logic(int axis, int logic) {
-  return api::call(__func__, vexa36::set_alm_logic, axis, logic);
-}
-VEXA36_EXPORT int VEXA36_CALL set_encoder_mode(int axis, int unused1, int multiplication,
-                                               int unused2) {
-  return api::call(__func__, vexa36::set_encoder_mode, axis, unused1, multiplication, unused2);
-}
-VEXA36_EXPORT int VEXA36_CALL set_getpos_mode(int axis, int mode) {
-  return api::call(__func__, vexa36::set_getpos_mode, axis, mode);
-}
-VEXA36_EXPORT int VEXA36_CALL enable_io_pos(int card, int flag) {
-  return api::call(__func__, vexa36::enable_io_pos, card, flag);
-}
-VEXA36_EXPORT int VEXA36_CALL set_backlash(int axis, int amount) {
-  return api::call(__func__, vexa36::set_backlash, axis, amount);
-}
-VEXA36_EXPORT int VEXA36_CALL start_backlash(int axis) {
-  return api::call(__func__, vexa36::start_backlash, axis);
-}
-VEXA36_EXPORT int VEXA36_CALL end_backlash(int axis) {
-  return api::call(__func__, vexa36::end_backlash, axis);
-}

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/api.h"
+#include "control/tracker.h"
+#include "core/card_state.h"
 #include "core/error_codes.h"
-#include "core/library.h"
 #include "motion/axis_table.h"
 #include "motion/point_move.h"
 #include "motion/speed_profile.h"
@@ -20,8 +20,8 @@ using Shares = std::array<double, kMostLineAxes>;
 // this lives.
 class UnitFromSpeed {
  public:
-  UnitFromSpeed() { lib().axes.rate_from_speed = 1; }
-  ~UnitFromSpeed() { lib().axes.rate_from_speed = 0; }
+  UnitFromSpeed() { axis_table().rate_from_speed = 1; }
+  ~UnitFromSpeed() { axis_table().rate_from_speed = 0; }
   UnitFromSpeed(const UnitFromSpeed&) = delete;
   UnitFromSpeed& operator=(const UnitFromSpeed&) = delete;
 };
@@ -41,7 +41,7 @@ Distances prepare_axes(AxisArguments moves, bool accelerated) {
   Distances d{};
   for (std::size_t i = 0; i < moves.size(); ++i) {
     d[i] = prepare_point_move(moves[i].axis, moves[i].value, accelerated);
-    lib().axes[moves[i].axis].move_distance = d[i];
+    axis_table()[moves[i].axis].move_distance = d[i];
   }
   return d;
 }
@@ -67,7 +67,7 @@ double component(double vector_value, double share) {
 Shares con_line_speeds(std::span<const int> d) {
   const double length = path_length(d);
   // With every distance 0 each component gets the lowest register.
-  const double k = length > 0 ? lib().axes.vector_conspeed / length : 0;
+  const double k = length > 0 ? axis_table().vector_conspeed / length : 0;
   Shares v{};
   for (std::size_t i = 0; i < d.size(); ++i) v[i] = component(k, d[i]);
   return v;
@@ -92,7 +92,7 @@ bool line_speeds_defined(AxisArguments moves, bool accelerated) {
     const Shares v = con_line_speeds(d);
     defined = std::none_of(v.begin(), v.begin() + d.size(), [](double x) { return std::isnan(x); });
   }
-  if (!defined) lib().errors.record(err::kBadArgument);
+  if (!defined) cards().errors.record(err::kBadArgument);
   return defined;
 }
 
@@ -163,7 +163,7 @@ std::size_t lead_axis_index(std::span<const int> distances) {
 }
 
 std::array<LineProfile, kMostLineAxes> fast_line_profiles(std::span<const int> distances) {
-  const AxisTable& table = lib().axes;
+  const AxisTable& table = axis_table();
   const Shares c = line_shares(distances);
   std::array<LineProfile, kMostLineAxes> p{};
   for (std::size_t i = 0; i < distances.size(); ++i) {
@@ -242,32 +242,3 @@ int fast_line4(int axis1, int distance1, int axis2, int distance2, int axis3, in
 }
 
 }  // namespace vexa36
-
-using namespace vexa36;
-
-VEXA36_EXPORT int VEXA36_CALL con_line2(int axis1, int distance1, int axis2, int distance2) {
-  return api::call(__func__, vexa36::con_line2, axis1, distance1, axis2, distance2);
-}
-VEXA36_EXPORT int VEXA36_CALL con_line3(int axis1, int distance1, int axis2, int distance2,
-                                        int axis3, int distance3) {
-  return api::call(__func__, vexa36::con_line3, axis1, distance1, axis2, distance2, axis3,
-                   distance3);
-}
-VEXA36_EXPORT int VEXA36_CALL con_line4(int axis1, int distance1, int axis2, int distance2,
-                                        int axis3, int distance3, int axis4, int distance4) {
-  return api::call(__func__, vexa36::con_line4, axis1, distance1, axis2, distance2, axis3,
-                   distance3, axis4, distance4);
-}
-VEXA36_EXPORT int VEXA36_CALL fast_line2(int axis1, int distance1, int axis2, int distance2) {
-  return api::call(__func__, vexa36::fast_line2, axis1, distance1, axis2, distance2);
-}
-VEXA36_EXPORT int VEXA36_CALL fast_line3(int axis1, int distance1, int axis2, int distance2,
-                                         int axis3, int distance3) {
-  return api::call(__func__, vexa36::fast_line3, axis1, distance1, axis2, distance2, axis3,
-                   distance3);
-}
-VEXA36_EXPORT int VEXA36_CALL fast_line4(int axis1, int distance1, int axis2, int distance2,
-                                         int axis3, int distance3, int axis4, int distance4) {
-  return api::call(__func__, vexa36::fast_line4, axis1, distance1, axis2, distance2, axis3,
-                   distance3, axis4, distance4);
-}

@@ -1,28 +1,18 @@
 #include "control/status_io.h"
 
-#include "core/api.h"
+#include "control/tracker.h"
+#include "core/axis_status.h"
+#include "core/card_state.h"
 #include "core/channel.h"
 #include "core/error_codes.h"
-#include "core/library.h"
 #include "core/startup.h"
+#include "motion/axis_table.h"
 #include "vexa36contract/register_map.h"
 
 namespace vexa36 {
 namespace {
 
 constexpr int kIoChannels = 16;
-
-// Guard, then the axis status word; false when either fails.
-bool guarded_status(int axis, std::uint32_t* status) {
-  return validate_axis_call(axis) == 0 && read_axis_register(axis, reg::kStatus, status) == 0;
-}
-
-// The status bit as 0 or 1, or `failure` when the guard or the read fails.
-int status_bit(int axis, std::uint32_t mask, int failure) {
-  std::uint32_t status = 0;
-  if (!guarded_status(axis, &status)) return failure;
-  return (status & mask) != 0 ? 1 : 0;
-}
 
 // A position read: the value, or 0 stored and -1 on any failure.
 template <class Read>
@@ -42,7 +32,7 @@ int idle_position_command(int axis, Command command) {
   std::uint32_t status = 0;
   if (!guarded_status(axis, &status)) return -1;
   if (status & reg::kStatusBusy) {
-    lib().errors.record(err::kBusy);
+    cards().errors.record(err::kBusy);
     return -1;
   }
   return command() == 0 ? 0 : -1;
@@ -53,10 +43,6 @@ bool valid_channel(int n) {
 }
 
 }  // namespace
-
-int check_done(int axis) {
-  return status_bit(axis, reg::kStatusBusy, -1);
-}
 
 int reset_pos(int axis) {
   return idle_position_command(axis, [&] { return reset_position_command(axis); });
@@ -121,11 +107,11 @@ int check_alarm(int axis) {
 }
 
 int get_cmd_counter() {
-  return lib().axes.cmd_counter;
+  return axis_table().cmd_counter;
 }
 
 int set_cmd_counter(int value) {
-  lib().axes.cmd_counter = value;
+  axis_table().cmd_counter = value;
   return 0;
 }
 
@@ -143,7 +129,7 @@ int checkin_byte(int card) {
 int checkin_bit(int card, int input) {
   if (!validate_card_call(card)) return -1;
   if (!valid_channel(input)) {
-    ErrorLog& log = lib().errors;
+    ErrorLog& log = cards().errors;
     log.error_context.context[0] = card;
     log.error_context.context[1] = input;
     log.record(err::kBadArgument);
@@ -157,7 +143,7 @@ int checkin_bit(int card, int input) {
 int outport_byte(int card, int value) {
   if (!validate_card_call(card)) return -1;
   if (value < 0 || value > static_cast<int>(reg::kSixteenBits)) {
-    lib().errors.record(err::kBadArgument);
+    cards().errors.record(err::kBadArgument);
     return -1;
   }
   return write_card_register(card, reg::kGeneralOutputs, static_cast<std::uint32_t>(value)) == 0
@@ -166,12 +152,11 @@ int outport_byte(int card, int value) {
 }
 
 int outport_bit(int card, int output, int state) {
-  // The read-modify-write of the output register runs under output_mutex so
-  // that two concurrent calls never lose each other's bit.
-  std::lock_guard lock(lib().output_mutex);
+  // The read-modify-write of the output register is one call under the call
+  // lock, so two concurrent calls never lose each other's bit.
   if (!validate_card_call(card)) return -1;
   if (!valid_channel(output)) {
-    lib().errors.record(err::kBadArgument);
+    cards().errors.record(err::kBadArgument);
     return -1;
   }
   std::uint32_t word = 0;
@@ -190,79 +175,10 @@ int check_SFR(int card) {
 
 int set_io_pos(int axis, int first, int second) {
   if (validate_axis_call(axis) != 0) return -1;
-  AxisEntry& entry = lib().axes[axis];
+  AxisEntry& entry = axis_table()[axis];
   entry.io_pos_a = first;
   entry.io_pos_b = second;
   return 0;
 }
 
 }  // namespace vexa36
-
-using namespace vexa36;
-
-VEXA36_EXPORT int VEXA36_CALL set_abs_pos(int axis, int position) {
-  return api::call(__func__, vexa36::set_abs_pos, axis, position);
-}
-VEXA36_EXPORT int VEXA36_CALL reset_pos(int axis) {
-  return api::call(__func__, vexa36::reset_pos, axis);
-}
-VEXA36_EXPORT int VEXA36_CALL reset_enc_pos(int axis) {
-  return api::call(__func__, vexa36::reset_enc_pos, axis);
-}
-VEXA36_EXPORT int VEXA36_CALL get_abs_pos(int axis, int* position) {
-  return api::call(__func__, vexa36::get_abs_pos, axis, position);
-}
-VEXA36_EXPORT int VEXA36_CALL get_rel_pos(int axis, int* position) {
-  return api::call(__func__, vexa36::get_rel_pos, axis, position);
-}
-VEXA36_EXPORT int VEXA36_CALL get_encoder(int axis, int* count) {
-  return api::call(__func__, vexa36::get_encoder, axis, count);
-}
-VEXA36_EXPORT int VEXA36_CALL get_cur_dir(int axis) {
-  return api::call(__func__, vexa36::get_cur_dir, axis);
-}
-VEXA36_EXPORT int VEXA36_CALL check_status(int axis) {
-  return api::call(__func__, vexa36::check_status, axis);
-}
-VEXA36_EXPORT int VEXA36_CALL check_done(int axis) {
-  return api::call(__func__, vexa36::check_done, axis);
-}
-VEXA36_EXPORT int VEXA36_CALL check_limit(int axis) {
-  return api::call(__func__, vexa36::check_limit, axis);
-}
-VEXA36_EXPORT int VEXA36_CALL check_home(int axis) {
-  return api::call(__func__, vexa36::check_home, axis);
-}
-VEXA36_EXPORT int VEXA36_CALL check_SD(int axis) {
-  return api::call(__func__, vexa36::check_SD, axis);
-}
-VEXA36_EXPORT int VEXA36_CALL check_alarm(int axis) {
-  return api::call(__func__, vexa36::check_alarm, axis);
-}
-VEXA36_EXPORT int VEXA36_CALL get_cmd_counter(void) {
-  return api::call(__func__, vexa36::get_cmd_counter);
-}
-VEXA36_EXPORT int VEXA36_CALL set_cmd_counter(int value) {
-  return api::call(__func__, vexa36::set_cmd_counter, value);
-}
-VEXA36_EXPORT int VEXA36_CALL reset_cmd_counter(void) {
-  return api::call(__func__, vexa36::reset_cmd_counter);
-}
-VEXA36_EXPORT int VEXA36_CALL checkin_byte(int card) {
-  return api::call(__func__, vexa36::checkin_byte, card);
-}
-VEXA36_EXPORT int VEXA36_CALL checkin_bit(int card, int input) {
-  return api::call(__func__, vexa36::checkin_bit, card, input);
-}
-VEXA36_EXPORT int VEXA36_CALL outport_byte(int card, int value) {
-  return api::call(__func__, vexa36::outport_byte, card, value);
-}
-VEXA36_EXPORT int VEXA36_CALL outport_bit(int card, int output, int state) {
-  return api::call(__func__, vexa36::outport_bit, card, output, state);
-}
-VEXA36_EXPORT int VEXA36_CALL check_SFR(int card) {
-  return api::call(__func__, vexa36::check_SFR, card);
-}
-VEXA36_EXPORT int VEXA36_CALL set_io_pos(int axis, int first, int second) {
-  return api::call(__func__, vexa36::set_io_pos, axis, first, second);
-}

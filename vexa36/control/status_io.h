@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
+// The busy test, check_done, is the card access core's (core/axis_status.h).
+#include "core/axis_status.h"
+
 namespace vexa36 {
 
-// The library's busy test: 1 moving, 0 idle, -1 guard refused or status
-// unreadable. Runs the guard itself.
-int check_done(int axis);
 // Zeroes the position of an idle axis; -1 (busy error recorded) while it moves.
 int reset_pos(int axis);
 // Returns the 16 general inputs of a card (1 = active), or -1.

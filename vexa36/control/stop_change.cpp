@@ -6,10 +6,9 @@
 
 #include "control/status_io.h"
 #include "control/tracker.h"
-#include "core/api.h"
+#include "core/card_state.h"
 #include "core/channel.h"
 #include "core/error_codes.h"
-#include "core/library.h"
 #include "core/startup.h"
 #include "motion/axis_table.h"
 #include "motion/numeric.h"
@@ -34,7 +33,7 @@ int stop_one_axis(int axis, std::uint32_t request) {
   std::uint32_t status = 0;
   if (read_axis_register(axis, reg::kStatus, &status) != 0) return -1;
   if (!(status & reg::kStatusBusy)) return 0;
-  AxisEntry& e = lib().axes[axis];
+  AxisEntry& e = axis_table()[axis];
   std::uint32_t mode = e.mode_reg_shadow;
   read_axis_register(axis, reg::kMode, &mode);
   mode = (mode & ~reg::kModeStopMask) | request;
@@ -135,16 +134,16 @@ int change_speed(int axis, double speed) {
   }
   if (!(status & reg::kStatusBusy)) return 0;
   if (!(mode & reg::kModeAccelBit2)) {
-    lib().errors.record(err::kAxisNumber);
+    cards().errors.record(err::kAxisNumber);
     return -1;
   }
   // A speed that is not a number has no register count.
   if (std::isnan(speed)) {
-    lib().errors.record(err::kBadArgument);
+    cards().errors.record(err::kBadArgument);
     return -1;
   }
   // The table keeps its profile: only the running move changes speed.
-  const std::int32_t n = speed_register(std::fabs(speed), lib().axes[axis].speed_unit);
+  const std::int32_t n = speed_register(std::fabs(speed), axis_table()[axis].speed_unit);
   return write_axis_register(axis, reg::kRunningSpeed, static_cast<std::uint32_t>(n)) == 0 ? 0 : -1;
 }
 
@@ -152,10 +151,10 @@ int change_accel(int axis, double accel) {
   if (validate_axis_call(axis) != 0) return -1;
   const double a = std::fabs(accel);
   if (std::isnan(a)) {
-    lib().errors.record(err::kBadArgument);
+    cards().errors.record(err::kBadArgument);
     return -1;
   }
-  AxisEntry& e = lib().axes[axis];
+  AxisEntry& e = axis_table()[axis];
   e.accel = a;
   e.decel = a;
   const double programmed = a < kSmallestAcceleration ? kSmallestAcceleration : a;
@@ -168,39 +167,3 @@ int change_accel(int axis, double accel) {
 }
 
 }  // namespace vexa36
-
-using namespace vexa36;
-
-VEXA36_EXPORT int VEXA36_CALL sudden_stop(int axis) {
-  return api::call(__func__, vexa36::sudden_stop, axis);
-}
-VEXA36_EXPORT int VEXA36_CALL sudden_stop2(int axis1, int axis2) {
-  return api::call(__func__, vexa36::sudden_stop2, axis1, axis2);
-}
-VEXA36_EXPORT int VEXA36_CALL sudden_stop3(int axis1, int axis2, int axis3) {
-  return api::call(__func__, vexa36::sudden_stop3, axis1, axis2, axis3);
-}
-VEXA36_EXPORT int VEXA36_CALL sudden_stop4(int axis1, int axis2, int axis3, int axis4) {
-  return api::call(__func__, vexa36::sudden_stop4, axis1, axis2, axis3, axis4);
-}
-VEXA36_EXPORT int VEXA36_CALL decel_stop(int axis) {
-  return api::call(__func__, vexa36::decel_stop, axis);
-}
-VEXA36_EXPORT int VEXA36_CALL decel_stop2(int axis1, int axis2) {
-  return api::call(__func__, vexa36::decel_stop2, axis1, axis2);
-}
-VEXA36_EXPORT int VEXA36_CALL decel_stop3(int axis1, int axis2, int axis3) {
-  return api::call(__func__, vexa36::decel_stop3, axis1, axis2, axis3);
-}
-VEXA36_EXPORT int VEXA36_CALL decel_stop4(int axis1, int axis2, int axis3, int axis4) {
-  return api::call(__func__, vexa36::decel_stop4, axis1, axis2, axis3, axis4);
-}
-VEXA36_EXPORT int VEXA36_CALL change_pos(int axis, int target) {
-  return api::call(__func__, vexa36::change_pos, axis, target);
-}
-VEXA36_EXPORT int VEXA36_CALL change_speed(int axis, double speed) {
-  return api::call(__func__, vexa36::change_speed, axis, speed);
-}
-VEXA36_EXPORT int VEXA36_CALL change_accel(int axis, double accel) {
-  return api::call(__func__, vexa36::change_accel, axis, accel);
-}

@@ -6,10 +6,11 @@
 #include <limits>
 
 #include "control/stop_change.h"
-#include "core/api.h"
+#include "core/call_scope.h"
+#include "core/card_state.h"
 #include "core/channel.h"
 #include "core/error_codes.h"
-#include "core/library.h"
+#include "motion/axis_table.h"
 #include "motion/point_move.h"
 #include "vexa36contract/register_map.h"
 
@@ -47,7 +48,7 @@ Outcome send_correction(int axis, const AxisEntry& c) {
   const std::int64_t d =
       direction_of(c.last_distance) * (std::int64_t{c.new_target} - c.last_distance);
   if (!fits_int32(d)) {
-    lib().errors.record(err::kBadArgument);
+    cards().errors.record(err::kBadArgument);
     return Outcome::kDropped;
   }
   // The register holds the correction and the driver command announces it;
@@ -67,7 +68,7 @@ Outcome apply_request(int axis, const AxisEntry& c) {
   if (read_relative_position(axis, &p) != 0) return Outcome::kDropped;
   // Without a recorded point move the frame of the new end point is unknown.
   if (c.last_distance == 0) {
-    lib().errors.record(err::kAxisNumber);
+    cards().errors.record(err::kAxisNumber);
     return Outcome::kDropped;
   }
   // Pulses still ahead to the new end point, counted in the move's direction.
@@ -100,7 +101,7 @@ Outcome start_follow_up(int axis, const AxisEntry& c) {
   const std::int64_t m = c.last_distance > 0 ? r + c.new_target - c.last_distance
                                              : std::int64_t{c.new_target} - c.last_distance - r;
   if (!fits_int32(m)) {
-    lib().errors.record(err::kBadArgument);
+    cards().errors.record(err::kBadArgument);
     return Outcome::kDropped;
   }
   // The follow-up move records itself as the axis's last move; the change
@@ -109,7 +110,6 @@ Outcome start_follow_up(int axis, const AxisEntry& c) {
   if (c.last_profile_kind == kAcceleratedKind) {
     fast_pmove(axis, static_cast<int>(m));
   } else {
-    std::lock_guard lock(lib().motion_mutex);
     con_pmove(axis, static_cast<int>(m));
   }
   return Outcome::kApplied;
@@ -153,7 +153,7 @@ void ChangeTracker::run_passes() {
   for (;;) {
     {
       // A pass is a call into the library like an application's.
-      api::CallScope call;
+      CallScope call;
       if (shutting_down_) return;
       bool found = true;
       try {
@@ -179,21 +179,21 @@ void ChangeTracker::pause() {
 }
 
 int request_position_change(int axis, std::int32_t target) {
-  AxisEntry& e = lib().axes[axis];
+  AxisEntry& e = axis_table()[axis];
   e.change_pending = true;
   e.new_target = target;
   const Outcome outcome = apply_request(axis, e);
   settle_change(e, outcome);
   if (outcome == Outcome::kDropped) return -1;
-  if (outcome == Outcome::kPending && !lib().tracker.ensure_worker()) return -1;
+  if (outcome == Outcome::kPending && !tracker().ensure_worker()) return -1;
   return 0;
 }
 
 bool tracker_poll() {
-  const int axes = std::min(lib().startup.axis_count, kMaxAxes);
+  const int axes = std::min(cards().startup.axis_count, kMaxAxes);
   bool found = false;
   for (int axis = 1; axis <= axes; ++axis) {
-    AxisEntry& e = lib().axes[axis];
+    AxisEntry& e = axis_table()[axis];
     if (!e.change_pending) continue;
     found = true;
     settle_change(e, start_follow_up(axis, e));

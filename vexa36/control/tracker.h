@@ -52,6 +52,9 @@ class ChangeTracker {
   std::condition_variable wake_;
 };
 
+// The process's change tracker.
+ChangeTracker& tracker();
+
 // Changes the end point of the running point move or line of an axis to
 // `target` (pulses from where that move started): on the card when the axis
 // has not passed it yet, else by stopping the axis and letting the worker

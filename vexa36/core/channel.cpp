@@ -1,7 +1,7 @@
 #include "core/channel.h"
 
+#include "core/card_state.h"
 #include "core/error_codes.h"
-#include "core/library.h"
 
 namespace vexa36 {
 namespace {
@@ -25,7 +25,7 @@ int exchange_out(DeviceCommand block, int* out) {
 // when the request failed.
 template <class Send>
 int send_request(Send&& send) {
-  Library& l = lib();
+  CardState& l = cards();
   if (!l.device) {
     l.errors.record(err::kDevice);
     return -1;
@@ -50,7 +50,7 @@ int motion_command(const MotionCommand& block) {
   const int sent = send_request([&](Transport& t) { return t.motion_command(block, status); });
   if (sent != 0) return sent;
   if (status == 0) {
-    lib().errors.record(err::kBlockRejected);
+    cards().errors.record(err::kBlockRejected);
     return -3;
   }
   return 0;
@@ -116,7 +116,7 @@ int write_card_register(int card, int offset, std::uint32_t value) {
 }
 
 int set_group_seq(int sequence) {
-  lib().axes.motion_block.group_seq = sequence;
+  cards().motion_block.group_seq = sequence;
   return exchange_word(make_command(DriverCommand::kSetGroupSeq, sequence));
 }
 

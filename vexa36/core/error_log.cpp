@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <ctime>
 
+#include "core/card_state.h"
+
 namespace vexa36 {
 
 void ErrorLog::setup() {
-  std::lock_guard lock(mutex_);
-  setup_locked();
-}
-
-void ErrorLog::setup_locked() {
   // Allocated once; a second set-up only zeroes the slots.
   if (!records_) records_ = std::make_unique<ErrorRecord[]>(kCapacity);
   std::fill_n(records_.get(), kCapacity, ErrorRecord{});
@@ -24,10 +21,9 @@ void ErrorLog::record(std::int32_t code) {
 void ErrorLog::record() {
   ErrorRecord copy = error_context;
   copy.time = static_cast<std::int32_t>(std::time(nullptr));
-  std::lock_guard lock(mutex_);
   // A failure before auto_set has given the log storage creates it here
   // rather than writing into nothing.
-  if (!records_) setup_locked();
+  if (!records_) setup();
   constexpr auto capacity = static_cast<std::uint32_t>(kCapacity);
   if (copy.code == last_code_) {
     repeat_count_ = std::min(repeat_count_ + 1, 255);
@@ -46,13 +42,11 @@ int ErrorLog::newest_slot() const {
 }
 
 std::int32_t ErrorLog::last() const {
-  std::lock_guard lock(mutex_);
   if (!records_) return 0;
   return records_[newest_slot()].code;
 }
 
 int ErrorLog::get(int n, int* code) const {
-  std::lock_guard lock(mutex_);
   if (n < 1 || n > kReadableDepth || n > total_records_ || !records_) {
     *code = -1;
     return -1;
@@ -64,7 +58,6 @@ int ErrorLog::get(int n, int* code) const {
 }
 
 void ErrorLog::reset() {
-  std::lock_guard lock(mutex_);
   last_code_ = 0;
   next_slot_ = 0;
   repeat_count_ = 0;
@@ -73,18 +66,28 @@ void ErrorLog::reset() {
 }
 
 int ErrorLog::total_records() const {
-  std::lock_guard lock(mutex_);
   return total_records_;
 }
 
 int ErrorLog::repeat_count() const {
-  std::lock_guard lock(mutex_);
   return repeat_count_;
 }
 
 ErrorRecord ErrorLog::newest() const {
-  std::lock_guard lock(mutex_);
   return records_ ? records_[newest_slot()] : ErrorRecord{};
+}
+
+int get_last_err() {
+  return cards().errors.last();
+}
+
+int get_err(int n, int* code) {
+  return cards().errors.get(n, code);
+}
+
+int reset_err() {
+  cards().errors.reset();
+  return 0;
 }
 
 }  // namespace vexa36

@@ -1,11 +1,11 @@
 // The error log: a ring of the 100 newest error records, filled from the
 // pending record `error_context`, with immediate repeats of a code folded into
-// the newest record.
+// the newest record. Like all shared state it is touched only under the call
+// lock, which also serialises recording and reading.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 
 namespace vexa36 {
 
@@ -41,15 +41,18 @@ class ErrorLog {
   ErrorRecord newest() const;
 
  private:
-  void setup_locked();
   int newest_slot() const;
 
-  mutable std::mutex mutex_;
   std::unique_ptr<ErrorRecord[]> records_;
   std::uint32_t next_slot_ = 0;
   int repeat_count_ = 1;
   std::int32_t last_code_ = 0;
   int total_records_ = 0;
 };
+
+// The error log's exports: the newest code, the n-th newest, emptying it.
+int get_last_err();
+int get_err(int n, int* code);
+int reset_err();
 
 }  // namespace vexa36

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/api.h"
+#include "core/card_state.h"
 #include "core/channel.h"
 #include "core/error_codes.h"
-#include "core/library.h"
 #include "vexa36contract/register_map.h"
 
 namespace vexa36 {
@@ -40,7 +39,7 @@ int reported_card_count() {
 int check_board() {
   const int error = board_check_error();
   if (error == 0) return 0;
-  lib().errors.record(error);
+  cards().errors.record(error);
   return -10;
 }
 
@@ -59,7 +58,7 @@ namespace {
 // Counts the axes of cards 1..n into card_axes and axis_count: 0, -2 when a
 // count could not be read, -3 when a card reports no usable axis count. A
 // count cut short leaves axis_count 0, not the axes of the cards before it.
-int count_card_axes(Library& l, int n) {
+int count_card_axes(CardState& l, int n) {
   StartupState& s = l.startup;
   std::int32_t total = 0;
   for (int c = 1; c <= n; ++c) {
@@ -81,20 +80,20 @@ int count_card_axes(Library& l, int n) {
 }  // namespace
 
 bool valid_card_number(int card) {
-  return card >= 1 && card <= lib().startup.board_count;
+  return card >= 1 && card <= cards().startup.board_count;
 }
 
 bool validate_card_call(int card) {
   if (validate_axis_call(1) != 0) return false;
   if (!valid_card_number(card)) {
-    lib().errors.record(err::kCardNumber);
+    cards().errors.record(err::kCardNumber);
     return false;
   }
   return true;
 }
 
 int auto_set() {
-  Library& l = lib();
+  CardState& l = cards();
   StartupState& s = l.startup;
   if (s.init_state != 0) return s.axis_count;
   s.init_state = 1;
@@ -120,16 +119,16 @@ int auto_set() {
 }
 
 int get_max_axe() {
-  return lib().startup.axis_count;
+  return cards().startup.axis_count;
 }
 
 int get_board_num() {
-  return lib().startup.board_count;
+  return cards().startup.board_count;
 }
 
 int get_axe(int card) {
   if (!valid_card_number(card)) return -1;
-  return lib().startup.card_axes[card - 1];
+  return cards().startup.card_axes[card - 1];
 }
 
 int get_cardno(int* c1, int* c2, int* c3, int* c4) {
@@ -169,7 +168,7 @@ int get_sys_ver(int* major, int* minor, int* build) {
 
 int get_card_ver(int card, int* type, int* major, int* minor, int* build) {
   if (!valid_card_number(card)) {
-    lib().errors.record(err::kCardNumber);
+    cards().errors.record(err::kCardNumber);
     return -1;
   }
   std::uint32_t word = 0;
@@ -182,7 +181,7 @@ int get_card_ver(int card, int* type, int* major, int* minor, int* build) {
 }
 
 int validate_axis_call(int axis) {
-  Library& l = lib();
+  CardState& l = cards();
   StartupState& s = l.startup;
   if (s.axes_ready == 0) {
     l.errors.record(err::kNotInitialised);
@@ -209,34 +208,3 @@ int validate_axis_call(int axis) {
 }
 
 }  // namespace vexa36
-
-using namespace vexa36;
-
-VEXA36_EXPORT int VEXA36_CALL auto_set(void) {
-  return api::call(__func__, vexa36::auto_set);
-}
-VEXA36_EXPORT int VEXA36_CALL get_max_axe(void) {
-  return api::call(__func__, vexa36::get_max_axe);
-}
-VEXA36_EXPORT int VEXA36_CALL get_board_num(void) {
-  return api::call(__func__, vexa36::get_board_num);
-}
-VEXA36_EXPORT int VEXA36_CALL get_axe(int card) {
-  return api::call(__func__, vexa36::get_axe, card);
-}
-VEXA36_EXPORT int VEXA36_CALL get_cardno(int* c1, int* c2, int* c3, int* c4) {
-  return api::call(__func__, vexa36::get_cardno, c1, c2, c3, c4);
-}
-VEXA36_EXPORT int VEXA36_CALL check_IC(int card) {
-  return api::call(__func__, vexa36::check_IC, card);
-}
-VEXA36_EXPORT int VEXA36_CALL get_lib_ver(int* major, int* minor, int* build) {
-  return api::call(__func__, vexa36::get_lib_ver, major, minor, build);
-}
-VEXA36_EXPORT int VEXA36_CALL get_sys_ver(int* major, int* minor, int* build) {
-  return api::call(__func__, vexa36::get_sys_ver, major, minor, build);
-}
-VEXA36_EXPORT int VEXA36_CALL get_card_ver(int card, int* type, int* major, int* minor,
-                                           int* build) {
-  return api::call(__func__, vexa36::get_card_ver, card, type, major, minor, build);
-}

@@ -1,6 +1,6 @@
 #include "motion/axis_table.h"
 
-#include "core/library.h"
+#include "core/card_state.h"
 #include "vexa36contract/register_map.h"
 
 namespace vexa36 {
@@ -10,8 +10,8 @@ inline constexpr std::int32_t kDefaultBacklash = 20;
 inline constexpr std::uint8_t kDefaultRampFlag = 2;
 
 int reset_axis_table() {
-  AxisTable& table = lib().axes;
-  for (int axis = 1; axis <= lib().startup.axis_count; ++axis) {
+  AxisTable& table = axis_table();
+  for (int axis = 1; axis <= cards().startup.axis_count; ++axis) {
     AxisEntry& e = table[axis];
     e.move_distance = 0;
     e.low_speed_reg = 0;
@@ -37,14 +37,14 @@ int reset_axis_table() {
 
 void record_move(int axis, int distance, int kind) {
   if (kind != kConstantSpeedKind && kind != kAcceleratedKind) return;
-  AxisEntry& e = lib().axes[axis];
+  AxisEntry& e = axis_table()[axis];
   e.last_distance = distance;
   e.last_profile_kind = kind;
   e.change_pending = false;
 }
 
 void cancel_position_change(int axis) {
-  lib().axes[axis].change_pending = false;
+  axis_table()[axis].change_pending = false;
 }
 
 }  // namespace vexa36

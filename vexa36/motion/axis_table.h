@@ -6,12 +6,10 @@
 #include <array>
 #include <cstdint>
 
+#include "core/card_state.h"
 #include "vexa36contract/driver_protocol.h"
 
 namespace vexa36 {
-
-inline constexpr int kMaxAxes = 24;
-inline constexpr int kMaxCards = 6;
 
 // last_profile_kind values of the last-move record.
 inline constexpr std::int32_t kConstantSpeedKind = 0;
@@ -75,14 +73,14 @@ struct AxisTable {
   std::uint8_t rate_from_speed = 0;
   std::uint8_t ramp_flag = 0;
   std::int32_t cmd_counter = 0;
-  // The one motion block of the process; group_seq (byte 100) and
-  // group_remaining (byte 84) are its fields.
-  MotionCommand motion_block{};
 };
 
 }  // namespace vexa36
 
 namespace vexa36 {
+
+// The process's axis table. Only under the call lock (core/call_scope.h).
+AxisTable& axis_table();
 
 // Resets the per-axis items that board programming starts from, and the
 // interpolation flag and ramp flag. Returns 0.

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <mutex>
 
-#include "core/api.h"
+#include "core/card_state.h"
 #include "core/channel.h"
-#include "core/library.h"
+#include "motion/axis_table.h"
 #include "motion/move_group.h"
 #include "motion/point_move.h"
 #include "motion/speed_profile.h"
@@ -52,7 +51,7 @@ int start(int kind, bool accelerated, std::initializer_list<AxisArgument> list) 
 }  // namespace
 
 int prepare_continuous_move(int axis, int kind, int dir, bool accelerated) {
-  AxisEntry& e = lib().axes[axis];
+  AxisEntry& e = axis_table()[axis];
   e.last_dir = static_cast<std::int8_t>(dir);
   // A failed read keeps the previous shadow and the move goes on.
   read_axis_register(axis, reg::kMode, &e.mode_reg_shadow);
@@ -77,7 +76,6 @@ int con_vmove(int axis, int dir) {
 }
 
 int fast_vmove(int axis, int dir) {
-  std::lock_guard lock(lib().motion_mutex);
   return start(kVelocityMove, true, {{axis, dir}});
 }
 
@@ -86,7 +84,6 @@ int con_vmove2(int axis1, int dir1, int axis2, int dir2) {
 }
 
 int fast_vmove2(int axis1, int dir1, int axis2, int dir2) {
-  std::lock_guard lock(lib().motion_mutex);
   return start(kVelocityMove, true, {{axis1, dir1}, {axis2, dir2}});
 }
 
@@ -141,66 +138,3 @@ int fast_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, i
 }
 
 }  // namespace vexa36
-
-using namespace vexa36;
-
-VEXA36_EXPORT int VEXA36_CALL con_vmove(int axis, int dir) {
-  return api::call(__func__, vexa36::con_vmove, axis, dir);
-}
-VEXA36_EXPORT int VEXA36_CALL fast_vmove(int axis, int dir) {
-  return api::call(__func__, vexa36::fast_vmove, axis, dir);
-}
-VEXA36_EXPORT int VEXA36_CALL con_vmove2(int axis1, int dir1, int axis2, int dir2) {
-  return api::call(__func__, vexa36::con_vmove2, axis1, dir1, axis2, dir2);
-}
-VEXA36_EXPORT int VEXA36_CALL fast_vmove2(int axis1, int dir1, int axis2, int dir2) {
-  return api::call(__func__, vexa36::fast_vmove2, axis1, dir1, axis2, dir2);
-}
-VEXA36_EXPORT int VEXA36_CALL con_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3,
-                                         int dir3) {
-  return api::call(__func__, vexa36::con_vmove3, axis1, dir1, axis2, dir2, axis3, dir3);
-}
-VEXA36_EXPORT int VEXA36_CALL fast_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3,
-                                          int dir3) {
-  return api::call(__func__, vexa36::fast_vmove3, axis1, dir1, axis2, dir2, axis3, dir3);
-}
-VEXA36_EXPORT int VEXA36_CALL con_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3,
-                                         int dir3, int axis4, int dir4) {
-  return api::call(__func__, vexa36::con_vmove4, axis1, dir1, axis2, dir2, axis3, dir3, axis4,
-                   dir4);
-}
-VEXA36_EXPORT int VEXA36_CALL fast_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3,
-                                          int dir3, int axis4, int dir4) {
-  return api::call(__func__, vexa36::fast_vmove4, axis1, dir1, axis2, dir2, axis3, dir3, axis4,
-                   dir4);
-}
-VEXA36_EXPORT int VEXA36_CALL con_hmove(int axis, int dir) {
-  return api::call(__func__, vexa36::con_hmove, axis, dir);
-}
-VEXA36_EXPORT int VEXA36_CALL fast_hmove(int axis, int dir) {
-  return api::call(__func__, vexa36::fast_hmove, axis, dir);
-}
-VEXA36_EXPORT int VEXA36_CALL con_hmove2(int axis1, int dir1, int axis2, int dir2) {
-  return api::call(__func__, vexa36::con_hmove2, axis1, dir1, axis2, dir2);
-}
-VEXA36_EXPORT int VEXA36_CALL fast_hmove2(int axis1, int dir1, int axis2, int dir2) {
-  return api::call(__func__, vexa36::fast_hmove2, axis1, dir1, axis2, dir2);
-}
-VEXA36_EXPORT int VEXA36_CALL con_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3,
-                                         int dir3) {
-  return api::call(__func__, vexa36::con_hmove3, axis1, dir1, axis2, dir2, axis3, dir3);
-}
-VEXA36_EXPORT int VEXA36_CALL fast_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3,
-                                          int dir3) {
-  return api::call(__func__, vexa36::fast_hmove3, axis1, dir1, axis2, dir2, axis3, dir3);
-}
-VEXA36_EXPORT int VEXA36_CALL con_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3,
-                                         int dir3, int axis4, int dir4) {
-  return api::call(__func__, vexa36::con_hmove4, axis1, dir1, axis2, dir2, axis3, dir3, axis4,
-                   dir4);
-}
-VEXA36_EXPORT int VEXA36_CALL fast_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3,
-                                          int dir3, int axis4, int dir4) {
-  return api::call(__func__, vexa36::fast_hmove4, axis1, dir1, axis2, dir2, axis3, dir3, axis4,
-                   dir4);
-}

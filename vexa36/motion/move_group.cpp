@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "control/status_io.h"
+#include "core/axis_status.h"
+#include "core/card_state.h"
 #include "core/error_codes.h"
-#include "core/library.h"
 #include "core/startup.h"
+#include "motion/axis_table.h"
 #include "motion/numeric.h"
 #include "motion/point_move.h"
 
@@ -26,7 +27,7 @@ bool repeated_axis(AxisArguments args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     for (std::size_t j = i + 1; j < args.size(); ++j) {
       if (args[i].axis == args[j].axis) {
-        lib().errors.record(err::kSameAxis);
+        cards().errors.record(err::kSameAxis);
         return true;
       }
     }
@@ -37,20 +38,20 @@ bool repeated_axis(AxisArguments args) {
 bool any_axis_busy(AxisArguments args) {
   bool busy = false;
   for (const AxisArgument& a : args) busy = check_done(a.axis) != 0 || busy;
-  if (busy) lib().errors.record(err::kBusy);
+  if (busy) cards().errors.record(err::kBusy);
   return busy;
 }
 
 void begin_group() {
-  wrapping_increment(lib().axes.motion_block.group_seq);
+  wrapping_increment(cards().motion_block.group_seq);
 }
 
 int prepared_pulse_count(int axis) {
-  return lib().axes[axis].move_distance;
+  return axis_table()[axis].move_distance;
 }
 
 bool send_group(AxisArguments args, int block_type, int (*pulse_count)(int axis)) {
-  MotionCommand& block = lib().axes.motion_block;
+  MotionCommand& block = cards().motion_block;
   bool all_accepted = true;
   std::size_t remaining = args.size();
   for (const AxisArgument& a : args) {
@@ -62,7 +63,7 @@ bool send_group(AxisArguments args, int block_type, int (*pulse_count)(int axis)
 
 int finish_group(bool all_accepted) {
   if (!all_accepted) return -1;
-  wrapping_increment(lib().axes.cmd_counter);
+  wrapping_increment(axis_table().cmd_counter);
   return 0;
 }
 

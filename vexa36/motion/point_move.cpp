@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <mutex>
 
-#include "core/api.h"
+#include "core/card_state.h"
 #include "core/channel.h"
 #include "core/error_codes.h"
-#include "core/library.h"
 #include "motion/axis_table.h"
 #include "motion/numeric.h"
 #include "motion/speed_profile.h"
@@ -56,7 +54,7 @@ int block_type_for(bool accelerated) {
 
 int start_point_group(AxisArguments moves, bool accelerated) {
   begin_group();
-  AxisTable& table = lib().axes;
+  AxisTable& table = axis_table();
   for (const AxisArgument& m : moves) {
     table[m.axis].move_distance = prepare_point_move(m.axis, m.value, accelerated);
   }
@@ -104,7 +102,7 @@ int multi_point_move(AxisArguments moves, bool accelerated, ZeroShortcut shortcu
 }  // namespace
 
 int prepare_point_move(int axis, int distance, bool accelerated) {
-  AxisTable& table = lib().axes;
+  AxisTable& table = axis_table();
   AxisEntry& e = table[axis];
   // A failed read keeps the previous shadow and the move goes on.
   read_axis_register(axis, reg::kMode, &e.mode_reg_shadow);
@@ -129,12 +127,12 @@ int prepare_point_move(int axis, int distance, bool accelerated) {
 }
 
 std::int64_t planned_pulse_count(int axis, int distance) {
-  return pulse_count_for(lib().axes[axis], distance);
+  return pulse_count_for(axis_table()[axis], distance);
 }
 
 int send_axis_block(int axis, int block_type, int pulse_count) {
-  AxisEntry& e = lib().axes[axis];
-  MotionCommand& b = lib().axes.motion_block;
+  AxisEntry& e = axis_table()[axis];
+  MotionCommand& b = cards().motion_block;
   b.speed_unit_int = saturate_to_int(e.speed_unit);
   b.axis = axis;
   b.block_type = block_type;
@@ -170,7 +168,7 @@ bool pulse_counts_fit(AxisArguments moves) {
     // for a negative count.
     const std::int64_t count = planned_pulse_count(m.axis, m.value);
     if (count < 0 || count > std::numeric_limits<std::int32_t>::max()) {
-      lib().errors.record(err::kBadArgument);
+      cards().errors.record(err::kBadArgument);
       return false;
     }
   }
@@ -182,7 +180,6 @@ int con_pmove(int axis, int distance) {
 }
 
 int fast_pmove(int axis, int distance) {
-  std::lock_guard lock(lib().motion_mutex);
   return single_point_move(axis, distance, true);
 }
 
@@ -221,38 +218,3 @@ int fast_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3, i
 }
 
 }  // namespace vexa36
-
-using namespace vexa36;
-
-VEXA36_EXPORT int VEXA36_CALL con_pmove(int axis, int distance) {
-  return api::call(__func__, vexa36::con_pmove, axis, distance);
-}
-VEXA36_EXPORT int VEXA36_CALL fast_pmove(int axis, int distance) {
-  return api::call(__func__, vexa36::fast_pmove, axis, distance);
-}
-VEXA36_EXPORT int VEXA36_CALL con_pmove2(int axis1, int distance1, int axis2, int distance2) {
-  return api::call(__func__, vexa36::con_pmove2, axis1, distance1, axis2, distance2);
-}
-VEXA36_EXPORT int VEXA36_CALL fast_pmove2(int axis1, int distance1, int axis2, int distance2) {
-  return api::call(__func__, vexa36::fast_pmove2, axis1, distance1, axis2, distance2);
-}
-VEXA36_EXPORT int VEXA36_CALL con_pmove3(int axis1, int distance1, int axis2, int distance2,
-                                         int axis3, int distance3) {
-  return api::call(__func__, vexa36::con_pmove3, axis1, distance1, axis2, distance2, axis3,
-                   distance3);
-}
-VEXA36_EXPORT int VEXA36_CALL fast_pmove3(int axis1, int distance1, int axis2, int distance2,
-                                          int axis3, int distance3) {
-  return api::call(__func__, vexa36::fast_pmove3, axis1, distance1, axis2, distance2, axis3,
-                   distance3);
-}
-VEXA36_EXPORT int VEXA36_CALL con_pmove4(int axis1, int distance1, int axis2, int distance2,
-                                         int axis3, int distance3, int axis4, int distance4) {
-  return api::call(__func__, vexa36::con_pmove4, axis1, distance1, axis2, distance2, axis3,
-                   distance3, axis4, distance4);
-}
-VEXA36_EXPORT int VEXA36_CALL fast_pmove4(int axis1, int distance1, int axis2, int distance2,
-                                          int axis3, int distance3, int axis4, int distance4) {
-  return api::call(__func__, vexa36::fast_pmove4, axis1, distance1, axis2, distance2, axis3,
-                   distance3, axis4, distance4);
-}

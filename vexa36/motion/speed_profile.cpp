@@ -1,14 +1,13 @@
 #include "motion/speed_profile.h"
 
 #include <cmath>
-#include <mutex>
 
-#include "control/status_io.h"
-#include "core/api.h"
+#include "core/axis_status.h"
+#include "core/card_state.h"
 #include "core/channel.h"
 #include "core/error_codes.h"
-#include "core/library.h"
 #include "core/startup.h"
+#include "motion/axis_table.h"
 #include "motion/numeric.h"
 #include "vexa36contract/register_map.h"
 
@@ -28,7 +27,7 @@ std::int32_t accel_register(std::int32_t previous, double accel, double unit) {
 
 // The speed unit follows the converted speed during a line, else max_speed.
 void derive_unit(int axis, double speed) {
-  const AxisTable& table = lib().axes;
+  const AxisTable& table = axis_table();
   compute_speed_unit(axis, table.rate_from_speed == 1 ? speed : table[axis].max_speed);
 }
 
@@ -43,7 +42,7 @@ bool valid_profile(double low_speed, double high_speed, double accel) {
 
 // Records the profile error with the given context words.
 void record_profile_error(std::initializer_list<double> words) {
-  ErrorLog& errors = lib().errors;
+  ErrorLog& errors = cards().errors;
   int i = 0;
   for (double w : words) errors.error_context.context[i++] = saturate_to_int(w);
   errors.record(err::kProfile);
@@ -64,21 +63,21 @@ void compute_speed_unit(int axis, double speed) {
   if (s > kSpeedCeiling) s = kSpeedCeiling;
   if (!(s >= kSmallestUnitSpeed)) s = kSmallestUnitSpeed;
   const double step = s / kSpeedRegisterMax;
-  AxisEntry& e = lib().axes[axis];
+  AxisEntry& e = axis_table()[axis];
   e.speed_divisor = static_cast<std::uint32_t>(kUnitNumerator / step);
   e.speed_unit = kUnitNumerator / e.speed_divisor;
 }
 
 void compute_conspeed_reg(int axis, double speed) {
   derive_unit(axis, speed);
-  AxisEntry& e = lib().axes[axis];
+  AxisEntry& e = axis_table()[axis];
   e.conspeed_reg = speed_register(speed, e.speed_unit);
 }
 
 void compute_profile_regs(int axis, double low_speed, double high_speed, double accel,
                           double decel) {
   derive_unit(axis, high_speed);
-  AxisEntry& e = lib().axes[axis];
+  AxisEntry& e = axis_table()[axis];
   e.low_speed_reg = speed_register(low_speed, e.speed_unit);
   e.high_speed_reg = speed_register(high_speed, e.speed_unit);
   e.speed3_reg = e.high_speed_reg;
@@ -89,7 +88,7 @@ void compute_profile_regs(int axis, double low_speed, double high_speed, double 
 int store_conspeed(int axis, double speed) {
   if (!(speed >= 0)) speed = 0;
   if (speed > kSpeedCeiling) speed = kSpeedCeiling;
-  lib().axes[axis].conspeed = speed;
+  axis_table()[axis].conspeed = speed;
   if (!idle(axis)) return 1;
   compute_conspeed_reg(axis, speed);
   return 0;
@@ -97,7 +96,7 @@ int store_conspeed(int axis, double speed) {
 
 int store_profile(int axis, double low_speed, double high_speed, double accel) {
   if (high_speed > kSpeedCeiling) high_speed = kSpeedCeiling;
-  AxisEntry& e = lib().axes[axis];
+  AxisEntry& e = axis_table()[axis];
   e.low_speed = low_speed;
   e.high_speed = high_speed;
   e.accel = accel;
@@ -112,7 +111,7 @@ int store_max_speed(int axis, double speed) {
   // Only a moving axis stops it: an unreadable state does not.
   if (check_done(axis) == 1) return 1;
   if (!(speed >= kSmallestUnitSpeed)) speed = kSmallestUnitSpeed;
-  AxisEntry& e = lib().axes[axis];
+  AxisEntry& e = axis_table()[axis];
   e.max_speed = speed;
   compute_speed_unit(axis, e.max_speed);
   compute_profile_regs(axis, e.low_speed, e.high_speed, e.accel, e.decel);
@@ -120,14 +119,14 @@ int store_max_speed(int axis, double speed) {
 }
 
 void store_vector_profile(double low_speed, double high_speed, double accel) {
-  AxisTable& table = lib().axes;
+  AxisTable& table = axis_table();
   table.vector_low_speed = low_speed;
   table.vector_high_speed = high_speed;
   table.vector_accel = accel;
 }
 
 void store_vector_conspeed(double speed) {
-  lib().axes.vector_conspeed = speed;
+  axis_table().vector_conspeed = speed;
 }
 
 double profile_time(int /*axis*/, int distance, double low_speed, double high_speed, double accel) {
@@ -140,7 +139,6 @@ double profile_time(int /*axis*/, int distance, double low_speed, double high_sp
 }
 
 int set_maxspeed(int axis, double speed) {
-  std::lock_guard lock(lib().profile_mutex);
   if (validate_axis_call(axis) != 0) return -1;
   return store_max_speed(axis, speed) == 0 ? 0 : -2;
 }
@@ -152,11 +150,10 @@ int set_conspeed(int axis, double speed) {
 
 double get_conspeed(int axis) {
   if (validate_axis_call(axis) != 0) return -1.0;
-  return lib().axes[axis].conspeed;
+  return axis_table()[axis].conspeed;
 }
 
 int set_profile(int axis, double low_speed, double high_speed, double accel) {
-  std::lock_guard lock(lib().profile_mutex);
   if (validate_axis_call(axis) != 0) return -1;
   if (!valid_profile(low_speed, high_speed, accel)) {
     record_profile_error({static_cast<double>(axis), low_speed, high_speed, accel});
@@ -167,7 +164,7 @@ int set_profile(int axis, double low_speed, double high_speed, double accel) {
 
 int get_profile(int axis, double* low_speed, double* high_speed, double* accel) {
   if (validate_axis_call(axis) != 0) return -1;
-  const AxisEntry& e = lib().axes[axis];
+  const AxisEntry& e = axis_table()[axis];
   *low_speed = e.low_speed;
   *high_speed = e.high_speed;
   *accel = e.accel;
@@ -192,12 +189,12 @@ int set_vector_profile(double low_speed, double high_speed, double accel) {
 
 double get_vector_conspeed() {
   if (validate_axis_call(kVectorGuardAxis) != 0) return -1.0;
-  return lib().axes.vector_conspeed;
+  return axis_table().vector_conspeed;
 }
 
 int get_vector_profile(double* low_speed, double* high_speed, double* accel) {
   if (validate_axis_call(kVectorGuardAxis) != 0) return -1;
-  const AxisTable& table = lib().axes;
+  const AxisTable& table = axis_table();
   *low_speed = table.vector_low_speed;
   *high_speed = table.vector_high_speed;
   *accel = table.vector_accel;
@@ -208,54 +205,14 @@ double get_rate(int axis) {
   if (validate_axis_call(axis) != 0) return -1.0;
   std::uint32_t count = 0;
   if (read_axis_register(axis, reg::kCurrentSpeed, &count) != 0) return -1.0;
-  return (count & reg::kCurrentSpeedMask) * lib().axes[axis].speed_unit;
+  return (count & reg::kCurrentSpeedMask) * axis_table()[axis].speed_unit;
 }
 
 int set_ramp_flag(int flag) {
   constexpr int kHighestRampFlag = 2;
   if (flag < 0 || flag > kHighestRampFlag) return -1;
-  lib().axes.ramp_flag = static_cast<std::uint8_t>(flag);
+  axis_table().ramp_flag = static_cast<std::uint8_t>(flag);
   return 0;
 }
 
 }  // namespace vexa36
-
-using namespace vexa36;
-
-VEXA36_EXPORT int VEXA36_CALL set_maxspeed(int axis, double speed) {
-  return api::call(__func__, vexa36::set_maxspeed, axis, speed);
-}
-VEXA36_EXPORT int VEXA36_CALL set_conspeed(int axis, double speed) {
-  return api::call(__func__, vexa36::set_conspeed, axis, speed);
-}
-VEXA36_EXPORT double VEXA36_CALL get_conspeed(int axis) {
-  return api::call(__func__, vexa36::get_conspeed, axis);
-}
-VEXA36_EXPORT int VEXA36_CALL set_profile(int axis, double low_speed, double high_speed,
-                                          double accel) {
-  return api::call(__func__, vexa36::set_profile, axis, low_speed, high_speed, accel);
-}
-VEXA36_EXPORT int VEXA36_CALL get_profile(int axis, double* low_speed, double* high_speed,
-                                          double* accel) {
-  return api::call(__func__, vexa36::get_profile, axis, low_speed, high_speed, accel);
-}
-VEXA36_EXPORT int VEXA36_CALL set_vector_conspeed(double speed) {
-  return api::call(__func__, vexa36::set_vector_conspeed, speed);
-}
-VEXA36_EXPORT int VEXA36_CALL set_vector_profile(double low_speed, double high_speed,
-                                                 double accel) {
-  return api::call(__func__, vexa36::set_vector_profile, low_speed, high_speed, accel);
-}
-VEXA36_EXPORT double VEXA36_CALL get_vector_conspeed(void) {
-  return api::call(__func__, vexa36::get_vector_conspeed);
-}
-VEXA36_EXPORT int VEXA36_CALL get_vector_profile(double* low_speed, double* high_speed,
-                                                 double* accel) {
-  return api::call(__func__, vexa36::get_vector_profile, low_speed, high_speed, accel);
-}
-VEXA36_EXPORT double VEXA36_CALL get_rate(int axis) {
-  return api::call(__func__, vexa36::get_rate, axis);
-}
-VEXA36_EXPORT int VEXA36_CALL set_ramp_flag(int flag) {
-  return api::call(__func__, vexa36::set_ramp_flag, flag);
-}

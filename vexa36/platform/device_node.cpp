@@ -1,13 +1,13 @@
 // The card driver on Linux: a device node that takes each request as an
 // ioctl carrying the request's I/O-control code.
-#include "platform/native_device.h"
-
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
+
+#include "platform/native_device.h"
 
 namespace vexa36 {
 namespace {

@@ -13,10 +13,10 @@
 namespace vexa36 {
 namespace {
 
-constexpr DWORD kDeviceCommandBytes = sizeof(DeviceCommand);   // 48 in and out, in place
-constexpr DWORD kMotionCommandBytes = sizeof(MotionCommand);   // 104 in
-constexpr DWORD kStatusBytes = sizeof(std::uint32_t);          // 4 out
-constexpr DWORD kSelectorBytes = sizeof(std::uint32_t);        // 4 in
+constexpr DWORD kDeviceCommandBytes = sizeof(DeviceCommand);        // 48 in and out, in place
+constexpr DWORD kMotionCommandBytes = sizeof(MotionCommand);        // 104 in
+constexpr DWORD kStatusBytes = sizeof(std::uint32_t);               // 4 out
+constexpr DWORD kSelectorBytes = sizeof(std::uint32_t);             // 4 in
 constexpr DWORD kBoardInformationBytes = sizeof(BoardInformation);  // 40 out
 static_assert(kDeviceCommandBytes == 48 && kMotionCommandBytes == 104 &&
               kBoardInformationBytes == 40);
@@ -98,8 +98,8 @@ GUID to_guid(const InterfaceClassId& id) {
 std::string interface_path(HDEVINFO devices, const GUID& interface_class, int member) {
   SP_DEVICE_INTERFACE_DATA data{};
   data.cbSize = sizeof data;
-  if (!SetupDiEnumDeviceInterfaces(devices, nullptr, &interface_class,
-                                   static_cast<DWORD>(member), &data)) {
+  if (!SetupDiEnumDeviceInterfaces(devices, nullptr, &interface_class, static_cast<DWORD>(member),
+                                   &data)) {
     return {};
   }
   DWORD size = 0;
@@ -118,9 +118,9 @@ std::string interface_path(HDEVINFO devices, const GUID& interface_class, int me
 }  // namespace
 
 std::unique_ptr<Transport> open_device_path(const std::string& path) {
-  HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE handle =
+      CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return nullptr;
   return std::make_unique<WindowsDriverTransport>(handle);
 }

@@ -1,11 +1,11 @@
-#include "core/library.h"
+#include "api/library.h"
 
 #include <cstdlib>
 #include <new>
 
+#include "api/trace.h"
 #include "control/stop_change.h"
-#include "core/api.h"
-#include "core/trace.h"
+#include "core/call_scope.h"
 
 namespace vexa36 {
 namespace {
@@ -15,7 +15,7 @@ Library* g_library = nullptr;
 // Asks every axis of the system for an immediate stop; results do not matter
 // at this point.
 void stop_every_axis() {
-  for (int axis = 1; axis <= g_library->startup.axis_count; ++axis) {
+  for (int axis = 1; axis <= g_library->card.startup.axis_count; ++axis) {
     try {
       sudden_stop(axis);
     } catch (...) {
@@ -25,9 +25,7 @@ void stop_every_axis() {
 
 }  // namespace
 
-Library::Library(std::unique_ptr<Transport> device_in) : device(std::move(device_in)) {
-  axes.motion_block.group_remaining = 1;
-}
+Library::Library(std::unique_ptr<Transport> device) : card(std::move(device)) {}
 
 Library::~Library() = default;
 
@@ -37,6 +35,23 @@ bool library_loaded() {
 
 Library& lib() {
   return *g_library;
+}
+
+// The layers' views of the state, all under the call lock but the lock itself
+// and the tracker, whose worker's lifetime is handled outside it.
+std::mutex& call_mutex() {
+  return g_library->call_mutex;
+}
+CardState& cards() {
+  VEXA36_ASSERT_LOCKED();
+  return g_library->card;
+}
+AxisTable& axis_table() {
+  VEXA36_ASSERT_LOCKED();
+  return g_library->axes;
+}
+ChangeTracker& tracker() {
+  return g_library->tracker;
 }
 
 bool library_load(std::unique_ptr<Transport> device) {
@@ -52,7 +67,7 @@ void library_unload() {
   // the stops are the last request every axis gets.
   g_library->tracker.shut_down();
   {
-    api::CallScope call;
+    CallScope call;
     stop_every_axis();
   }
   Library* library = g_library;
@@ -66,10 +81,7 @@ void library_abandon() {
   // A thread ended in the middle of a call holds the call lock for good, and
   // what it was changing is half done: only when no call was under way are
   // the axes stopped. Nothing is freed or waited for; the process is going.
-  if (g_library->call_mutex.try_lock()) {
-    stop_every_axis();
-    g_library->call_mutex.unlock();
-  }
+  if (CallScope call(std::try_to_lock); call.owns_lock()) stop_every_axis();
   g_library = nullptr;
 }
 

@@ -10,8 +10,8 @@
 // frees nothing, and stops the axes only when no call was under way.
 #include <windows.h>
 
-#include "core/library.h"
-#include "core/trace.h"
+#include "api/library.h"
+#include "api/trace.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
   switch (reason) {

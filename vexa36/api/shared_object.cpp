@@ -1,7 +1,7 @@
 // The shared object's load and unload steps. Only libvexa36.so carries this
 // file: tests link the implementation statically and load it themselves.
-#include "core/library.h"
-#include "core/trace.h"
+#include "api/library.h"
+#include "api/trace.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include "core/board_init.h"
+#include "motion/board_init.h"
 
 #include <cstdint>
 
-#include "core/api.h"
+#include "core/card_state.h"
 #include "core/channel.h"
 #include "core/error_codes.h"
-#include "core/library.h"
 #include "core/startup.h"
 #include "motion/axis_table.h"
 #include "motion/speed_profile.h"
@@ -25,14 +24,14 @@ constexpr std::uint8_t kAfterInitBoard = 2;
 // Recounts the axes of every card against what auto_set saw: 0, or the
 // failure result of init_board. The count is taken only when it matched, so a
 // recount cut short leaves auto_set's count, not part of one.
-int recount_axes(int cards) {
-  StartupState& s = lib().startup;
+int recount_axes(int card_count) {
+  StartupState& s = cards().startup;
   std::int32_t total = 0;
-  for (int c = 1; c <= cards; ++c) {
+  for (int c = 1; c <= card_count; ++c) {
     std::int8_t axes = 0, card_value = 0;
     if (query_card_axes(c, &axes, &card_value) != 0) return -1;
     if (axes <= 0) {
-      lib().errors.record(err::kInitCardNoAxes);
+      cards().errors.record(err::kInitCardNoAxes);
       return -2;
     }
     if (axes != s.card_axes[c - 1]) return -3;
@@ -51,7 +50,7 @@ void program_axis(int axis) {
 
 // Version and type checks after programming; they record nothing.
 int check_versions() {
-  StartupState& s = lib().startup;
+  StartupState& s = cards().startup;
   if (!driver_version_matches(s)) return -5;
   int major = 0, minor = 0, build = 0;
   get_card_ver(1, &s.card_type, &major, &minor, &build);  // failure keeps the last type
@@ -63,7 +62,7 @@ int check_versions() {
 int program_axes() {
   reset_axis_table();
   if (prepare_cards() == -1) return -1;
-  for (int axis = 1; axis <= lib().startup.axis_count; ++axis) program_axis(axis);
+  for (int axis = 1; axis <= cards().startup.axis_count; ++axis) program_axis(axis);
   store_vector_profile(kDefaultLowSpeed, kDefaultHighSpeed, kDefaultAccel);
   store_vector_conspeed(kDefaultConspeed);
   set_group_seq(0);
@@ -73,7 +72,7 @@ int program_axes() {
 }  // namespace
 
 int init_board() {
-  Library& l = lib();
+  CardState& l = cards();
   StartupState& s = l.startup;
   if (s.init_state == 0) {
     l.errors.setup();
@@ -83,14 +82,14 @@ int init_board() {
   if (s.init_state == kAfterInitBoard) return s.board_count;
   s.init_state = kAfterInitBoard;
 
-  const int cards = reported_card_count();
-  if (cards == 0) {
+  const int card_count = reported_card_count();
+  if (card_count == 0) {
     l.errors.record(err::kNoCard);
     return 0;
   }
-  if (cards == -1) return -1;
-  if (cards != s.board_count) return -3;
-  if (int r = recount_axes(cards); r != 0) return r;
+  if (card_count == -1) return -1;
+  if (card_count != s.board_count) return -3;
+  if (int r = recount_axes(card_count); r != 0) return r;
   s.axes_ready = 1;
 
   if (program_axes() != 0) return -1;
@@ -100,7 +99,3 @@ int init_board() {
 }
 
 }  // namespace vexa36
-
-VEXA36_EXPORT int VEXA36_CALL init_board(void) {
-  return vexa36::api::call(__func__, vexa36::init_board);
-}

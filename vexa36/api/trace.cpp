@@ -1,4 +1,4 @@
-#include "core/trace.h"
+#include "api/trace.h"
 
 #include <algorithm>
 #include <cstdio>

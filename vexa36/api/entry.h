@@ -1,0 +1,120 @@
+// The one entry path of every exported function: it checks that the library
+// is loaded, runs the call as one unit under the library's call lock, refuses
+// null out-parameters, marks the call as the application's (calls nested
+// inside it are the library's own) and writes the trace line. The entry
+// points themselves are written from the export table (api/exports.cpp).
+#pragma once
+
+#include <cstddef>
+#include <type_traits>
+
+#include "api/library.h"
+#include "api/trace.h"
+#include "core/call_scope.h"
+#include "core/error_codes.h"
+#include "vexa36.h"
+
+namespace vexa36::api {
+
+namespace detail {
+
+// An internal function's parameter that points at a whole array of N
+// elements (T (*)[N]) receives the caller's T*; the trace then shows all N.
+template <class T>
+struct ArrayParameter : std::false_type {};
+template <class T, std::size_t N>
+struct ArrayParameter<T (*)[N]> : std::true_type {
+  using Element = T;
+  static constexpr std::size_t kSize = N;
+};
+
+template <class P, class A>
+P adapt(A argument) {
+  if constexpr (ArrayParameter<P>::value) {
+    return reinterpret_cast<P>(argument);
+  } else {
+    return argument;
+  }
+}
+
+template <class T>
+bool is_null(const T& v) {
+  if constexpr (std::is_pointer_v<T>) {
+    return v == nullptr;
+  } else {
+    return false;
+  }
+}
+
+template <class T>
+void show_value(trace::Line& line, const T& v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    line.real(v);
+  } else {
+    line.integer(v);
+  }
+}
+
+template <class P, class A>
+void after(trace::Line& line, const A& v) {
+  if constexpr (std::is_pointer_v<A>) {
+    if (v == nullptr) {
+      line.text("NULL");
+    } else if constexpr (ArrayParameter<P>::value) {
+      line.text("->[");
+      for (std::size_t i = 0; i < ArrayParameter<P>::kSize; ++i) {
+        if (i) line.text(" ");
+        show_value(line, v[i]);
+      }
+      line.text("]");
+    } else {
+      line.text("->");
+      show_value(line, *v);
+    }
+  } else {
+    show_value(line, v);
+  }
+}
+
+template <class R, class... P, class... A>
+void write_trace(const char* name, R result, const A&... args) {
+  trace::Line line;
+  line.text(name);
+  line.text("(");
+  std::size_t i = 0;
+  ((line.text(i++ ? ", " : ""), after<P>(line, args)), ...);
+  line.text(") = ");
+  show_value(line, result);
+  trace::emit(line.view());
+}
+
+}  // namespace detail
+
+template <class R>
+constexpr R failure_value() {
+  return static_cast<R>(-1);
+}
+
+template <class R, class... P, class... A>
+R call(const char* name, R (*fn)(P...), A... args) noexcept {
+  static_assert(sizeof...(P) == sizeof...(A), "one argument per parameter");
+  if (!library_loaded()) return failure_value<R>();
+  CallScope scope;
+  R result;
+  try {
+    if ((detail::is_null(args) || ...)) {
+      cards().errors.record(err::kBadArgument);
+      result = failure_value<R>();
+    } else {
+      result = fn(detail::adapt<P>(args)...);
+    }
+  } catch (...) {
+    result = failure_value<R>();
+  }
+  if (trace::enabled() && scope.outermost()) {
+    detail::write_trace<R, P...>(name, result, args...);
+  }
+  return result;
+}
+
+}  // namespace vexa36::api

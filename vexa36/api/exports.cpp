@@ -1,0 +1,37 @@
+// The library's 112 entry points, one per row of the export table: each is a
+// thin function through the one entry path (api::call) to the internal
+// function of the same name. The table is held against the public header
+// here too: every row's function must be declared there with exactly the
+// row's result type, parameter types and calling convention.
+#include <type_traits>
+
+#include "api/entry.h"
+#include "control/axis_config.h"
+#include "control/line.h"
+#include "control/status_io.h"
+#include "control/stop_change.h"
+#include "core/axis_status.h"
+#include "core/error_log.h"
+#include "core/raw_access.h"
+#include "core/startup.h"
+#include "motion/board_init.h"
+#include "motion/continuous_move.h"
+#include "motion/point_move.h"
+#include "motion/speed_profile.h"
+#include "vexa36.h"
+
+#define VEXA36_EXPORT_ROW(ordinal, family, naming, result, name, params, args)  \
+  static_assert(std::is_same_v<decltype(&::name), result(VEXA36_CALL*) params>, \
+                #name " is declared differently in the export table and in vexa36.h");
+#include "api/export_table.h"
+#undef VEXA36_EXPORT_ROW
+
+// ", a, b" for the arguments (a, b); nothing for ().
+#define VEXA36_AFTER_COMMA(...) __VA_OPT__(, ) __VA_ARGS__
+#define VEXA36_EXPORT_ROW(ordinal, family, naming, result, name, params, args)  \
+  extern "C" VEXA36_API result VEXA36_CALL name params {                        \
+    return ::vexa36::api::call(#name, &::vexa36::name VEXA36_AFTER_COMMA args); \
+  }
+#include "api/export_table.h"
+#undef VEXA36_EXPORT_ROW
+#undef VEXA36_AFTER_COMMA

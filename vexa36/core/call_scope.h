@@ -1,0 +1,74 @@
+// The library's one lock. Every call into the library (an application's
+// export call, a pass of the change tracker's worker, the unload step) runs
+// as one unit under it, so that threads never see each other's half-done
+// work on the shared state: the card state, the axis table, the motion block
+// and the change tracker's records. Nobody waits for a thread while holding it.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace vexa36 {
+
+// The lock itself; the export layer, which owns the process's state, owns it.
+std::mutex& call_mutex();
+
+namespace detail {
+inline thread_local int t_call_depth = 0;
+}  // namespace detail
+
+// True when this thread is inside a call, and so holds the lock.
+inline bool call_lock_held() {
+  return detail::t_call_depth > 0;
+}
+
+// One call into the library on this thread: the outermost takes the lock,
+// calls nested inside it are the library's own.
+class CallScope {
+ public:
+  CallScope() : outermost_(detail::t_call_depth == 0) {
+    if (outermost_) call_mutex().lock();
+    ++detail::t_call_depth;
+  }
+  // Takes the lock only if no other thread holds it; owns_lock() tells.
+  explicit CallScope(std::try_to_lock_t) : outermost_(detail::t_call_depth == 0) {
+    if (outermost_ && !call_mutex().try_lock()) {
+      owns_ = false;
+      return;
+    }
+    ++detail::t_call_depth;
+  }
+  ~CallScope() {
+    if (!owns_) return;
+    --detail::t_call_depth;
+    if (outermost_) call_mutex().unlock();
+  }
+  CallScope(const CallScope&) = delete;
+  CallScope& operator=(const CallScope&) = delete;
+
+  bool outermost() const { return outermost_; }
+  bool owns_lock() const { return owns_; }
+
+ private:
+  bool outermost_;
+  bool owns_ = true;
+};
+
+}  // namespace vexa36
+
+// Where shared state is reached, the call lock must be held. Checked in the
+// builds that define VEXA36_LOCK_CHECKS (the sanitizer builds), whatever
+// their optimisation: a breach ends the process with the place named.
+#if defined(VEXA36_LOCK_CHECKS)
+#define VEXA36_ASSERT_LOCKED()                                                              \
+  do {                                                                                      \
+    if (!::vexa36::call_lock_held()) {                                                      \
+      std::fprintf(stderr, "%s:%d: shared state reached outside the call lock\n", __FILE__, \
+                   __LINE__);                                                               \
+      std::abort();                                                                         \
+    }                                                                                       \
+  } while (0)
+#else
+#define VEXA36_ASSERT_LOCKED() ((void)0)
+#endif
