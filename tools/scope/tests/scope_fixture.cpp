@@ -3,8 +3,8 @@
 #include <QFile>
 #include <string_view>
 
-#include "core/library.h"
-#include "core/trace.h"
+#include "api/library.h"
+#include "api/trace.h"
 #include "platform/sim_transport.h"
 #include "vexa36.h"
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/library.h"
+#include "api/library.h"
 #include "platform/sim_transport.h"
 #include "scope_window.h"
 #include "vexa36.h"
