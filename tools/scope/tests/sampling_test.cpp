@@ -72,11 +72,14 @@ class SamplingTest : public scope_testing::ScopeTest {
     window.setAxes({1});
     window.setPeriodMs(5);
     QVERIFY2(window.startSampling(), qPrintable(window.problem()));
-    QTest::qWait(50);
+    // Samples of the axis at rest before and after the move, counted rather
+    // than waited for: a loaded machine may sample late.
+    QTRY_VERIFY_WITH_TIMEOUT(samplesOf(window, 1).size() >= 3, 5000);
     // 0.09 s up, 0.2 s at 10000 pulses/s, 0.09 s down.
     QCOMPARE(fast_pmove(1, 3000), 0);
     QTRY_COMPARE_WITH_TIMEOUT(check_done(1), 0, 5000);
-    QTest::qWait(50);
+    const qsizetype atTheEnd = samplesOf(window, 1).size();
+    QTRY_VERIFY_WITH_TIMEOUT(samplesOf(window, 1).size() >= atTheEnd + 4, 5000);
     window.stopSampling();
 
     QList<int> positions;
