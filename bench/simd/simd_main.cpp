@@ -93,7 +93,8 @@ pid_t start_echo() {
 }
 
 void simd_round_trip(benchmark::State& state) {
-  auto transport = vexa36::open_simd_transport(g_paths.daemon_socket);
+  std::string why;
+  auto transport = vexa36::open_simd_transport(g_paths.daemon_socket, why);
   if (!transport) {
     state.SkipWithError("no daemon");
     return;

@@ -1,5 +1,6 @@
 #include "vexa36sim/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -38,18 +39,20 @@ bool parse_version(std::string_view text, Version* out) {
   return true;
 }
 
-bool parse_axes(std::string_view text, Options* options) {
+// One value applies to every card; a list gives one value per card in turn.
+// `listed` is how many counts the list gave.
+bool parse_axes(std::string_view text, Options* options, std::size_t* listed) {
   auto parts = split(text, '/');
   if (parts.size() > static_cast<std::size_t>(kMaxCards)) return false;
   std::array<int, kMaxCards> axes{};
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (!parse_int(parts[i], 0, kMaxAxesPerCard, &axes[i])) return false;
   }
-  // One value applies to every card; a list gives one value per card.
   for (std::size_t i = parts.size(); i < axes.size(); ++i) {
     axes[i] = parts.size() == 1 ? axes[0] : kMaxAxesPerCard;
   }
   options->axes = axes;
+  *listed = parts.size();
   return true;
 }
 
@@ -62,18 +65,63 @@ bool parse_flag(std::string_view text, bool* out) {
   return true;
 }
 
-bool apply(std::string_view key, std::string_view value, Options* options) {
-  if (key == "cards") return parse_int(value, 0, kMaxCards, &options->cards);
-  if (key == "axes") return parse_axes(value, options);
-  if (key == "driver") return parse_version(value, &options->driver);
-  if (key == "type") return parse_int(value, 0, 255, &options->card_type);
-  if (key == "firmware") return parse_version(value, &options->firmware);
-  if (key == "check") return parse_int(value, -128, 127, &options->board_check);
-  if (key == "origin") return parse_int(value, -kMaxDistance, kMaxDistance, &options->origin);
-  if (key == "limit") return parse_int(value, 1, kMaxDistance, &options->limit);
-  if (key == "slowdown") return parse_int(value, 0, kMaxDistance, &options->slowdown);
-  if (key == "loopback") return parse_flag(value, &options->loopback);
-  return false;
+// What the option parser knows of one key: what its value may be (said in a
+// refusal), and how to take it.
+struct Key {
+  std::string_view name;
+  std::string_view takes;
+  bool (*apply)(std::string_view value, Options* options, std::size_t* axes_listed);
+};
+
+constexpr Key kKeys[] = {
+    {"cards", "a card count, 0..6",
+     [](std::string_view v, Options* o, std::size_t*) {
+       return parse_int(v, 0, kMaxCards, &o->cards);
+     }},
+    {"axes", "axes per card, 0..4, or one count per card as A1/A2/... (at most 6)",
+     [](std::string_view v, Options* o, std::size_t* listed) { return parse_axes(v, o, listed); }},
+    {"driver", "a version X.Y.Z, each 0..255",
+     [](std::string_view v, Options* o, std::size_t*) { return parse_version(v, &o->driver); }},
+    {"type", "a card type, 0..255",
+     [](std::string_view v, Options* o, std::size_t*) {
+       return parse_int(v, 0, 255, &o->card_type);
+     }},
+    {"firmware", "a version X.Y.Z, each 0..255",
+     [](std::string_view v, Options* o, std::size_t*) { return parse_version(v, &o->firmware); }},
+    {"check", "a board check status, -128..127",
+     [](std::string_view v, Options* o, std::size_t*) {
+       return parse_int(v, -128, 127, &o->board_check);
+     }},
+    {"origin", "a machine position, -2000000000..2000000000",
+     [](std::string_view v, Options* o, std::size_t*) {
+       return parse_int(v, -kMaxDistance, kMaxDistance, &o->origin);
+     }},
+    {"limit", "a distance, 1..2000000000",
+     [](std::string_view v, Options* o, std::size_t*) {
+       return parse_int(v, 1, kMaxDistance, &o->limit);
+     }},
+    {"slowdown", "a distance, 0..2000000000, at most the limit",
+     [](std::string_view v, Options* o, std::size_t*) {
+       return parse_int(v, 0, kMaxDistance, &o->slowdown);
+     }},
+    {"loopback", "0 or 1",
+     [](std::string_view v, Options* o, std::size_t*) { return parse_flag(v, &o->loopback); }},
+};
+
+const Key* find_key(std::string_view name) {
+  for (const Key& key : kKeys) {
+    if (key.name == name) return &key;
+  }
+  return nullptr;
+}
+
+std::string key_names() {
+  std::string names;
+  for (const Key& key : kKeys) {
+    if (!names.empty()) names += ", ";
+    names += key.name;
+  }
+  return names;
 }
 
 // Echoes outside text into a one-line message: printable ASCII as it is,
@@ -96,18 +144,6 @@ std::string quoted(std::string_view text) {
   return out + "'";
 }
 
-bool known_key(std::string_view key) {
-  for (std::string_view k : {"cards", "axes", "driver", "type", "firmware", "check", "origin",
-                             "limit", "slowdown", "loopback"}) {
-    if (key == k) return true;
-  }
-  return false;
-}
-
-std::string bad_value(std::string_view key, std::string_view value) {
-  return "vexa36 simulator: bad value " + quoted(value) + " for option " + quoted(key);
-}
-
 }  // namespace
 
 int Options::total_axes() const {
@@ -124,32 +160,41 @@ std::uint32_t Options::card_version_word() const {
 }
 
 std::optional<Options> parse_options(std::string_view text, std::string* error) {
+  const auto refuse = [error](std::string why) {
+    if (error) *error = "vexa36 simulator: " + std::move(why);
+    return std::nullopt;
+  };
   Options options;
   if (text.empty()) return options;
+  std::vector<const Key*> given;
+  std::size_t axes_listed = 0;
   for (std::string_view item : split(text, ',')) {
     std::size_t eq = item.find('=');
-    std::string_view key = item.substr(0, eq);
+    std::string_view name = item.substr(0, eq);
+    const Key* key = find_key(name);
+    if (!key) return refuse("unknown option " + quoted(name) + "; the options are " + key_names());
     if (eq == std::string_view::npos) {
-      if (error) *error = "vexa36 simulator: option " + quoted(key) + " needs a value";
-      return std::nullopt;
+      return refuse("option " + quoted(name) + " needs a value: " + std::string(key->takes));
     }
+    if (std::find(given.begin(), given.end(), key) != given.end()) {
+      return refuse("option " + quoted(name) + " is given twice");
+    }
+    given.push_back(key);
     std::string_view value = item.substr(eq + 1);
-    if (!known_key(key)) {
-      if (error) *error = "vexa36 simulator: unknown option " + quoted(key);
-      return std::nullopt;
+    if (!key->apply(value, &options, &axes_listed)) {
+      return refuse("bad value " + quoted(value) + " for option " + quoted(name) + ": it takes " +
+                    std::string(key->takes));
     }
-    if (!apply(key, value, &options)) {
-      if (error) *error = bad_value(key, value);
-      return std::nullopt;
-    }
+  }
+  // A list of axes counts has one per card, and no more than there are cards.
+  if (axes_listed > 1 && axes_listed > static_cast<std::size_t>(options.cards)) {
+    return refuse("option 'axes' gives " + std::to_string(axes_listed) + " per-card counts for " +
+                  std::to_string(options.cards) + " card(s)");
   }
   // The slow-down zones lie inside the limits.
   if (options.slowdown > options.limit) {
-    if (error) {
-      *error = "vexa36 simulator: option 'slowdown' (" + std::to_string(options.slowdown) +
-               ") is wider than 'limit' (" + std::to_string(options.limit) + ")";
-    }
-    return std::nullopt;
+    return refuse("option 'slowdown' (" + std::to_string(options.slowdown) +
+                  ") is wider than 'limit' (" + std::to_string(options.limit) + ")");
   }
   return options;
 }

@@ -149,7 +149,8 @@ class SimdTransport : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
-  std::unique_ptr<Transport> open() { return open_simd_transport(path, kTimeout); }
+  std::unique_ptr<Transport> open() { return open_simd_transport(path, why, kTimeout); }
+  std::string why;  // what the last open said when it failed
 
   std::string path;
 
@@ -275,9 +276,8 @@ TEST_F(SimdTransport, DaemonOfAnotherUserIsNotTaken) {
   pollfd waiting{ready[0], POLLIN, 0};
   const bool up = ::poll(&waiting, 1, 5000) > 0 && ::read(ready[0], &listening, 1) == 1;
   ::close(ready[0]);
-  ::testing::internal::CaptureStderr();
   auto transport = up ? open() : nullptr;
-  const std::string said = ::testing::internal::GetCapturedStderr();
+  const std::string said = why;
   ::kill(other, SIGKILL);
   ::waitpid(other, nullptr, 0);
   ASSERT_TRUE(up) << "the other user's listener did not start";
@@ -286,9 +286,8 @@ TEST_F(SimdTransport, DaemonOfAnotherUserIsNotTaken) {
 }
 
 TEST_F(SimdTransport, NoDaemonOpensNothingAndSaysWhere) {
-  ::testing::internal::CaptureStderr();
   auto transport = open();
-  const std::string said = ::testing::internal::GetCapturedStderr();
+  const std::string said = why;
   EXPECT_EQ(transport, nullptr);
   EXPECT_NE(said.find(path), std::string::npos) << said;
   EXPECT_NE(said.find("no simulated machine"), std::string::npos) << said;

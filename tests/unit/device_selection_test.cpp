@@ -34,8 +34,12 @@ class DeviceSelection : public ::testing::Test {
   }
   void load_with(const char* device) {
     set_device_variable(device);
-    ASSERT_TRUE(library_load(open_card_device(kDriverInterfaceId, kDriverMember)));
+    opened = open_card_device(kDriverInterfaceId, kDriverMember);
+    ASSERT_TRUE(library_load(std::move(opened.transport)));
   }
+  // What load was told about the device, for the trace.
+  OpenedDevice opened;
+
   void expect_start_up_fails_with(int error) {
     EXPECT_EQ(::auto_set(), -1);
     EXPECT_EQ(::get_last_err(), error);

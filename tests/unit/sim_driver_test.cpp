@@ -282,8 +282,27 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"limit=-5", false, "limit"}, OptionCase{"slowdown=-1", false, "slowdown"},
         OptionCase{"limit=3000,slowdown=3001", false, "slowdown"},
         OptionCase{"slowdown=1000001", false, "slowdown"},
-        OptionCase{"loopback=2", false, "loopback"},
-        OptionCase{"loopback=yes", false, "loopback"}));
+        OptionCase{"loopback=2", false, "loopback"}, OptionCase{"loopback=yes", false, "loopback"},
+        OptionCase{"cards=2,cards=3", false, "cards"},
+        OptionCase{"cards=2,axes=4/4/4", false, "axes"},
+        OptionCase{"axes=4/4/4,cards=3", true, ""}));
+
+// A refusal says what would have been right: the keys there are, or what the
+// key's value may be.
+TEST(OptionStrings, RefusalsSayWhatIsValid) {
+  std::string error;
+  EXPECT_FALSE(parse_options("speed=9", &error));
+  EXPECT_NE(error.find("the options are cards, axes, driver, type, firmware, check, origin, limit, "
+                       "slowdown, loopback"),
+            std::string::npos)
+      << error;
+  EXPECT_FALSE(parse_options("cards=7", &error));
+  EXPECT_NE(error.find("it takes a card count, 0..6"), std::string::npos) << error;
+  EXPECT_FALSE(parse_options("cards=2,cards=2", &error));
+  EXPECT_NE(error.find("'cards' is given twice"), std::string::npos) << error;
+  EXPECT_FALSE(parse_options("cards=1,axes=2/2", &error));
+  EXPECT_NE(error.find("2 per-card counts for 1 card"), std::string::npos) << error;
+}
 
 TEST(OptionStrings, ValuesLand) {
   std::string error;
@@ -360,7 +379,8 @@ TEST(OptionStrings, ErrorLineEscapesWhatItEchoes) {
   EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
   EXPECT_NE(error.find("ca\\x0ards\\x1b[2J"), std::string::npos) << error;
   EXPECT_FALSE(parse_options("cards=" + std::string(100, '9'), &error));
-  EXPECT_LT(error.size(), 120u) << error;
+  EXPECT_NE(error.find("9999...'"), std::string::npos) << error;  // the echo is cut short
+  EXPECT_LT(error.size(), 160u) << error;
 }
 
 }  // namespace

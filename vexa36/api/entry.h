@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 #include "api/library.h"
@@ -76,8 +77,12 @@ void after(trace::Line& line, const A& v) {
   }
 }
 
+// What a failing call recorded: the code with its name, and for a request
+// that did not get through, why.
+void show_recorded_error(trace::Line& line);
+
 template <class R, class... P, class... A>
-void write_trace(const char* name, R result, const A&... args) {
+void write_trace(const char* name, R result, bool recorded, const A&... args) {
   trace::Line line;
   line.text(name);
   line.text("(");
@@ -85,6 +90,7 @@ void write_trace(const char* name, R result, const A&... args) {
   ((line.text(i++ ? ", " : ""), after<P>(line, args)), ...);
   line.text(") = ");
   show_value(line, result);
+  if (recorded) show_recorded_error(line);
   trace::emit(line.view());
 }
 
@@ -100,6 +106,9 @@ R call(const char* name, R (*fn)(P...), A... args) noexcept {
   static_assert(sizeof...(P) == sizeof...(A), "one argument per parameter");
   if (!library_loaded()) return failure_value<R>();
   CallScope scope;
+  // Tracing costs this one branch when it is off.
+  const bool tracing = trace::enabled() && scope.outermost();
+  const std::uint32_t records_before = tracing ? cards().errors.records_made() : 0;
   R result;
   try {
     if ((detail::is_null(args) || ...)) {
@@ -111,8 +120,9 @@ R call(const char* name, R (*fn)(P...), A... args) noexcept {
   } catch (...) {
     result = failure_value<R>();
   }
-  if (trace::enabled() && scope.outermost()) {
-    detail::write_trace<R, P...>(name, result, args...);
+  if (tracing) {
+    const bool recorded = cards().errors.records_made() != records_before;
+    detail::write_trace<R, P...>(name, result, recorded, args...);
   }
   return result;
 }

@@ -19,6 +19,34 @@
 #include "motion/point_move.h"
 #include "motion/speed_profile.h"
 #include "vexa36.h"
+#include "vexa36_errors.h"
+
+namespace vexa36::api::detail {
+
+void show_recorded_error(trace::Line& line) {
+  const std::int32_t code = cards().errors.last();
+  line.text("  ! error ");
+  // Codes below 0x20 read as numbers, the others as their hexadecimal flags.
+  if (code >= 0 && code < 0x20) {
+    line.integer(code);
+  } else {
+    line.hex(static_cast<std::uint32_t>(code));
+  }
+  line.text(" ");
+  line.text(vexa36_error_name(code));
+  const RequestResult& failure = cards().last_request_failure;
+  if (code == err::kTransfer && !failure.succeeded()) {
+    line.text(" (request ");
+    line.text(failure_name(failure.failure));
+    if (failure.os_error != 0) {
+      line.text(", system ");
+      line.text(system_error_text(failure.os_error));
+    }
+    line.text(")");
+  }
+}
+
+}  // namespace vexa36::api::detail
 
 #define VEXA36_EXPORT_ROW(ordinal, family, naming, result, name, params, args)  \
   static_assert(std::is_same_v<decltype(&::name), result(VEXA36_CALL*) params>, \

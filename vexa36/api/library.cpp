@@ -6,6 +6,8 @@
 #include "api/trace.h"
 #include "control/stop_change.h"
 #include "core/call_scope.h"
+#include "core/startup.h"
+#include "platform/thread_id.h"
 
 namespace vexa36 {
 namespace {
@@ -85,9 +87,36 @@ void library_abandon() {
   g_library = nullptr;
 }
 
+namespace {
+
+// The first line of a process's trace: which library, which process, which
+// device, and why that device could not be opened, if it could not.
+void trace_start(const OpenedDevice& device) {
+  trace::Line line;
+  line.text("library ");
+  for (int i = 0; i < 3; ++i) {
+    if (i) line.text(".");
+    line.integer(kLibraryVersion[i]);
+  }
+  line.text(", process ");
+  line.integer(static_cast<long long>(current_process_id()));
+  line.text(", device ");
+  line.text(device.name.empty() ? "(none)" : device.name);
+  line.text(device.simulated ? " (simulated)" : " (card driver)");
+  if (!device.transport) {
+    line.text(": not opened: ");
+    line.text(device.failure);
+  }
+  trace::emit(line.view());
+}
+
+}  // namespace
+
 void library_load_from_environment() {
   trace::configure(std::getenv("VEXA36_TRACE"));
-  library_load(open_card_device(kDriverInterfaceId, kDriverMember));
+  OpenedDevice device = open_card_device(kDriverInterfaceId, kDriverMember);
+  if (trace::enabled()) trace_start(device);
+  library_load(std::move(device.transport));
 }
 
 }  // namespace vexa36

@@ -1,9 +1,14 @@
 #include "api/trace.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <mutex>
+
+#include "platform/thread_id.h"
 
 namespace vexa36::trace {
 
@@ -11,19 +16,66 @@ std::atomic<bool> g_enabled{false};
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// Every line's time counts from here: the library's load.
+const Clock::time_point g_loaded = Clock::now();
+
 std::mutex g_mutex;
 std::FILE* g_file = nullptr;
 bool g_file_owned = false;
 std::function<void(std::string_view)> g_sink;
 
+// The line last written to the file, and how often it came again since.
+struct Repeat {
+  char text[768];
+  std::size_t length = 0;
+  std::uint64_t thread = 0;
+  long count = 0;
+  long long first_us = 0;
+};
+Repeat g_repeat;
+
 void update_enabled() {
   g_enabled.store(g_file != nullptr || static_cast<bool>(g_sink));
 }
 
+long long microseconds_since_load() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - g_loaded).count();
+}
+
+void write(long long us, std::uint64_t thread, std::string_view text) {
+  std::fprintf(g_file, "vexa36 +%lldus [%llu] %.*s\n", us, static_cast<unsigned long long>(thread),
+               static_cast<int>(text.size()), text.data());
+}
+
+// Ends a run of repeats with one line that counts them.
+void flush_repeat_locked() {
+  if (g_file && g_repeat.count > 0) {
+    char text[64];
+    const int n = std::snprintf(text, sizeof text, "(the line above %ld more times since +%lldus)",
+                                g_repeat.count, g_repeat.first_us);
+    write(microseconds_since_load(), g_repeat.thread, {text, static_cast<std::size_t>(n)});
+  }
+  g_repeat.count = 0;
+  g_repeat.length = 0;
+}
+
 void close_locked() {
+  flush_repeat_locked();
+  if (g_file) std::fflush(g_file);
   if (g_file && g_file_owned) std::fclose(g_file);
   g_file = nullptr;
   g_file_owned = false;
+}
+
+void write_run_header() {
+  char when[64] = "";
+  const std::time_t now = std::time(nullptr);
+  if (const std::tm* utc = std::gmtime(&now))
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", utc);
+  std::fprintf(g_file, "vexa36 ---- trace of process %llu, %s\n",
+               static_cast<unsigned long long>(current_process_id()), when);
 }
 
 }  // namespace
@@ -34,10 +86,17 @@ void configure(const char* destination) {
   if (destination && *destination) {
     if (std::strcmp(destination, "stderr") == 0) {
       g_file = stderr;
+    } else if (std::strcmp(destination, "stdout") == 0) {
+      g_file = stdout;
     } else {
       g_file = std::fopen(destination, "ae");
       g_file_owned = g_file != nullptr;
-      if (!g_file) std::fprintf(stderr, "vexa36: cannot open trace file '%s'\n", destination);
+      if (!g_file) {
+        std::fprintf(stderr, "vexa36: cannot open the trace file '%s': %s; no trace written\n",
+                     destination, std::strerror(errno));
+      } else {
+        write_run_header();
+      }
     }
   }
   update_enabled();
@@ -56,9 +115,21 @@ void set_sink(std::function<void(std::string_view)> sink) {
 }
 
 void emit(std::string_view line) {
+  const long long us = microseconds_since_load();
+  const std::uint64_t thread = current_thread_id();
   std::lock_guard lock(g_mutex);
   if (g_file) {
-    std::fprintf(g_file, "vexa36: %.*s\n", static_cast<int>(line.size()), line.data());
+    const bool again = thread == g_repeat.thread && line.size() == g_repeat.length &&
+                       std::memcmp(line.data(), g_repeat.text, line.size()) == 0;
+    if (again) {
+      if (g_repeat.count++ == 0) g_repeat.first_us = us;
+    } else {
+      flush_repeat_locked();
+      write(us, thread, line);
+      g_repeat.length = std::min(line.size(), sizeof g_repeat.text);
+      std::memcpy(g_repeat.text, line.data(), g_repeat.length);
+      g_repeat.thread = thread;
+    }
     std::fflush(g_file);
   }
   if (g_sink) g_sink(line);
@@ -73,6 +144,12 @@ void Line::text(std::string_view s) {
 void Line::integer(long long v) {
   char tmp[32];
   int n = std::snprintf(tmp, sizeof tmp, "%lld", v);
+  text({tmp, static_cast<std::size_t>(n)});
+}
+
+void Line::hex(unsigned long long v) {
+  char tmp[32];
+  int n = std::snprintf(tmp, sizeof tmp, "0x%llx", v);
   text({tmp, static_cast<std::size_t>(n)});
 }
 

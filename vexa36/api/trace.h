@@ -1,6 +1,11 @@
 // Call trace: one line per exported call that the application makes (name,
-// arguments, result, out-parameters). Off by default; when off it costs one
-// predictable branch per call.
+// arguments, result, out-parameters, and the error a failing call recorded),
+// each with the time since the library was loaded and the calling thread.
+// Off by default; when off it costs one predictable branch per call.
+//
+// A line as written: "vexa36 +1234us [4711] fast_pmove(1, 5000) = 0".
+// Immediate repeats of the same line on the same thread (a polling loop) are
+// folded into one line that counts them.
 #pragma once
 
 #include <atomic>
@@ -15,15 +20,18 @@ inline bool enabled() {
   return g_enabled.load(std::memory_order_relaxed);
 }
 
-// "stderr", a file path (appended to), or null/empty for off.
+// "stderr", "stdout", a file path (appended to, after a run header), or
+// null/empty for off. A file that cannot be opened is said once on standard
+// error, with the reason.
 void configure(const char* destination);
+// Flushes a folded repeat and closes a file.
 void close();
 
-// Tests capture the lines here instead of (or besides) a file; an empty
-// function removes the sink.
+// Tests capture the lines here (the text after the time and thread) instead
+// of, or besides, a file; an empty function removes the sink.
 void set_sink(std::function<void(std::string_view)> sink);
 
-// Writes one finished line (without newline) to the file and the sink.
+// Writes one finished line (without newline).
 void emit(std::string_view line);
 
 // A fixed buffer for composing one line without allocating.
@@ -31,6 +39,7 @@ class Line {
  public:
   void text(std::string_view s);
   void integer(long long v);
+  void hex(unsigned long long v);
   void real(double v);
   std::string_view view() const { return {buffer_, length_}; }
 

@@ -35,6 +35,7 @@ void ErrorLog::record() {
   records_[next_slot_] = copy;
   next_slot_ = next_slot_ + 1 == capacity ? 0 : next_slot_ + 1;
   last_code_ = copy.code;
+  ++records_made_;
 }
 
 int ErrorLog::newest_slot() const {

@@ -37,6 +37,9 @@ class ErrorLog {
 
   // For inspection by tests.
   int total_records() const;
+  // How many records were made since load, folded repeats and those before a
+  // reset included: the trace compares it before and after a call.
+  std::uint32_t records_made() const { return records_made_; }
   int repeat_count() const;
   ErrorRecord newest() const;
 
@@ -48,6 +51,7 @@ class ErrorLog {
   int repeat_count_ = 1;
   std::int32_t last_code_ = 0;
   int total_records_ = 0;
+  std::uint32_t records_made_ = 0;
 };
 
 // The error log's exports: the newest code, the n-th newest, emptying it.

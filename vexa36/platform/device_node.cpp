@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "platform/native_device.h"
@@ -65,9 +66,12 @@ class DeviceNodeTransport final : public Transport {
 
 }  // namespace
 
-std::unique_ptr<Transport> open_device_path(const std::string& path) {
+std::unique_ptr<Transport> open_device_path(const std::string& path, std::string& why) {
   int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+  if (fd < 0) {
+    why = system_error_text(errno);
+    return nullptr;
+  }
   return std::make_unique<DeviceNodeTransport>(fd);
 }
 
@@ -78,8 +82,13 @@ bool is_device_path(std::string_view device) {
 // The interface class names the card driver; on this platform its devices
 // are the nodes /dev/vexa36-<member>.
 std::unique_ptr<Transport> open_installed_driver(const InterfaceClassId& /*interface_class*/,
-                                                 int member) {
-  return open_device_path("/dev/vexa36-" + std::to_string(member));
+                                                 int member, std::string& name, std::string& why) {
+  name = "/dev/vexa36-" + std::to_string(member);
+  return open_device_path(name, why);
+}
+
+std::string system_error_text(int os_error) {
+  return "error " + std::to_string(os_error) + ", " + std::strerror(os_error);
 }
 
 }  // namespace vexa36

@@ -11,16 +11,18 @@
 
 namespace vexa36 {
 
-// The installed driver's device for the member of the interface class; null
-// when there is none or it cannot be opened.
+// The installed driver's device for the member of the interface class; null,
+// with the reason in `why`, when there is none or it cannot be opened. `name`
+// is what was tried.
 std::unique_ptr<Transport> open_installed_driver(const InterfaceClassId& interface_class,
-                                                 int member);
+                                                 int member, std::string& name, std::string& why);
 
 // Whether a VEXA36_DEVICE value names a device path of this platform
 // ("/dev/..." on Linux, "\\.\..." on Windows).
 bool is_device_path(std::string_view device);
 
-// The device at that path; null when it cannot be opened for reading and writing.
-std::unique_ptr<Transport> open_device_path(const std::string& path);
+// The device at that path; null, with the reason in `why`, when it cannot be
+// opened for reading and writing.
+std::unique_ptr<Transport> open_device_path(const std::string& path, std::string& why);
 
 }  // namespace vexa36

@@ -11,26 +11,53 @@
 #include "platform/transport.h"
 
 namespace vexa36 {
+namespace {
 
-std::unique_ptr<Transport> open_card_device(const InterfaceClassId& interface_class, int member) {
+// A device chosen by name: the simulated driver in this process, or the
+// shared simulated machine.
+bool open_simulated(std::string_view device, OpenedDevice& opened) {
+  opened.simulated = true;
+  if (device == "sim" || device.substr(0, 4) == "sim:") {
+    const std::string_view options = device.size() > 4 ? device.substr(4) : std::string_view{};
+    opened.transport = open_sim_transport(options, opened.failure);
+    // A malformed option string is the user's to mend: said at once.
+    if (!opened.transport) {
+      std::fprintf(stderr, "vexa36: VEXA36_DEVICE='%.*s': %s; no device opened\n",
+                   static_cast<int>(device.size()), device.data(), opened.failure.c_str());
+    }
+    return true;
+  }
+#ifndef _WIN32
+  if (device == "simd" || device.substr(0, 5) == "simd:") {
+    const std::string_view path = device.size() > 5 ? device.substr(5) : std::string_view{};
+    opened.name = "simd:" + simd_socket_path(path);
+    opened.transport = open_simd_transport(path, opened.failure);
+    return true;
+  }
+#endif
+  opened.simulated = false;
+  return false;
+}
+
+}  // namespace
+
+OpenedDevice open_card_device(const InterfaceClassId& interface_class, int member) {
+  OpenedDevice opened;
   const char* selected = std::getenv("VEXA36_DEVICE");
   if (selected == nullptr || *selected == '\0') {
-    return open_installed_driver(interface_class, member);
+    opened.transport = open_installed_driver(interface_class, member, opened.name, opened.failure);
+    return opened;
   }
-  std::string_view device(selected);
-  if (is_device_path(device)) return open_device_path(std::string(device));
-  if (device == "sim") return open_sim_transport("");
-  if (device.substr(0, 4) == "sim:") return open_sim_transport(device.substr(4));
-#ifndef _WIN32
-  if (device == "simd") return open_simd_transport("");
-  if (device.substr(0, 5) == "simd:") return open_simd_transport(device.substr(5));
-#endif
-  std::fprintf(
-      stderr,
-      "vexa36: VEXA36_DEVICE='%s' is neither a device path nor 'sim[:options]' nor 'simd[:path]'; "
-      "no device opened\n",
-      selected);
-  return nullptr;
+  const std::string_view device(selected);
+  opened.name = device;
+  if (is_device_path(device)) {
+    opened.transport = open_device_path(opened.name, opened.failure);
+  } else if (!open_simulated(device, opened)) {
+    opened.failure = "neither a device path nor sim[:options] nor simd[:socket]";
+    std::fprintf(stderr, "vexa36: VEXA36_DEVICE='%s' is %s; no device opened\n", selected,
+                 opened.failure.c_str());
+  }
+  return opened;
 }
 
 }  // namespace vexa36

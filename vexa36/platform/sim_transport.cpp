@@ -1,6 +1,5 @@
 #include "platform/sim_transport.h"
 
-#include <cstdio>
 #include <string>
 
 #include "vexa36sim/driver.h"
@@ -38,13 +37,9 @@ std::unique_ptr<Transport> make_sim_transport(std::shared_ptr<vexa36sim::Driver>
   return std::make_unique<SimTransport>(std::move(driver));
 }
 
-std::unique_ptr<Transport> open_sim_transport(std::string_view options) {
-  std::string error;
-  auto parsed = vexa36sim::parse_options(options, &error);
-  if (!parsed) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return nullptr;
-  }
+std::unique_ptr<Transport> open_sim_transport(std::string_view options, std::string& why) {
+  auto parsed = vexa36sim::parse_options(options, &why);
+  if (!parsed) return nullptr;
   return make_sim_transport(std::make_shared<vexa36sim::Driver>(*parsed));
 }
 

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -172,23 +171,22 @@ bool served_by_this_user(int fd) {
 
 }  // namespace
 
-std::unique_ptr<Transport> open_simd_transport(std::string_view path_text,
+std::string simd_socket_path(std::string_view path) {
+  return resolve_path(path);
+}
+
+std::unique_ptr<Transport> open_simd_transport(std::string_view path_text, std::string& why,
                                                std::chrono::milliseconds timeout) {
   const std::string path = resolve_path(path_text);
   // Non-blocking, the connection fails at once (EAGAIN) instead of waiting
   // when the daemon's queue is full; every request waits with a bound anyway.
   const int fd = vexa36sim::unix_socket::connect_to(path, SOCK_NONBLOCK);
   if (fd < 0) {
-    std::fprintf(stderr,
-                 "vexa36: no simulated machine (vexa36-simd) accepts at %s: %s; no device "
-                 "opened\n",
-                 path.c_str(), std::strerror(errno));
+    why = "no simulated machine (vexa36-simd) accepts at " + path + ": " + std::strerror(errno);
     return nullptr;
   }
   if (!served_by_this_user(fd)) {
-    std::fprintf(stderr,
-                 "vexa36: the simulated machine at %s runs as another user; no device opened\n",
-                 path.c_str());
+    why = "the simulated machine at " + path + " runs as another user";
     ::close(fd);
     return nullptr;
   }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/transport.h"
@@ -13,10 +14,14 @@ namespace vexa36 {
 // How long a request waits for the daemon to take it and answer it.
 inline constexpr std::chrono::milliseconds kSimdAnswerTimeout{2000};
 
+// The socket that `path` names: the daemon's default socket when it is empty.
+std::string simd_socket_path(std::string_view path);
+
 // Connects to the daemon listening at `path`, or at its default socket when
-// `path` is empty. Null, with one line on stderr saying why, when no daemon of
-// this user accepts there.
+// `path` is empty. Null, with the reason in `why`, when no daemon of this user
+// accepts there.
 std::unique_ptr<Transport> open_simd_transport(
-    std::string_view path, std::chrono::milliseconds timeout = kSimdAnswerTimeout);
+    std::string_view path, std::string& why,
+    std::chrono::milliseconds timeout = kSimdAnswerTimeout);
 
 }  // namespace vexa36

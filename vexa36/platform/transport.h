@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "vexa36contract/driver_protocol.h"
 
@@ -43,11 +44,25 @@ class Transport {
   virtual RequestResult board_information(std::uint32_t selector, BoardInformation& info) = 0;
 };
 
+// The device that load opened, or tried to.
+struct OpenedDevice {
+  std::unique_ptr<Transport> transport;  // null when it could not be opened
+  std::string name;                      // what was tried, as a user would name it
+  bool simulated = false;
+  std::string failure;  // why it could not be opened; empty when it was
+};
+
 // Opens the card driver's device for the given member: what VEXA36_DEVICE
-// names ("sim", "sim:<options>", or a device path of the platform), else the
-// installed driver found by its interface class (on Linux the device node
-// /dev/vexa36-<member>). Returns null when no driver can be reached; it never
-// falls back to the simulated driver on its own.
-std::unique_ptr<Transport> open_card_device(const InterfaceClassId& interface_class, int member);
+// names ("sim", "sim:<options>", "simd", "simd:<socket>", or a device path of
+// the platform), else the installed driver found by its interface class (on
+// Linux the device node /dev/vexa36-<member>). It never falls back to the
+// simulated driver on its own. Why a device could not be opened goes to the
+// caller (the call trace), never to the user unasked; only a VEXA36_DEVICE
+// value that is itself malformed is said on standard error.
+OpenedDevice open_card_device(const InterfaceClassId& interface_class, int member);
+
+// The system's text for an error number of the platform (errno, or the
+// last-error code on Windows).
+std::string system_error_text(int os_error);
 
 }  // namespace vexa36

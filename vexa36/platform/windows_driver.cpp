@@ -93,36 +93,67 @@ GUID to_guid(const InterfaceClassId& id) {
   return guid;
 }
 
-// The device path of one member of the interface class; empty when there is
-// none.
-std::string interface_path(HDEVINFO devices, const GUID& interface_class, int member) {
+// The device path of one member of the interface class; empty, with the
+// reason in `why`, when there is none.
+std::string interface_path(HDEVINFO devices, const GUID& interface_class, int member,
+                           std::string& why) {
   SP_DEVICE_INTERFACE_DATA data{};
   data.cbSize = sizeof data;
   if (!SetupDiEnumDeviceInterfaces(devices, nullptr, &interface_class, static_cast<DWORD>(member),
                                    &data)) {
+    const DWORD error = GetLastError();
+    why = error == ERROR_NO_MORE_ITEMS ? "no device of the card driver's interface class is present"
+                                       : system_error_text(static_cast<int>(error));
     return {};
   }
   DWORD size = 0;
   SetupDiGetDeviceInterfaceDetailA(devices, &data, nullptr, 0, &size, nullptr);
-  if (size < sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_A)) return {};
+  if (size < sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_A)) {
+    why = "the device installation service gave no interface detail";
+    return {};
+  }
   // The detail record is variable-sized: a header followed by the path.
   std::unique_ptr<char[]> storage(new (std::nothrow) char[size]);
-  if (!storage) return {};
+  if (!storage) {
+    why = "no memory for the interface detail";
+    return {};
+  }
   auto* detail = reinterpret_cast<SP_DEVICE_INTERFACE_DETAIL_DATA_A*>(storage.get());
   // The size of the fixed part of the record, not of the whole allocation.
   detail->cbSize = sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_A);
-  if (!SetupDiGetDeviceInterfaceDetailA(devices, &data, detail, size, nullptr, nullptr)) return {};
+  if (!SetupDiGetDeviceInterfaceDetailA(devices, &data, detail, size, nullptr, nullptr)) {
+    why = system_error_text(static_cast<int>(GetLastError()));
+    return {};
+  }
   return detail->DevicePath;
 }
 
 }  // namespace
 
-std::unique_ptr<Transport> open_device_path(const std::string& path) {
+std::unique_ptr<Transport> open_device_path(const std::string& path, std::string& why) {
   HANDLE handle =
       CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return nullptr;
+  if (handle == INVALID_HANDLE_VALUE) {
+    why = system_error_text(static_cast<int>(GetLastError()));
+    return nullptr;
+  }
   return std::make_unique<WindowsDriverTransport>(handle);
+}
+
+std::string system_error_text(int os_error) {
+  char text[256] = "";
+  const DWORD n =
+      FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                     static_cast<DWORD>(os_error), 0, text, sizeof text, nullptr);
+  std::string said = "error " + std::to_string(os_error);
+  std::string message(text, n);
+  while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
+                              message.back() == ' ' || message.back() == '.')) {
+    message.pop_back();
+  }
+  if (!message.empty()) said += ", " + message;
+  return said;
 }
 
 bool is_device_path(std::string_view device) {
@@ -130,15 +161,21 @@ bool is_device_path(std::string_view device) {
 }
 
 std::unique_ptr<Transport> open_installed_driver(const InterfaceClassId& interface_class,
-                                                 int member) {
+                                                 int member, std::string& name, std::string& why) {
+  name = std::string("the card driver (interface class ") + kDriverInterfaceClass + ", device " +
+         std::to_string(member) + ")";
   const GUID guid = to_guid(interface_class);
   HDEVINFO devices =
       SetupDiGetClassDevsA(&guid, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
-  if (devices == INVALID_HANDLE_VALUE) return nullptr;
-  const std::string path = interface_path(devices, guid, member);
+  if (devices == INVALID_HANDLE_VALUE) {
+    why = system_error_text(static_cast<int>(GetLastError()));
+    return nullptr;
+  }
+  const std::string path = interface_path(devices, guid, member, why);
   SetupDiDestroyDeviceInfoList(devices);
   if (path.empty()) return nullptr;
-  return open_device_path(path);
+  name += " at " + path;
+  return open_device_path(path, why);
 }
 
 }  // namespace vexa36
