@@ -19,6 +19,7 @@
 #include "ui_main_dialog.h"
 #include "ui_main_dialog_zh.h"
 #include "vexa36.h"
+#include "vexa36_errors.h"
 
 namespace {
 
@@ -146,8 +147,12 @@ bool CVexa36DEMODlg::OnInitDialog() {
     readyStatusText->setText(tr("Ready"));
   } else {
     initStatusText->setText(tr("Initialization Fails！"));
-    readyStatusText->setText(QStringLiteral("ErrorCode： 0x%1")
-                                 .arg(static_cast<uint>(get_last_err()), 8, 16, QChar('0')));
+    const int code = get_last_err();
+    readyStatusText->setText(
+        QStringLiteral("ErrorCode： 0x%1").arg(static_cast<uint>(code), 8, 16, QChar('0')));
+    // The status line keeps its number; the pointer shows what it means.
+    readyStatusText->setToolTip(QStringLiteral("%1: %2").arg(
+        QLatin1String(vexa36_error_name(code)), QString::fromUtf8(vexa36_error_meaning(code))));
   }
   return true;
 }

@@ -14,15 +14,23 @@ from __future__ import annotations
 import os
 from typing import Dict, Iterator, List
 
+import sys
+
 import pytest
 from support import SOURCE_DIR
 
 import vexa36
 
+sys.path.insert(0, str(SOURCE_DIR / "tests" / "support"))
+import simd_daemon  # noqa: E402
+
 # The devices that the machine tests run on, by name: two cards whose
 # outputs drive their inputs. A row is a VEXA36_DEVICE value.
 DEVICES: Dict[str, str] = {
     "sim": "sim:cards=2,loopback=1",
+    # The shared simulated machine: started for the session (pytest_configure)
+    # from the daemon that VEXA36_SIMD names, on a socket of its own.
+    "simd": "simd",
 }
 
 
@@ -43,8 +51,20 @@ def pytest_addoption(parser: pytest.Parser) -> None:
     )
 
 
+_simd_session = None
+
+
 def pytest_configure(config: pytest.Config) -> None:
     config.addinivalue_line("markers", "device: runs on the machine of the --device row")
+    global _simd_session
+    if config.getoption("--device") == "simd":
+        _simd_session = simd_daemon.simd_machine()
+        DEVICES["simd"] = _simd_session.__enter__()
+
+
+def pytest_unconfigure(config: pytest.Config) -> None:
+    if _simd_session is not None:
+        _simd_session.__exit__(None, None, None)
 
 
 def pytest_collection_modifyitems(items: List[pytest.Item]) -> None:

@@ -22,6 +22,7 @@
 #include "scope_window.h"
 #include "test_registry.h"
 #include "vexa36.h"
+#include "vexa36_errors.h"
 
 using demo_testing::cardsOptions;
 
@@ -58,6 +59,9 @@ class MainWindowTest : public demo_testing::DemoTest {
       QCOMPARE(statusText("initStatusText"), QStringLiteral("Initialization Fails！"));
       const QString code = QString::asprintf("%08x", static_cast<unsigned>(get_last_err()));
       QCOMPARE(statusText("readyStatusText"), QStringLiteral("ErrorCode： 0x") + code);
+      const QString meaning = child<QLabel>(dialog.get(), "readyStatusText")->toolTip();
+      QVERIFY2(meaning.startsWith(QLatin1String(vexa36_error_name(get_last_err())) + ": "),
+               qPrintable(meaning));
     }
   }
 

@@ -3,10 +3,15 @@
 import json
 import os
 import subprocess
+import sys
 import time
 from dataclasses import dataclass
+from pathlib import Path
 
 import pytest
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "tests" / "support"))
+import simd_daemon  # noqa: E402
 
 # The devices the tests run against, one VEXA36_DEVICE string a row. A `sim`
 # device is a fresh private machine in every invocation; a machine shared
@@ -15,6 +20,11 @@ import pytest
 DEVICES = {
     "sim": "sim:cards=2,loopback=1",
 }
+# The shared simulated machine, where the build's daemon is at hand: a fresh
+# one for every test (the simd_machine fixture), shared by that test's runs of
+# the tool.
+if simd_daemon.DAEMON:
+    DEVICES["simd"] = "simd"
 # VEXA36_CLI_DEVICES="name=device;name=device" replaces the table, to try a
 # device before it has a row (the machines need two cards with loopback).
 if os.environ.get("VEXA36_CLI_DEVICES"):
@@ -46,8 +56,16 @@ def run_tool(device, *args, timeout=60):
     return Run(done.returncode, done.stdout, done.stderr, time.monotonic() - start)
 
 
+@pytest.fixture
+def simd_machine():
+    with simd_daemon.simd_machine() as device:
+        yield device
+
+
 @pytest.fixture(params=sorted(DEVICES))
 def device(request):
+    if DEVICES[request.param] == "simd":
+        return request.getfixturevalue("simd_machine")
     return DEVICES[request.param]
 
 
