@@ -136,54 +136,53 @@ __all__ = [
 
 
 def auto_set() -> int:
-    """Counts cards and axes through the driver; returns the total axis count (0: no card, <0:
-    failure)."""
+    """Counts the cards and their axes: the first of the two start-up calls."""
     return cast("int", _call('auto_set'))
 
 
 def get_max_axe() -> int:
-    """Returns the total number of axes found by auto_set."""
+    """Returns the total number of axes that auto_set() counted."""
     return cast("int", _call('get_max_axe'))
 
 
 def get_board_num() -> int:
-    """Returns the number of cards found by auto_set."""
+    """Returns the number of cards that auto_set() found."""
     return cast("int", _call('get_board_num'))
 
 
 def get_axe(card: int) -> int:
-    """Returns the number of axes of a card, or -1 for a card number out of range."""
+    """Returns the number of axes of one card, as auto_set() counted them."""
     return cast("int", _call('get_axe', card))
 
 
 def get_cardno() -> Tuple[int, int, int, int, int]:
-    """Writes the card number register of every present card (up to four); returns 1.
+    """Writes the card number (card register 500) of each of the first four cards.
 
     Returns (result, card1, card2, card3, card4)."""
     return cast("Tuple[int, int, int, int, int]", _call('get_cardno'))
 
 
 def check_IC(card: int) -> int:
-    """Returns card register 500 (card number) of a card; -1 out of range, 0 when unreadable."""
+    """Returns the card number (card register 500) of one card."""
     return cast("int", _call('check_IC', card))
 
 
 def get_lib_ver() -> Tuple[int, int, int, int]:
-    """Writes the library version 3.1.4; returns 0.
+    """Writes the library's version, 3.1.4.
 
     Returns (result, major, minor, build)."""
     return cast("Tuple[int, int, int, int]", _call('get_lib_ver'))
 
 
 def get_sys_ver() -> Tuple[int, int, int, int]:
-    """Writes the driver version; returns 0, or -1 with the outputs untouched.
+    """Writes the card driver's version.
 
     Returns (result, major, minor, build)."""
     return cast("Tuple[int, int, int, int]", _call('get_sys_ver'))
 
 
 def get_card_ver(card: int) -> Tuple[int, int, int, int, int]:
-    """Writes a card's type and firmware version; returns 0 or -1.
+    """Writes a card's type and firmware version (card register 508).
 
     Returns (result, type, major, minor, build)."""
     return cast("Tuple[int, int, int, int, int]", _call('get_card_ver', card))

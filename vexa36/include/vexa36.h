@@ -1,21 +1,54 @@
-/* vexa36: C interface of the Vexa36 4-axis step-pulse motion card library.
+/**
+ * @file vexa36.h
+ * @brief The C interface of libvexa36: the 112 functions that drive the
+ * Vexa36 4-axis step-pulse motion cards.
  *
- * Axes are numbered from 1 over all cards in card order (four per card),
- * cards from 1. Distances and positions are signed pulse counts, speeds are
- * pulses per second, accelerations pulses per second squared. Results: 0 (or
- * a count or value) on success, a negative value on failure; the cause of a
- * failure is kept in the error log (get_last_err, get_err).
+ * Axes are numbered from 1 over all cards in card order, cards from 1.
+ * Distances and positions are signed pulse counts, speeds are pulses per
+ * second, accelerations pulses per second squared. Results: 0 (or a count or
+ * value) on success, a negative value on failure; the cause of a failure is
+ * kept in the error log (get_last_err(), get_err()).
+ *
+ * Start the cards with auto_set(), then init_board(); every axis or card call
+ * fails before that. The @ref index "main page" explains start-up, axis
+ * numbering, speed resolution, the error log and threads; the functions are
+ * grouped by family under "Modules".
  */
 #ifndef VEXA36_H
 #define VEXA36_H
 
-/* VEXA36_API marks the library's functions; VEXA36_CALL is their calling
- * convention. On Windows applications import the functions from vexa36.dll;
- * the DLL names its exports (and their fixed ordinals) in its module
- * definition, so its own build marks nothing. VEXA36_STATIC is defined by the
- * library's own build and by programs that link its code statically. The
- * 32-bit DLL uses the stdcall convention (the callee removes the arguments);
- * everywhere else VEXA36_CALL is empty. */
+/**
+ * @def VEXA36_API
+ * @brief Marks the library's functions for export and import.
+ *
+ * On Linux (and with any GCC-compatible compiler outside Windows) it gives
+ * the functions default visibility, so that libvexa36.so exports exactly
+ * them. On Windows applications import the functions from vexa36.dll: it is
+ * `__declspec(dllimport)` there, unless @c VEXA36_STATIC is defined. The DLL
+ * names its exports (and their fixed ordinals) in its module definition, so
+ * its own build marks nothing.
+ *
+ * @c VEXA36_STATIC is defined by the library's own build and by programs that
+ * link the library's code statically rather than through vexa36.dll; with
+ * it, VEXA36_API is empty on Windows. Applications that use the DLL leave it
+ * undefined.
+ *
+ * @see VEXA36_CALL
+ */
+/**
+ * @def VEXA36_CALL
+ * @brief The calling convention of the library's functions.
+ *
+ * `__stdcall` in the 32-bit Windows DLL (the callee removes the arguments from
+ * the stack), empty everywhere else. Every declaration carries it, and a
+ * program that takes a function's address (GetProcAddress, dlsym) must use it
+ * in its function pointer type:
+ * @code
+ * int (VEXA36_CALL* start)(void) = (int (VEXA36_CALL*)(void))GetProcAddress(dll, "auto_set");
+ * @endcode
+ *
+ * @see VEXA36_API
+ */
 #if defined(_WIN32)
 #if defined(VEXA36_STATIC)
 #define VEXA36_API
@@ -39,28 +72,240 @@
 extern "C" {
 #endif
 
-/* One line of documentation a function. */
 /* clang-format off */
 
-/* ---- Start-up and queries ---- */
-/* Counts cards and axes through the driver; returns the total axis count (0: no card, <0: failure). */
+/**
+ * @defgroup startup Start-up and queries
+ * @brief Counting the cards and axes (auto_set), and what they are: counts,
+ * card numbers, versions.
+ *
+ * auto_set() is the first of the two start-up calls; init_board() (board
+ * initialisation) is the second. None of these calls passes the guard.
+ * @{
+ */
+/**
+ * @brief Counts the cards and their axes: the first of the two start-up calls.
+ *
+ * Asks the driver for the number of cards, then each card for its number of
+ * axes, then runs the driver's board check. Axes are numbered from 1 over the
+ * cards in card order (see @ref axis_numbering). It also gives the error log
+ * its storage. Call it once, then init_board(); no axis or card call works
+ * before init_board() has run.
+ *
+ * Only the first call does this; every later call returns at once the axis
+ * count that the first one left (0 when it failed before every card's axes
+ * were counted), whatever that call returned.
+ *
+ * @return
+ * - the total number of axes, 1..24: the cards are counted;
+ * - 0: the driver reports no card;
+ * - -1: the card count could not be read, or is negative or above six;
+ * - -2: a card's axis count could not be read;
+ * - -3: a card reports no axes or more than four;
+ * - -10: the board check failed (the axes are counted all the same).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NO_CARD (7): the driver reports no card, a negative count or
+ *   more than six cards.
+ * - VEXA36_ERR_CARD_NO_AXES (11): a card reports no axes, or more than four.
+ * - VEXA36_ERR_BOARD_CHECK_1, _2, _3, _4 (14, 15, 16, 13): the board check
+ *   answered status 1, 2, 3 or 4. A board check that could not be run passes.
+ * - VEXA36_ERR_NO_DEVICE (5): no device is open (VEXA36_DEVICE, see
+ *   @ref device); VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * First call: 1 (card count) + 1 per card (its axes) + 1 (board check), so 4
+ * with two cards; fewer when it stops early. Later calls: none.
+ *
+ * @see init_board(), get_max_axe(), get_board_num(), get_axe()
+ */
 VEXA36_API int VEXA36_CALL auto_set(void);
-/* Returns the total number of axes found by auto_set. */
+/**
+ * @brief Returns the total number of axes that auto_set() counted.
+ *
+ * Axes are numbered 1..get_max_axe() over all cards, in card order. Needs no
+ * initialisation and asks the driver nothing.
+ *
+ * @return the axis count, 0..24; 0 before auto_set() and after an auto_set()
+ *         that failed before counting every card's axes.
+ *
+ * @par Errors recorded
+ * None.
+ *
+ * @par Driver requests
+ * None.
+ *
+ * @see auto_set(), get_axe()
+ */
 VEXA36_API int VEXA36_CALL get_max_axe(void);
-/* Returns the number of cards found by auto_set. */
+/**
+ * @brief Returns the number of cards that auto_set() found.
+ *
+ * Cards are numbered 1..get_board_num(). Needs no initialisation and asks the
+ * driver nothing.
+ *
+ * @return the card count, 0..6; 0 before auto_set() and when the driver
+ *         reported no card or a count that auto_set() refused.
+ *
+ * @par Errors recorded
+ * None.
+ *
+ * @par Driver requests
+ * None.
+ *
+ * @see auto_set(), get_axe()
+ */
 VEXA36_API int VEXA36_CALL get_board_num(void);
-/* Returns the number of axes of a card, or -1 for a card number out of range. */
+/**
+ * @brief Returns the number of axes of one card, as auto_set() counted them.
+ *
+ * @param card the card number, 1..get_board_num().
+ *
+ * @return the card's axis count, 1..4; -1 for a card number outside
+ *         1..get_board_num() (also before auto_set()).
+ *
+ * @par Errors recorded
+ * None; a bad card number is not recorded.
+ *
+ * @par Driver requests
+ * None.
+ *
+ * @see get_max_axe(), get_board_num()
+ */
 VEXA36_API int VEXA36_CALL get_axe(int card);
-/* Writes the card number register of every present card (up to four); returns 1. */
+/**
+ * @brief Writes the card number (card register 500) of each of the first four
+ * cards.
+ *
+ * Asks the driver for the number of cards n. When n is 1..4, the card number
+ * of cards 1..n goes to the first n outputs and 0 to the remaining ones; an
+ * output whose card register could not be read is left as it was. With no
+ * card, more than four cards, or a failed count, nothing is written. Needs no
+ * initialisation and passes no guard.
+ *
+ * @param[out] card1 card 1's number.
+ * @param[out] card2 card 2's number, or 0 when there is one card.
+ * @param[out] card3 card 3's number, or 0 when there are fewer than three.
+ * @param[out] card4 card 4's number, or 0 when there are fewer than four.
+ *
+ * @return 1 in every case, but -1 when an out-parameter is a null pointer
+ *         (then nothing is asked or written).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): an out-parameter is a null pointer.
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request
+ *   failed; the result is still 1.
+ *
+ * @par Driver requests
+ * 1 (card count) + 1 per card up to four (its register 500): 3 with two cards.
+ *
+ * @see check_IC()
+ */
 VEXA36_API int VEXA36_CALL get_cardno(int* card1, int* card2, int* card3, int* card4);
-/* Returns card register 500 (card number) of a card; -1 out of range, 0 when unreadable. */
+/**
+ * @brief Returns the card number (card register 500) of one card.
+ *
+ * Passes no guard, but the card number is checked against the cards that
+ * auto_set() found.
+ *
+ * @param card the card number, 1..get_board_num().
+ *
+ * @return the value of the card's register 500; -1 for a card number outside
+ *         1..get_board_num() (also before auto_set()); 0 when the register
+ *         could not be read.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): the register read
+ *   failed (the call returns 0).
+ * - A card number out of range is not recorded.
+ *
+ * @par Driver requests
+ * 1 (the register read); none for a card number out of range.
+ *
+ * @pre auto_set().
+ * @see get_cardno()
+ */
 VEXA36_API int VEXA36_CALL check_IC(int card);
-/* Writes the library version 3.1.4; returns 0. */
+/**
+ * @brief Writes the library's version, 3.1.4.
+ *
+ * Needs no initialisation and asks the driver nothing.
+ *
+ * @param[out] major the major number, 3.
+ * @param[out] minor the minor number, 1.
+ * @param[out] build the build number, 4.
+ *
+ * @return 0; -1 when an out-parameter is a null pointer (nothing written).
+ *
+ * @par Errors recorded
+ * VEXA36_ERR_BAD_ARGUMENT (0x2000019): an out-parameter is a null pointer.
+ *
+ * @par Driver requests
+ * None.
+ *
+ * @see get_sys_ver(), get_card_ver()
+ */
 VEXA36_API int VEXA36_CALL get_lib_ver(int* major, int* minor, int* build);
-/* Writes the driver version; returns 0, or -1 with the outputs untouched. */
+/**
+ * @brief Writes the card driver's version.
+ *
+ * The library needs driver 3.0.0: with any other version every guarded call
+ * fails (VEXA36_ERR_DRIVER_VERSION). Needs no initialisation and passes no
+ * guard. The simulated driver reports 3.0.0 unless its @c driver option says
+ * otherwise.
+ *
+ * @param[out] major the driver's major version number.
+ * @param[out] minor the driver's minor version number.
+ * @param[out] build the driver's build number.
+ *
+ * @return 0 with the version written; -1 when the driver could not be asked
+ *         (outputs untouched) or an out-parameter is a null pointer.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): the request failed.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): an out-parameter is a null pointer.
+ *
+ * @par Driver requests
+ * 1 (the driver version).
+ *
+ * @see get_lib_ver(), get_card_ver()
+ */
 VEXA36_API int VEXA36_CALL get_sys_ver(int* major, int* minor, int* build);
-/* Writes a card's type and firmware version; returns 0 or -1. */
+/**
+ * @brief Writes a card's type and firmware version (card register 508).
+ *
+ * The register holds, from its most significant byte down, the card type and
+ * the firmware's major, minor and build numbers, each 0..255. The library
+ * needs card type 0 on card 1 (else every guarded call fails with
+ * VEXA36_ERR_CARD_TYPE), and firmware 2.2 or later for change_pos(). Passes no
+ * guard, but the card number is checked against the cards that auto_set()
+ * found.
+ *
+ * @param card the card number, 1..get_board_num().
+ * @param[out] type the card type, 0..255.
+ * @param[out] major the firmware's major number, 0..255.
+ * @param[out] minor the firmware's minor number, 0..255.
+ * @param[out] build the firmware's build number, 0..255.
+ *
+ * @return 0 with the four values written; -1 when the card number is out of
+ *         range, the register could not be read (outputs untouched) or an
+ *         out-parameter is a null pointer.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_CARD_NUMBER (0x2000005): the card number is outside
+ *   1..get_board_num() (also before auto_set()).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): the register read failed.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): an out-parameter is a null pointer.
+ *
+ * @par Driver requests
+ * 1 (the register read); none when the card number is refused.
+ *
+ * @pre auto_set().
+ * @see get_sys_ver(), change_pos()
+ */
 VEXA36_API int VEXA36_CALL get_card_ver(int card, int* type, int* major, int* minor, int* build);
+
+/** @} */
 
 /* ---- Error log ---- */
 /* Returns the code of the newest error record, 0 when the log is empty. */
