@@ -189,19 +189,19 @@ def get_card_ver(card: int) -> Tuple[int, int, int, int, int]:
 
 
 def get_last_err() -> int:
-    """Returns the code of the newest error record, 0 when the log is empty."""
+    """Returns the code of the newest record in the error log."""
     return cast("int", _call('get_last_err'))
 
 
 def get_err(n: int) -> Tuple[int, int]:
-    """Writes the code of the n-th newest record (n = 1..10); returns 0, or -1 with code -1.
+    """Writes the code of the n-th newest record in the error log.
 
     Returns (result, code)."""
     return cast("Tuple[int, int]", _call('get_err', n))
 
 
 def reset_err() -> int:
-    """Empties the error log; returns 0."""
+    """Empties the error log."""
     return cast("int", _call('reset_err'))
 
 

@@ -307,13 +307,80 @@ VEXA36_API int VEXA36_CALL get_card_ver(int card, int* type, int* major, int* mi
 
 /** @} */
 
-/* ---- Error log ---- */
-/* Returns the code of the newest error record, 0 when the log is empty. */
+/**
+ * @defgroup errors Error log
+ * @brief Reading and emptying the log of failures' causes.
+ *
+ * Most failures leave a record of their cause, an error code, in a ring of
+ * the 100 newest records (see @ref error_log "the error log" and
+ * @ref error_codes). These calls pass no guard and work at any time.
+ * @{
+ */
+/**
+ * @brief Returns the code of the newest record in the error log.
+ *
+ * A call that succeeds leaves the log as it was, so the code may be that of
+ * an older failure: call reset_err() before a call whose cause you want to
+ * read. Needs no initialisation and asks the driver nothing.
+ *
+ * @return the newest record's error code (see @ref error_codes); 0 when the
+ *         log is empty (nothing recorded since the library was loaded or
+ *         since reset_err()).
+ *
+ * @par Errors recorded
+ * None.
+ *
+ * @par Driver requests
+ * None.
+ *
+ * @see get_err(), reset_err(), vexa36_error_name(), vexa36_error_meaning()
+ */
 VEXA36_API int VEXA36_CALL get_last_err(void);
-/* Writes the code of the n-th newest record (n = 1..10); returns 0, or -1 with code -1. */
+/**
+ * @brief Writes the code of the n-th newest record in the error log.
+ *
+ * The log keeps the 100 newest records; the ten newest can be read, newest
+ * first. An immediate repeat of the newest code does not add a record: it
+ * replaces the newest one, so a failure repeated in a loop takes one place.
+ * Needs no initialisation and asks the driver nothing.
+ *
+ * @param n which record: 1 the newest, up to 10.
+ * @param[out] code the record's error code (see @ref error_codes), or -1
+ *             when there is no such record.
+ *
+ * @return 0 with the code written; -1 with -1 written as the code when n is
+ *         outside 1..10 or fewer than n records were made since the library
+ *         was loaded or since reset_err(); -1 when @p code is a null pointer.
+ *
+ * @par Errors recorded
+ * VEXA36_ERR_BAD_ARGUMENT (0x2000019): @p code is a null pointer (this adds a
+ * record to the log). A position without a record is not recorded.
+ *
+ * @par Driver requests
+ * None.
+ *
+ * @see get_last_err(), reset_err()
+ */
 VEXA36_API int VEXA36_CALL get_err(int n, int* code);
-/* Empties the error log; returns 0. */
+/**
+ * @brief Empties the error log.
+ *
+ * Afterwards get_last_err() returns 0 and get_err() finds no record until
+ * the next failure. Needs no initialisation and asks the driver nothing.
+ *
+ * @return 0.
+ *
+ * @par Errors recorded
+ * None.
+ *
+ * @par Driver requests
+ * None.
+ *
+ * @see get_last_err(), get_err()
+ */
 VEXA36_API int VEXA36_CALL reset_err(void);
+
+/** @} */
 
 /* ---- Raw register access, ports and board information ---- */
 /* Reads an axis register (byte offset); returns 0 or -1 (value untouched). */
