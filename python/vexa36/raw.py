@@ -206,54 +206,53 @@ def reset_err() -> int:
 
 
 def read_reg(axis: int, offset: int) -> Tuple[int, int]:
-    """Reads an axis register (byte offset); returns 0 or -1 (value untouched).
+    """Reads an axis register of the card, as it stands.
 
     Returns (result, value)."""
     return cast("Tuple[int, int]", _call('read_reg', axis, offset))
 
 
 def write_reg(axis: int, offset: int, value: int) -> int:
-    """Writes an axis register (byte offset); returns 0 or -1."""
+    """Writes an axis register of the card."""
     return cast("int", _call('write_reg', axis, offset, value))
 
 
 def write_com(axis: int, value: int) -> int:
-    """Writes an axis's mode word (axis register 56); returns 0 or -1."""
+    """Writes an axis's mode word (axis register 56), as write_reg() with offset 56."""
     return cast("int", _call('write_com', axis, value))
 
 
 def read_card_reg(card: int, offset: int) -> Tuple[int, int]:
-    """Reads a card register (byte offset); returns 0 or -1 (value untouched).
+    """Reads a card register, as it stands.
 
     Returns (result, value)."""
     return cast("Tuple[int, int]", _call('read_card_reg', card, offset))
 
 
 def write_card_reg(card: int, offset: int, value: int) -> int:
-    """Writes a card register (byte offset); returns 0 or -1."""
+    """Writes a card register."""
     return cast("int", _call('write_card_reg', card, offset, value))
 
 
 def Inport(port: int) -> int:
-    """Returns the value of a driver I/O port, or -1 when the exchange failed."""
+    """Reads an I/O port through the driver."""
     return cast("int", _call('Inport', port))
 
 
 def Outport(port: int, value: int) -> int:
-    """Writes the low 8 bits of value to a driver I/O port; returns 0 or -1."""
+    """Writes the low 8 bits of a value to an I/O port through the driver."""
     return cast("int", _call('Outport', port, value))
 
 
 def DmcGetBoardDBInfo(selector: int) -> Tuple[int, List[int]]:
-    """Fetches the driver's board information block (ten words); returns 0, -1 no device, -2
-    failed.
+    """Fetches the driver's board information block: ten 32-bit words.
 
     Returns (result, info)."""
     return cast("Tuple[int, List[int]]", _call('DmcGetBoardDBInfo', selector))
 
 
 def DmcGetDllInfo(unused: int) -> Tuple[int, List[float]]:
-    """Copies the library's diagnostic table (ten doubles); returns 0.
+    """Copies the library's diagnostic table: ten doubles, all 0.0.
 
     Returns (result, info)."""
     return cast("Tuple[int, List[float]]", _call('DmcGetDllInfo', unused))

@@ -382,25 +382,257 @@ VEXA36_API int VEXA36_CALL reset_err(void);
 
 /** @} */
 
-/* ---- Raw register access, ports and board information ---- */
-/* Reads an axis register (byte offset); returns 0 or -1 (value untouched). */
+/**
+ * @defgroup raw Raw register access, ports and board information
+ * @brief The unchecked door to the card: registers, I/O ports, the driver's
+ * board information block.
+ *
+ * For diagnostics and for features that the library does not wrap. These
+ * calls pass no guard and check no range: the numbers go to the driver as
+ * given, and they work as soon as the library is loaded with a device, before
+ * auto_set() too. The library does not learn of what they write.
+ * @{
+ */
+/**
+ * @brief Reads an axis register of the card, as it stands.
+ *
+ * The unchecked door to the card: no guard and no range check, the numbers
+ * go to the driver as given. Works as soon as the library is loaded with a
+ * device, before auto_set() too. The axis registers that the library uses
+ * (byte offsets of 32-bit words):
+ *
+ * | Offset | Register |
+ * |---:|---|
+ * | 0 | pulses of the current move not yet output |
+ * | 8 | speed register of the running move (change_speed()) |
+ * | 12 | end-point correction of the running move (change_pos()) |
+ * | 16, 20 | acceleration and deceleration registers (change_accel()) |
+ * | 24 | cleared before every accelerated move |
+ * | 40 | encoder count (get_encoder()) |
+ * | 44 | bits 0..12: the speed count being output now (get_rate()) |
+ * | 48 | configuration word: encoder x4 (bit 6), position from the encoder (7), position change (8), limit, slow-down, alarm and origin logic (16..19), limits disabled (21 and 22) |
+ * | 52 | bit 21: homing mode (set_home_mode()) |
+ * | 56 | mode word (write_com()) |
+ * | 60 | status word (check_status()) |
+ *
+ * The simulated driver refuses an axis it does not have and an offset other
+ * than 0..60 in steps of 4 (error 6).
+ *
+ * @param axis the axis number, 1..get_max_axe() on the cards (not checked).
+ * @param offset the register's byte offset, 0..60 in steps of 4 (not checked).
+ * @param[out] value the register's 32-bit word.
+ *
+ * @return 0 with the value written; -1 when the request failed (value
+ *         untouched) or @p value is a null pointer.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NO_DEVICE (5): no device is open; VEXA36_ERR_TRANSFER (6): the
+ *   driver refused or failed the request.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): @p value is a null pointer.
+ *
+ * @par Driver requests
+ * 1 (the register read).
+ *
+ * @see write_reg(), read_card_reg()
+ */
 VEXA36_API int VEXA36_CALL read_reg(int axis, int offset, int* value);
-/* Writes an axis register (byte offset); returns 0 or -1. */
+/**
+ * @brief Writes an axis register of the card.
+ *
+ * No guard and no range check: the numbers go to the driver as given (see
+ * read_reg() for the registers). The library keeps its own copies of what it
+ * programs (speeds, the mode word it last sent) and does not learn of this
+ * write: a later move may overwrite the register with the library's own
+ * value.
+ *
+ * @param axis the axis number, 1..get_max_axe() on the cards (not checked).
+ * @param offset the register's byte offset, 0..60 in steps of 4 (not checked).
+ * @param value the 32-bit word to write.
+ *
+ * @return 0 when the driver took the write; -1 when the request failed.
+ *
+ * @par Errors recorded
+ * VEXA36_ERR_NO_DEVICE (5): no device is open; VEXA36_ERR_TRANSFER (6): the
+ * driver refused or failed the request.
+ *
+ * @par Driver requests
+ * 1 (the register write).
+ *
+ * @see read_reg(), write_com()
+ */
 VEXA36_API int VEXA36_CALL write_reg(int axis, int offset, int value);
-/* Writes an axis's mode word (axis register 56); returns 0 or -1. */
+/**
+ * @brief Writes an axis's mode word (axis register 56), as write_reg() with
+ * offset 56.
+ *
+ * The mode word holds the axis's stop request (bits 3 and 4: 01 stop at once,
+ * 11 stop along the ramp), the profile and ramp bits, the origin stop (bit 8),
+ * the slow-down enable (bit 9), the direction (bit 11, 1 negative) and the
+ * pulse output mode (bit 17). init_board() programs 0x202608. Every move
+ * reads the word from the card and sends its own version with its motion
+ * block. No guard and no range check.
+ *
+ * @param axis the axis number, 1..get_max_axe() on the cards (not checked).
+ * @param value the mode word.
+ *
+ * @return 0 when the driver took the write; -1 when the request failed.
+ *
+ * @par Errors recorded
+ * VEXA36_ERR_NO_DEVICE (5): no device is open; VEXA36_ERR_TRANSFER (6): the
+ * driver refused or failed the request.
+ *
+ * @par Driver requests
+ * 1 (the register write).
+ *
+ * @see write_reg(), sudden_stop(), decel_stop()
+ */
 VEXA36_API int VEXA36_CALL write_com(int axis, int value);
-/* Reads a card register (byte offset); returns 0 or -1 (value untouched). */
+/**
+ * @brief Reads a card register, as it stands.
+ *
+ * No guard and no range check: the numbers go to the driver as given. Works
+ * before auto_set() too. The card registers that the library uses (byte
+ * offsets of 32-bit words):
+ *
+ * | Offset | Register |
+ * |---:|---|
+ * | 256 | general inputs 1..16 in bits 0..15, active low (checkin_byte() inverts them) |
+ * | 260 | general outputs 1..16 in bits 0..15 (outport_byte()) |
+ * | 264 | dedicated-input word (check_SFR()) |
+ * | 268 | io_pos switch, 1 on (enable_io_pos()) |
+ * | 500 | card number (check_IC()) |
+ * | 508 | card type and firmware version, one byte each from the top (get_card_ver()) |
+ *
+ * The simulated driver refuses a card it does not have and an offset other
+ * than 256..508 in steps of 4 (error 6).
+ *
+ * @param card the card number, 1..get_board_num() (not checked).
+ * @param offset the register's byte offset, 256..508 in steps of 4 (not checked).
+ * @param[out] value the register's 32-bit word.
+ *
+ * @return 0 with the value written; -1 when the request failed (value
+ *         untouched) or @p value is a null pointer.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NO_DEVICE (5): no device is open; VEXA36_ERR_TRANSFER (6): the
+ *   driver refused or failed the request.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): @p value is a null pointer.
+ *
+ * @par Driver requests
+ * 1 (the register read).
+ *
+ * @see write_card_reg(), read_reg()
+ */
 VEXA36_API int VEXA36_CALL read_card_reg(int card, int offset, int* value);
-/* Writes a card register (byte offset); returns 0 or -1. */
+/**
+ * @brief Writes a card register.
+ *
+ * No guard and no range check: the numbers go to the driver as given (see
+ * read_card_reg() for the registers). The simulated driver ignores writes to
+ * its read-only registers (256, 264, 500 and 508).
+ *
+ * @param card the card number, 1..get_board_num() (not checked).
+ * @param offset the register's byte offset, 256..508 in steps of 4 (not checked).
+ * @param value the 32-bit word to write.
+ *
+ * @return 0 when the driver took the write; -1 when the request failed.
+ *
+ * @par Errors recorded
+ * VEXA36_ERR_NO_DEVICE (5): no device is open; VEXA36_ERR_TRANSFER (6): the
+ * driver refused or failed the request.
+ *
+ * @par Driver requests
+ * 1 (the register write).
+ *
+ * @see read_card_reg()
+ */
 VEXA36_API int VEXA36_CALL write_card_reg(int card, int offset, int value);
-/* Returns the value of a driver I/O port, or -1 when the exchange failed. */
+/**
+ * @brief Reads an I/O port through the driver.
+ *
+ * No guard and no range check; what a port holds is the driver's business.
+ * The simulated driver has ports 0..255, which read back what Outport()
+ * wrote (0 at first).
+ *
+ * @param port the port number (not checked).
+ *
+ * @return the port's value; -1 when the request failed. A port value of -1
+ *         cannot be told from a failure: look at get_last_err().
+ *
+ * @par Errors recorded
+ * VEXA36_ERR_NO_DEVICE (5): no device is open; VEXA36_ERR_TRANSFER (6): the
+ * driver refused or failed the request.
+ *
+ * @par Driver requests
+ * 1 (the port read).
+ *
+ * @see Outport()
+ */
 VEXA36_API int VEXA36_CALL Inport(int port);
-/* Writes the low 8 bits of value to a driver I/O port; returns 0 or -1. */
+/**
+ * @brief Writes the low 8 bits of a value to an I/O port through the driver.
+ *
+ * No guard and no range check; the higher bits of @p value are dropped (0x155
+ * writes 0x55).
+ *
+ * @param port the port number (not checked; the simulated driver has 0..255).
+ * @param value the byte to write, in its low 8 bits.
+ *
+ * @return 0 when the driver took the write; -1 when the request failed.
+ *
+ * @par Errors recorded
+ * VEXA36_ERR_NO_DEVICE (5): no device is open; VEXA36_ERR_TRANSFER (6): the
+ * driver refused or failed the request.
+ *
+ * @par Driver requests
+ * 1 (the port write).
+ *
+ * @see Inport()
+ */
 VEXA36_API int VEXA36_CALL Outport(int port, int value);
-/* Fetches the driver's board information block (ten words); returns 0, -1 no device, -2 failed. */
+/**
+ * @brief Fetches the driver's board information block: ten 32-bit words.
+ *
+ * The driver's third request kind (I/O control 0x222028): the selector goes
+ * in, ten words come back unchanged; what they mean is the driver's. No guard.
+ * The simulated driver answers ten zeros.
+ *
+ * @param selector the 32-bit selector handed to the driver.
+ * @param[out] info an array of ten ints that receives the block.
+ *
+ * @return 0 with the block written; -1 when no device is open or @p info is
+ *         a null pointer; -2 when the request failed. The array is untouched
+ *         on failure.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NO_DEVICE (5): no device is open (result -1).
+ * - VEXA36_ERR_TRANSFER (6): the request failed (result -2).
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): @p info is a null pointer.
+ *
+ * @par Driver requests
+ * 1 (the board information request).
+ */
 VEXA36_API int VEXA36_CALL DmcGetBoardDBInfo(int selector, int* info);
-/* Copies the library's diagnostic table (ten doubles); returns 0. */
+/**
+ * @brief Copies the library's diagnostic table: ten doubles, all 0.0.
+ *
+ * The table exists for compatibility; nothing in the library writes it, so
+ * it holds ten zeros for the life of the process.
+ *
+ * @param unused not used.
+ * @param[out] info an array of ten doubles that receives the table.
+ *
+ * @return 0; -1 when @p info is a null pointer.
+ *
+ * @par Errors recorded
+ * VEXA36_ERR_BAD_ARGUMENT (0x2000019): @p info is a null pointer.
+ *
+ * @par Driver requests
+ * None.
+ */
 VEXA36_API int VEXA36_CALL DmcGetDllInfo(int unused, double* info);
+
+/** @} */
 
 /* ---- Board initialisation ---- */
 /* Recounts the cards and programs every axis; returns the card count (0: no card, <0: failure). */
