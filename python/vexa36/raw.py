@@ -259,8 +259,8 @@ def DmcGetDllInfo(unused: int) -> Tuple[int, List[float]]:
 
 
 def init_board() -> int:
-    """Recounts the cards and programs every axis; returns the card count (0: no card, <0:
-    failure)."""
+    """Programs every axis with its defaults: the second of the two start-up calls, after
+    auto_set()."""
     return cast("int", _call('init_board'))
 
 

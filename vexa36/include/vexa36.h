@@ -634,9 +634,77 @@ VEXA36_API int VEXA36_CALL DmcGetDllInfo(int unused, double* info);
 
 /** @} */
 
-/* ---- Board initialisation ---- */
-/* Recounts the cards and programs every axis; returns the card count (0: no card, <0: failure). */
+/**
+ * @defgroup board Board initialisation
+ * @brief init_board(), the second start-up call: the axes programmed with
+ * their defaults.
+ * @{
+ */
+/**
+ * @brief Programs every axis with its defaults: the second of the two
+ * start-up calls, after auto_set().
+ *
+ * Counts the cards and their axes again and requires exactly what auto_set()
+ * found; then the axes are ready, and every axis and card call passes the
+ * guard from here on. It prepares the cards and programs every axis: the mode
+ * word 0x202608 (which also stops a move still running), registers 0, 4, 8,
+ * 12, 32, 36, 40, 48 and 52 cleared (the encoder count, the configuration
+ * word and the homing mode among them; positions survive), and in the
+ * library the defaults below. Last it checks the driver version, card 1's
+ * type and the board.
+ *
+ * | Default | Value |
+ * |---|---|
+ * | maximum speed (set_maxspeed()) | 8200000 pulses/s: speed unit 1007 pulses/s |
+ * | constant speed (set_conspeed()) | 2000 pulses/s (runs at 2014) |
+ * | profile (set_profile()) | start 2000, running 8000 pulses/s, acceleration 80000 pulses/s^2 |
+ * | vector constant speed, vector profile | 2000; 2000, 8000, 80000 |
+ * | ramp flag (set_ramp_flag()) | 2 |
+ * | backlash | 20 pulses, compensation off |
+ * | limit and origin stop, slow-down input | enabled |
+ * | io_pos values (set_io_pos()) | 0, 0 |
+ *
+ * The command counter is not reset. Only the first call after auto_set()
+ * does this; every later call returns the card count at once.
+ *
+ * @return
+ * - the number of cards, 1..6: the cards are programmed;
+ * - 0: the driver now reports no card;
+ * - -1: called before auto_set(), or the card count, a card's axis count or
+ *   the preparation of the cards could not be had from the driver;
+ * - -2: a card now reports no axes;
+ * - -3: the card count or a card's axis count differs from auto_set()'s;
+ * - -5: the driver is not version 3.0.0 (the axes are programmed);
+ * - -6: card 1 is not of type 0 (the axes are programmed);
+ * - -10: the board check failed (the axes are programmed).
+ *
+ * After -5, -6 or -10 the axes are ready all the same: the guard repeats the
+ * version checks on every call and refuses the calls while they fail.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_INIT_BEFORE_AUTO_SET (4): called before auto_set().
+ * - VEXA36_ERR_NO_CARD (7): the driver reports no card.
+ * - VEXA36_ERR_INIT_NO_AXES (8): a card reports no axes.
+ * - VEXA36_ERR_BOARD_CHECK_1, _2, _3, _4 (14, 15, 16, 13): the board check
+ *   answered status 1, 2, 3 or 4. A board check that could not be run passes.
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request
+ *   failed.
+ * - The mismatches (-3) and the version and type checks (-5, -6) record
+ *   nothing.
+ *
+ * @par Driver requests
+ * First call after auto_set(): 1 (card count) + 1 per card (its axes) + 1
+ * (prepare the cards) + 16 per axis (mode word, nine cleared registers, two
+ * busy tests of 3) + 1 (group sequence) + 2 (driver version, card 1's
+ * version) + 1 (board check): 136 with two cards of four axes. Later calls,
+ * and a call before auto_set(): none.
+ *
+ * @pre auto_set() returned a positive axis count.
+ * @see auto_set(), @ref start_up
+ */
 VEXA36_API int VEXA36_CALL init_board(void);
+
+/** @} */
 
 /* ---- Speed profiles ---- */
 /* Sets the speed that fixes the axis's speed unit (81.91..8200000); 0, -1, or -2 while moving. */
