@@ -265,65 +265,65 @@ def init_board() -> int:
 
 
 def set_maxspeed(axis: int, speed: float) -> int:
-    """Sets the speed that fixes the axis's speed unit (81.91..8200000); 0, -1, or -2 while
-    moving."""
+    """Sets an axis's maximum speed, which fixes its speed unit: call it before the other speed
+    setters."""
     return cast("int", _call('set_maxspeed', axis, speed))
 
 
 def set_conspeed(axis: int, speed: float) -> int:
-    """Sets the constant speed of con_ moves (0..8200000); 0, -1, or -2 stored but not
-    converted."""
+    """Sets the constant speed at which an axis runs its con_ moves."""
     return cast("int", _call('set_conspeed', axis, speed))
 
 
 def get_conspeed(axis: int) -> float:
-    """Returns the constant speed of an axis, or -1.0."""
+    """Returns the constant speed stored for an axis."""
     return cast("float", _call('get_conspeed', axis))
 
 
 def set_profile(axis: int, low_speed: float, high_speed: float, accel: float) -> int:
-    """Sets start speed, running speed, acceleration of fast_ moves; 0, -1, -2 stored
-    unconverted."""
+    """Sets the accelerated profile of an axis's fast_ moves: start speed, running speed,
+    acceleration."""
     return cast("int", _call('set_profile', axis, low_speed, high_speed, accel))
 
 
 def get_profile(axis: int) -> Tuple[int, float, float, float]:
-    """Writes start speed, running speed and acceleration of an axis; returns 0 or -1.
+    """Writes the profile stored for an axis: start speed, running speed, acceleration.
 
     Returns (result, low_speed, high_speed, accel)."""
     return cast("Tuple[int, float, float, float]", _call('get_profile', axis))
 
 
 def set_vector_conspeed(speed: float) -> int:
-    """Sets the path speed of constant-speed lines; returns 0 or -1."""
+    """Sets the path speed of constant-speed lines (con_line2() and the rest)."""
     return cast("int", _call('set_vector_conspeed', speed))
 
 
 def set_vector_profile(low_speed: float, high_speed: float, accel: float) -> int:
-    """Sets the path profile of accelerated lines; returns 0 or -1 (refused)."""
+    """Sets the path profile of accelerated lines (fast_line2() and the rest): start speed,
+    running speed, acceleration."""
     return cast("int", _call('set_vector_profile', low_speed, high_speed, accel))
 
 
 def get_vector_conspeed() -> float:
-    """Returns the path speed of constant-speed lines, or -1.0."""
+    """Returns the path speed of constant-speed lines."""
     return cast("float", _call('get_vector_conspeed'))
 
 
 def get_vector_profile() -> Tuple[int, float, float, float]:
-    """Writes the path profile of accelerated lines; returns 0 or -1.
+    """Writes the path profile of accelerated lines.
 
     Returns (result, low_speed, high_speed, accel)."""
     return cast("Tuple[int, float, float, float]", _call('get_vector_profile'))
 
 
 def get_rate(axis: int) -> float:
-    """Returns the speed at which the axis is pulsing now, or -1.0."""
+    """Returns the speed at which an axis is pulsing now."""
     return cast("float", _call('get_rate', axis))
 
 
 def set_ramp_flag(flag: int) -> int:
-    """Selects the ramp of point moves (0 as the card has it, 1, 2); returns 0, or -1 outside
-    0..2."""
+    """Selects the ramp of point moves and lines, for every axis: bits 12 and 16 of the mode
+    word."""
     return cast("int", _call('set_ramp_flag', flag))
 
 

@@ -706,29 +706,349 @@ VEXA36_API int VEXA36_CALL init_board(void);
 
 /** @} */
 
-/* ---- Speed profiles ---- */
-/* Sets the speed that fixes the axis's speed unit (81.91..8200000); 0, -1, or -2 while moving. */
+/**
+ * @defgroup profiles Speed profiles
+ * @brief The speeds of moves and lines, and the speed resolution that the
+ * maximum speed fixes.
+ *
+ * Per axis: the maximum speed (set_maxspeed(), which fixes the speed unit:
+ * call it first, see @ref speed_resolution), the constant speed of con_ moves
+ * (set_conspeed()) and the accelerated profile of fast_ moves (set_profile()).
+ * For lines: the path speed and the path profile (set_vector_conspeed(),
+ * set_vector_profile()). The values are stored in the library; moves carry
+ * them to the card.
+ * @{
+ */
+/**
+ * @brief Sets an axis's maximum speed, which fixes its speed unit: call it
+ * before the other speed setters.
+ *
+ * The card runs an axis at a whole number of speed units, 1..8191 of them;
+ * the unit is 1007 / trunc(1007 / (max_speed / 8191)) pulses/s, about
+ * max_speed / 8191. The default, 8200000 pulses/s, gives a unit of 1007
+ * pulses/s, so until this call chooses a finer one a speed of 100 pulses/s
+ * runs at 1007 (see @ref speed_resolution). Choose the highest speed that the
+ * axis will be asked for (vexa36_max_speed_for()); vexa36_speed_as_run() gives
+ * the speed that the card will run.
+ *
+ * The call converts the axis's stored profile (set_profile()) with the new
+ * unit at once; every later move converts its stored speeds with it too.
+ * Lines do not use it: each of their axes takes its unit from its own speed.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param speed the maximum speed in pulses/s; below 81.91 (or NaN) counts as
+ *        81.91, above 8200000 as 8200000.
+ *
+ * @return 0 with the maximum speed stored; -1 when the guard refused the
+ *         call; -2 when the axis is moving (nothing stored).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request
+ *   failed. A busy test that fails does not stop the call.
+ * - A moving axis (-2) is not recorded.
+ *
+ * @par Driver requests
+ * 2 for the guard + 3 for the busy test (check_done(): the guard again and
+ * the status word) = 5.
+ *
+ * @pre init_board(). The axis is idle.
+ * @see set_conspeed(), set_profile(), vexa36_speed_unit(), @ref speed_resolution
+ */
 VEXA36_API int VEXA36_CALL set_maxspeed(int axis, double speed);
-/* Sets the constant speed of con_ moves (0..8200000); 0, -1, or -2 stored but not converted. */
+/**
+ * @brief Sets the constant speed at which an axis runs its con_ moves.
+ *
+ * con_pmove(), con_vmove(), con_hmove() and their multi-axis forms run the
+ * axis at this speed from start to stop. The card runs it as a whole number
+ * of speed units, trunc(speed / unit + 0.5) and at least 1: set the axis's
+ * maximum speed first (set_maxspeed(); see @ref speed_resolution), or 100
+ * pulses/s runs at 1007. On an idle axis the speed is converted at once; on a
+ * moving one it is stored (result -2) and the running move keeps its speed.
+ * Every con_ move converts the stored speed again.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param speed the speed in pulses/s, 0..8200000; a negative speed or NaN is
+ *        stored as 0 (which runs at one speed unit), a higher one as 8200000.
+ *
+ * @return 0 with the speed stored and converted; -1 when the guard refused
+ *         the call; -2 when the axis is moving or its state could not be read
+ *         (the speed is stored, and the next move converts it).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request
+ *   failed.
+ * - A moving axis (-2) is not recorded.
+ *
+ * @par Driver requests
+ * 2 for the guard + 3 for the busy test = 5.
+ *
+ * @pre init_board(); set_maxspeed() for the axis.
+ * @see get_conspeed(), set_maxspeed(), vexa36_speed_as_run()
+ */
 VEXA36_API int VEXA36_CALL set_conspeed(int axis, double speed);
-/* Returns the constant speed of an axis, or -1.0. */
+/**
+ * @brief Returns the constant speed stored for an axis.
+ *
+ * The value as set_conspeed() stored it (after its limits), not the speed
+ * that the card runs: vexa36_speed_as_run() gives that.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ *
+ * @return the constant speed in pulses/s, 0..8200000 (2000 after
+ *         init_board()); -1.0 when the guard refused the call.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a guard request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard.
+ *
+ * @pre init_board().
+ * @see set_conspeed()
+ */
 VEXA36_API double VEXA36_CALL get_conspeed(int axis);
-/* Sets start speed, running speed, acceleration of fast_ moves; 0, -1, -2 stored unconverted. */
+/**
+ * @brief Sets the accelerated profile of an axis's fast_ moves: start speed,
+ * running speed, acceleration.
+ *
+ * fast_pmove(), fast_vmove(), fast_hmove() and their multi-axis forms start
+ * the axis at @p low_speed, accelerate at @p accel to @p high_speed, and
+ * decelerate at the same rate. The speeds run as whole numbers of speed
+ * units: set the axis's maximum speed first (set_maxspeed(); see
+ * @ref speed_resolution). The acceleration register holds 2..65535 counts of
+ * 33000000 / accel x unit (vexa36_accel_as_run()). On an idle axis the
+ * profile is converted at once; on a moving one it is stored (result -2) and
+ * the running move keeps its profile. Every fast_ move converts the stored
+ * profile again.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param low_speed the start speed in pulses/s, 0..@p high_speed.
+ * @param high_speed the running speed in pulses/s, at least @p low_speed;
+ *        above 8200000 it is stored as 8200000.
+ * @param accel the acceleration and deceleration in pulses/s^2, 0 or more;
+ *        0 keeps the acceleration register that the axis has.
+ *
+ * @return 0 with the profile stored and converted; -1 when the guard refused
+ *         the call or the profile is refused (nothing stored); -2 when the
+ *         axis is moving or its state could not be read (the profile is
+ *         stored, and the next move converts it).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_PROFILE (0x2000002): a speed or the acceleration is negative
+ *   or NaN, or @p low_speed is above @p high_speed. The record's context words
+ *   hold the axis and the three values.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request
+ *   failed.
+ * - A moving axis (-2) is not recorded.
+ *
+ * @par Driver requests
+ * 2 for the guard + 3 for the busy test = 5; 2 when the profile is refused.
+ *
+ * @pre init_board(); set_maxspeed() for the axis.
+ * @see get_profile(), set_maxspeed(), change_speed(), change_accel()
+ */
 VEXA36_API int VEXA36_CALL set_profile(int axis, double low_speed, double high_speed, double accel);
-/* Writes start speed, running speed and acceleration of an axis; returns 0 or -1. */
+/**
+ * @brief Writes the profile stored for an axis: start speed, running speed,
+ * acceleration.
+ *
+ * The values as set_profile() (or change_accel(), for the acceleration)
+ * stored them, not as the card runs them.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param[out] low_speed the start speed in pulses/s (2000 after init_board()).
+ * @param[out] high_speed the running speed in pulses/s (8000 after
+ *             init_board()).
+ * @param[out] accel the acceleration in pulses/s^2 (80000 after init_board()).
+ *
+ * @return 0 with the three values written; -1 when the guard refused the
+ *         call (outputs untouched) or an out-parameter is a null pointer.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a guard request failed.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): an out-parameter is a null pointer.
+ *
+ * @par Driver requests
+ * 2 for the guard.
+ *
+ * @pre init_board().
+ * @see set_profile()
+ */
 VEXA36_API int VEXA36_CALL get_profile(int axis, double* low_speed, double* high_speed, double* accel);
-/* Sets the path speed of constant-speed lines; returns 0 or -1. */
+/**
+ * @brief Sets the path speed of constant-speed lines (con_line2() and the
+ * rest).
+ *
+ * Along the line; each axis runs at this speed times its share of the path
+ * (its distance over the path length), so all axes arrive together. The value
+ * is stored as given, without checks: a negative speed runs as its magnitude,
+ * and a constant-speed line refuses to start while it is NaN.
+ *
+ * @param speed the path speed in pulses/s.
+ *
+ * @return 0 with the speed stored; -1 when the guard (for axis 1) refused the
+ *         call.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_DRIVER_VERSION (18),
+ *   VEXA36_ERR_CARD_TYPE (19): the guard refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a guard request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard.
+ *
+ * @pre init_board().
+ * @see get_vector_conspeed(), con_line2()
+ */
 VEXA36_API int VEXA36_CALL set_vector_conspeed(double speed);
-/* Sets the path profile of accelerated lines; returns 0 or -1 (refused). */
+/**
+ * @brief Sets the path profile of accelerated lines (fast_line2() and the
+ * rest): start speed, running speed, acceleration.
+ *
+ * Along the line; each axis runs the profile scaled by its share of the path.
+ * The values are stored as given once they pass the same checks as
+ * set_profile()'s (no limit at 8200000).
+ *
+ * @param low_speed the start speed along the path in pulses/s,
+ *        0..@p high_speed.
+ * @param high_speed the running speed along the path in pulses/s, at least
+ *        @p low_speed.
+ * @param accel the acceleration and deceleration along the path in
+ *        pulses/s^2, 0 or more. With 0, an accelerated line in which an axis's
+ *        share of the start speed comes out below 0.02 pulses/s (a start
+ *        speed of 0, say) refuses to start, since the line's duration that
+ *        paces that axis is undefined.
+ *
+ * @return 0 with the profile stored; -1 when the guard (for axis 1) refused
+ *         the call or the profile is refused (nothing stored).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_PROFILE (0x2000002): a value is negative or NaN, or
+ *   @p low_speed is above @p high_speed. The record's first three context
+ *   words hold the three values.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_DRIVER_VERSION (18),
+ *   VEXA36_ERR_CARD_TYPE (19): the guard refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a guard request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard.
+ *
+ * @pre init_board().
+ * @see get_vector_profile(), fast_line2()
+ */
 VEXA36_API int VEXA36_CALL set_vector_profile(double low_speed, double high_speed, double accel);
-/* Returns the path speed of constant-speed lines, or -1.0. */
+/**
+ * @brief Returns the path speed of constant-speed lines.
+ *
+ * @return the value that set_vector_conspeed() stored (2000 after
+ *         init_board()); -1.0 when the guard (for axis 1) refused the call.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_DRIVER_VERSION (18),
+ *   VEXA36_ERR_CARD_TYPE (19): the guard refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a guard request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard.
+ *
+ * @pre init_board().
+ * @see set_vector_conspeed()
+ */
 VEXA36_API double VEXA36_CALL get_vector_conspeed(void);
-/* Writes the path profile of accelerated lines; returns 0 or -1. */
+/**
+ * @brief Writes the path profile of accelerated lines.
+ *
+ * @param[out] low_speed the start speed along the path in pulses/s (2000
+ *             after init_board()).
+ * @param[out] high_speed the running speed along the path in pulses/s (8000
+ *             after init_board()).
+ * @param[out] accel the acceleration along the path in pulses/s^2 (80000
+ *             after init_board()).
+ *
+ * @return 0 with the three values written; -1 when the guard (for axis 1)
+ *         refused the call (outputs untouched) or an out-parameter is a null
+ *         pointer.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_DRIVER_VERSION (18),
+ *   VEXA36_ERR_CARD_TYPE (19): the guard refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a guard request failed.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): an out-parameter is a null pointer.
+ *
+ * @par Driver requests
+ * 2 for the guard.
+ *
+ * @pre init_board().
+ * @see set_vector_profile()
+ */
 VEXA36_API int VEXA36_CALL get_vector_profile(double* low_speed, double* high_speed, double* accel);
-/* Returns the speed at which the axis is pulsing now, or -1.0. */
+/**
+ * @brief Returns the speed at which an axis is pulsing now.
+ *
+ * Reads the speed count that the card is outputting (axis register 44, bits
+ * 0..12) and multiplies it by the axis's speed unit: the unit of its last
+ * conversion (of the line, while a line runs). 0 for an idle axis.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ *
+ * @return the speed in pulses/s, 0 or more; -1.0 when the guard refused the
+ *         call or the register could not be read.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request
+ *   failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 (register 44) = 3.
+ *
+ * @pre init_board().
+ * @see check_done(), get_abs_pos()
+ */
 VEXA36_API double VEXA36_CALL get_rate(int axis);
-/* Selects the ramp of point moves (0 as the card has it, 1, 2); returns 0, or -1 outside 0..2. */
+/**
+ * @brief Selects the ramp of point moves and lines, for every axis: bits 12
+ * and 16 of the mode word.
+ *
+ * Each point move and line reads the axis's mode word from the card and, by
+ * this flag, sets both bits (1), clears both (2) or leaves them as the card
+ * has them (0), before its own profile bits are applied. What the bits select
+ * is the card's. init_board() sets the flag to 2, so set it after
+ * init_board(). Passes no guard.
+ *
+ * @param flag 0, 1 or 2.
+ *
+ * @return 0 with the flag stored; -1 when @p flag is outside 0..2 (nothing
+ *         stored).
+ *
+ * @par Errors recorded
+ * None; a flag outside 0..2 is not recorded.
+ *
+ * @par Driver requests
+ * None.
+ *
+ * @see con_pmove(), fast_pmove()
+ */
 VEXA36_API int VEXA36_CALL set_ramp_flag(int flag);
+
+/** @} */
 
 /* ---- Point-to-point moves ---- */
 /* Moves an axis by a relative distance at its constant speed; returns 0 or -1. */
