@@ -328,22 +328,23 @@ def set_ramp_flag(flag: int) -> int:
 
 
 def con_pmove(axis: int, distance: int) -> int:
-    """Moves an axis by a relative distance at its constant speed; returns 0 or -1."""
+    """Moves an axis by a relative distance at its constant speed."""
     return cast("int", _call('con_pmove', axis, distance))
 
 
 def fast_pmove(axis: int, distance: int) -> int:
-    """Moves an axis by a relative distance through its accelerated profile; returns 0 or -1."""
+    """Moves an axis by a relative distance through its accelerated profile."""
     return cast("int", _call('fast_pmove', axis, distance))
 
 
 def con_pmove2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
-    """Moves two axes by relative distances at constant speed; returns 0 or -1."""
+    """Moves two axes by relative distances at their constant speeds, started together."""
     return cast("int", _call('con_pmove2', axis1, distance1, axis2, distance2))
 
 
 def fast_pmove2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
-    """Moves two axes by relative distances through their profiles; returns 0 or -1."""
+    """Moves two axes by relative distances through their accelerated profiles, started
+    together."""
     return cast("int", _call('fast_pmove2', axis1, distance1, axis2, distance2))
 
 
@@ -355,7 +356,7 @@ def con_pmove3(
     axis3: int,
     distance3: int,
 ) -> int:
-    """Moves three axes by relative distances at constant speed; returns 0 or -1."""
+    """Moves three axes by relative distances at their constant speeds, started together."""
     return cast("int", _call('con_pmove3', axis1, distance1, axis2, distance2, axis3, distance3))
 
 
@@ -367,7 +368,8 @@ def fast_pmove3(
     axis3: int,
     distance3: int,
 ) -> int:
-    """Moves three axes by relative distances through their profiles; returns 0 or -1."""
+    """Moves three axes by relative distances through their accelerated profiles, started
+    together."""
     return cast("int", _call('fast_pmove3', axis1, distance1, axis2, distance2, axis3, distance3))
 
 
@@ -381,7 +383,7 @@ def con_pmove4(
     axis4: int,
     distance4: int,
 ) -> int:
-    """Moves four axes by relative distances at constant speed; returns 0 or -1."""
+    """Moves four axes by relative distances at their constant speeds, started together."""
     return cast("int", _call(
         'con_pmove4',
         axis1,
@@ -405,7 +407,8 @@ def fast_pmove4(
     axis4: int,
     distance4: int,
 ) -> int:
-    """Moves four axes by relative distances through their profiles; returns 0 or -1."""
+    """Moves four axes by relative distances through their accelerated profiles, started
+    together."""
     return cast("int", _call(
         'fast_pmove4',
         axis1,

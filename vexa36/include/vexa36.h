@@ -1050,27 +1050,365 @@ VEXA36_API int VEXA36_CALL set_ramp_flag(int flag);
 
 /** @} */
 
-/* ---- Point-to-point moves ---- */
-/* Moves an axis by a relative distance at its constant speed; returns 0 or -1. */
+/**
+ * @defgroup point_moves Point-to-point moves
+ * @brief Relative moves of one to four axes: con_ at the constant speed,
+ * fast_ through the accelerated profile.
+ *
+ * A point move sends each axis a signed distance in pulses, relative to where
+ * it stands. The calls return as soon as the moves are handed to the driver;
+ * check_done() tells when an axis has arrived. A move of several axes starts
+ * its axes together, each at its own speeds (a line, con_line2() and the
+ * rest, makes them arrive together). Every successful point move is recorded
+ * as its axes' last move, for change_pos().
+ * @{
+ */
+/**
+ * @brief Moves an axis by a relative distance at its constant speed.
+ *
+ * Starts a point move of @p distance pulses from where the axis stands, at
+ * the axis's constant speed (set_conspeed()) from start to stop, and returns
+ * at once: poll check_done() for the end. The sign of @p distance gives the
+ * direction; the backlash compensation, when on (start_backlash()), adds its
+ * amount to the pulses. The move is recorded as the axis's last point move,
+ * so that change_pos() can move its end point, and the command counter
+ * counts it.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param distance the distance in pulses, relative to where the axis stands,
+ *        -2147483647..2147483647; 0 sends nothing.
+ *
+ * @return 0 when the move was handed to the driver (or @p distance is 0); -1
+ *         when the call was refused or the driver refused the block.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_BUSY (0x200001e): the axis is moving, or its state could not
+ *   be read; nothing is sent.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): the pulse count is not one the card
+ *   can take, 0..2147483647 (a distance of INT_MIN, or one that the backlash
+ *   compensation pushes out of that range); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused the motion
+ *   block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request
+ *   failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 3 for the busy test (check_done()) + 1 (mode word read) +
+ * 1 (the motion block) = 7. 2 for a distance of 0; 5 when the axis is busy.
+ *
+ * @pre init_board(); set_maxspeed(), then set_conspeed() for the axis. The
+ *      axis is idle.
+ * @see fast_pmove(), con_pmove2(), check_done(), change_pos(), sudden_stop()
+ */
 VEXA36_API int VEXA36_CALL con_pmove(int axis, int distance);
-/* Moves an axis by a relative distance through its accelerated profile; returns 0 or -1. */
+/**
+ * @brief Moves an axis by a relative distance through its accelerated
+ * profile.
+ *
+ * Starts a point move of @p distance pulses from where the axis stands
+ * through the axis's profile (set_profile()): it starts at the start speed,
+ * accelerates to the running speed, and decelerates at the same rate to stop
+ * at the end point; a short move starts decelerating before it reaches the
+ * running speed. Returns at once: poll check_done() for the end. The sign of
+ * @p distance gives the direction; the backlash compensation, when on
+ * (start_backlash()), adds its amount to the pulses. The move is recorded as
+ * the axis's last point move, so that change_pos() can move its end point,
+ * and the command counter counts it.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param distance the distance in pulses, relative to where the axis stands,
+ *        -2147483647..2147483647; 0 sends nothing.
+ *
+ * @return 0 when the move was handed to the driver (or @p distance is 0); -1
+ *         when the call was refused or the driver refused the block.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_BUSY (0x200001e): the axis is moving, or its state could not
+ *   be read; nothing is sent.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): the pulse count is not one the card
+ *   can take, 0..2147483647 (a distance of INT_MIN, or one that the backlash
+ *   compensation pushes out of that range); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused the motion
+ *   block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request
+ *   failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 3 for the busy test (check_done()) + 1 (mode word read) +
+ * 1 (register 24 cleared) + 1 (the motion block) = 8. 2 for a distance of 0;
+ * 5 when the axis is busy.
+ *
+ * @pre init_board(); set_maxspeed(), then set_profile() for the axis. The
+ *      axis is idle.
+ * @see con_pmove(), fast_pmove2(), check_done(), change_pos(), decel_stop()
+ */
 VEXA36_API int VEXA36_CALL fast_pmove(int axis, int distance);
-/* Moves two axes by relative distances at constant speed; returns 0 or -1. */
+/**
+ * @brief Moves two axes by relative distances at their constant speeds,
+ * started together.
+ *
+ * Each axis runs a point move as con_pmove() would. The axes are checked
+ * first (the guard for each in order, none named twice, none moving); then
+ * their blocks go to the driver as one group, in argument order, which starts
+ * them together. The axes may lie on different cards. Every block is sent
+ * even when the driver refused an earlier one. When both distances are 0 the
+ * call returns 0 before any check (even before start-up); otherwise an axis
+ * with distance 0 gets a block of 0 pulses. Each axis's move is recorded for
+ * change_pos(); the command counts once.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param distance1 the first axis's distance in pulses, relative.
+ * @param axis2 the second axis, 1..get_max_axe(), not @p axis1.
+ * @param distance2 the second axis's distance in pulses, relative.
+ *
+ * @return 0 when every block was handed to the driver (or both distances are
+ *         0); -1 when the call was refused (nothing sent) or the driver
+ *         refused a block (the command is then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): an axis's pulse count is not one the
+ *   card can take, 0..2147483647; nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request
+ *   failed.
+ *
+ * @par Driver requests
+ * 7 per axis, as con_pmove(): 14. None when both distances are 0.
+ *
+ * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
+ *      axes are idle.
+ * @see con_pmove(), fast_pmove2(), con_line2(), check_done()
+ */
 VEXA36_API int VEXA36_CALL con_pmove2(int axis1, int distance1, int axis2, int distance2);
-/* Moves two axes by relative distances through their profiles; returns 0 or -1. */
+/**
+ * @brief Moves two axes by relative distances through their accelerated
+ * profiles, started together.
+ *
+ * Each axis runs a point move through its own profile, as fast_pmove()
+ * would; the axes do not wait for each other, so they arrive at different
+ * times (fast_line2() moves them along a straight line). The axes are checked
+ * first (the guard for each in order, none named twice, none moving); then
+ * their blocks go to the driver as one group, in argument order, which starts
+ * them together. The axes may lie on different cards. Every block is sent
+ * even when the driver refused an earlier one. When both distances are 0 the
+ * call returns 0 before any check (even before start-up); otherwise an axis
+ * with distance 0 gets a block of 0 pulses. Each axis's move is recorded for
+ * change_pos(); the command counts once.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param distance1 the first axis's distance in pulses, relative.
+ * @param axis2 the second axis, 1..get_max_axe(), not @p axis1.
+ * @param distance2 the second axis's distance in pulses, relative.
+ *
+ * @return 0 when every block was handed to the driver (or both distances are
+ *         0); -1 when the call was refused (nothing sent) or the driver
+ *         refused a block (the command is then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): an axis's pulse count is not one the
+ *   card can take, 0..2147483647; nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request
+ *   failed.
+ *
+ * @par Driver requests
+ * 8 per axis, as fast_pmove(): 16. None when both distances are 0.
+ *
+ * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The
+ *      axes are idle.
+ * @see fast_pmove(), con_pmove2(), fast_line2(), check_done()
+ */
 VEXA36_API int VEXA36_CALL fast_pmove2(int axis1, int distance1, int axis2, int distance2);
-/* Moves three axes by relative distances at constant speed; returns 0 or -1. */
+/**
+ * @brief Moves three axes by relative distances at their constant speeds,
+ * started together.
+ *
+ * As con_pmove2(), for three axes: checked first, then one block per axis in
+ * argument order as one group. When every distance is 0 the call returns 0
+ * before any check (even before start-up).
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param distance1 the first axis's distance in pulses, relative.
+ * @param axis2 the second axis, 1..get_max_axe().
+ * @param distance2 the second axis's distance in pulses, relative.
+ * @param axis3 the third axis, 1..get_max_axe(); the three axes differ.
+ * @param distance3 the third axis's distance in pulses, relative.
+ *
+ * @return 0 when every block was handed to the driver (or every distance is
+ *         0); -1 when the call was refused (nothing sent) or the driver
+ *         refused a block (the command is then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): an axis's pulse count is not one the
+ *   card can take, 0..2147483647; nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request
+ *   failed.
+ *
+ * @par Driver requests
+ * 7 per axis, as con_pmove(): 21. None when every distance is 0.
+ *
+ * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
+ *      axes are idle.
+ * @see con_pmove2(), fast_pmove3(), con_line3()
+ */
 VEXA36_API int VEXA36_CALL con_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3,
                           int distance3);
-/* Moves three axes by relative distances through their profiles; returns 0 or -1. */
+/**
+ * @brief Moves three axes by relative distances through their accelerated
+ * profiles, started together.
+ *
+ * As fast_pmove2(), for three axes: checked first, then one block per axis
+ * in argument order as one group. When every distance is 0 the call returns 0
+ * before any check (even before start-up).
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param distance1 the first axis's distance in pulses, relative.
+ * @param axis2 the second axis, 1..get_max_axe().
+ * @param distance2 the second axis's distance in pulses, relative.
+ * @param axis3 the third axis, 1..get_max_axe(); the three axes differ.
+ * @param distance3 the third axis's distance in pulses, relative.
+ *
+ * @return 0 when every block was handed to the driver (or every distance is
+ *         0); -1 when the call was refused (nothing sent) or the driver
+ *         refused a block (the command is then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): an axis's pulse count is not one the
+ *   card can take, 0..2147483647; nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request
+ *   failed.
+ *
+ * @par Driver requests
+ * 8 per axis, as fast_pmove(): 24. None when every distance is 0.
+ *
+ * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The
+ *      axes are idle.
+ * @see fast_pmove2(), con_pmove3(), fast_line3()
+ */
 VEXA36_API int VEXA36_CALL fast_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3,
                            int distance3);
-/* Moves four axes by relative distances at constant speed; returns 0 or -1. */
+/**
+ * @brief Moves four axes by relative distances at their constant speeds,
+ * started together.
+ *
+ * As con_pmove2(), for four axes: checked first, then one block per axis in
+ * argument order as one group. Unlike the two- and three-axis forms it has no
+ * shortcut for distances of 0: the axes are checked and each gets its block,
+ * of 0 pulses for a distance of 0, and the command counts.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param distance1 the first axis's distance in pulses, relative.
+ * @param axis2 the second axis, 1..get_max_axe().
+ * @param distance2 the second axis's distance in pulses, relative.
+ * @param axis3 the third axis, 1..get_max_axe().
+ * @param distance3 the third axis's distance in pulses, relative.
+ * @param axis4 the fourth axis, 1..get_max_axe(); the four axes differ.
+ * @param distance4 the fourth axis's distance in pulses, relative.
+ *
+ * @return 0 when every block was handed to the driver; -1 when the call was
+ *         refused (nothing sent) or the driver refused a block (the command
+ *         is then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): an axis's pulse count is not one the
+ *   card can take, 0..2147483647; nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request
+ *   failed.
+ *
+ * @par Driver requests
+ * 7 per axis, as con_pmove(): 28.
+ *
+ * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
+ *      axes are idle.
+ * @see con_pmove2(), fast_pmove4(), con_line4()
+ */
 VEXA36_API int VEXA36_CALL con_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3,
                           int distance3, int axis4, int distance4);
-/* Moves four axes by relative distances through their profiles; returns 0 or -1. */
+/**
+ * @brief Moves four axes by relative distances through their accelerated
+ * profiles, started together.
+ *
+ * As fast_pmove2(), for four axes: checked first, then one block per axis in
+ * argument order as one group. Unlike the two- and three-axis forms it has no
+ * shortcut for distances of 0: the axes are checked and each gets its block,
+ * of 0 pulses for a distance of 0, and the command counts.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param distance1 the first axis's distance in pulses, relative.
+ * @param axis2 the second axis, 1..get_max_axe().
+ * @param distance2 the second axis's distance in pulses, relative.
+ * @param axis3 the third axis, 1..get_max_axe().
+ * @param distance3 the third axis's distance in pulses, relative.
+ * @param axis4 the fourth axis, 1..get_max_axe(); the four axes differ.
+ * @param distance4 the fourth axis's distance in pulses, relative.
+ *
+ * @return 0 when every block was handed to the driver; -1 when the call was
+ *         refused (nothing sent) or the driver refused a block (the command
+ *         is then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): an axis's pulse count is not one the
+ *   card can take, 0..2147483647; nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request
+ *   failed.
+ *
+ * @par Driver requests
+ * 8 per axis, as fast_pmove(): 32.
+ *
+ * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The
+ *      axes are idle.
+ * @see fast_pmove2(), con_pmove4(), fast_line4()
+ */
 VEXA36_API int VEXA36_CALL fast_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3,
                            int distance3, int axis4, int distance4);
+
+/** @} */
 
 /* ---- Velocity and homing moves ---- */
 /* Runs an axis at constant speed until stopped (dir > 0 positive, else negative); 0 or -1. */
