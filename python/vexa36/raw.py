@@ -423,32 +423,34 @@ def fast_pmove4(
 
 
 def con_vmove(axis: int, dir: int) -> int:
-    """Runs an axis at constant speed until stopped (dir > 0 positive, else negative); 0 or -1."""
+    """Runs an axis at its constant speed until it is stopped."""
     return cast("int", _call('con_vmove', axis, dir))
 
 
 def fast_vmove(axis: int, dir: int) -> int:
-    """Runs an axis through its profile until stopped (dir > 0 positive); returns 0 or -1."""
+    """Runs an axis through its accelerated profile until it is stopped."""
     return cast("int", _call('fast_vmove', axis, dir))
 
 
 def con_vmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
-    """Runs two axes at constant speed until stopped; returns 0 or -1."""
+    """Runs two axes at their constant speeds until they are stopped, started together."""
     return cast("int", _call('con_vmove2', axis1, dir1, axis2, dir2))
 
 
 def fast_vmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
-    """Runs two axes through their profiles until stopped; returns 0 or -1."""
+    """Runs two axes through their accelerated profiles until they are stopped, started
+    together."""
     return cast("int", _call('fast_vmove2', axis1, dir1, axis2, dir2))
 
 
 def con_vmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: int) -> int:
-    """Runs three axes at constant speed until stopped; returns 0 or -1."""
+    """Runs three axes at their constant speeds until they are stopped, started together."""
     return cast("int", _call('con_vmove3', axis1, dir1, axis2, dir2, axis3, dir3))
 
 
 def fast_vmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: int) -> int:
-    """Runs three axes through their profiles until stopped; returns 0 or -1."""
+    """Runs three axes through their accelerated profiles until they are stopped, started
+    together."""
     return cast("int", _call('fast_vmove3', axis1, dir1, axis2, dir2, axis3, dir3))
 
 
@@ -462,7 +464,7 @@ def con_vmove4(
     axis4: int,
     dir4: int,
 ) -> int:
-    """Runs four axes at constant speed until stopped; returns 0 or -1."""
+    """Runs four axes at their constant speeds until they are stopped, started together."""
     return cast("int", _call('con_vmove4', axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4))
 
 
@@ -476,37 +478,40 @@ def fast_vmove4(
     axis4: int,
     dir4: int,
 ) -> int:
-    """Runs four axes through their profiles until stopped; returns 0 or -1."""
+    """Runs four axes through their accelerated profiles until they are stopped, started
+    together."""
     return cast("int", _call('fast_vmove4', axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4))
 
 
 def con_hmove(axis: int, dir: int) -> int:
-    """Homes an axis at constant speed, stopping at the origin input when enabled; 0 or -1."""
+    """Runs an axis at its constant speed towards its origin input: homing."""
     return cast("int", _call('con_hmove', axis, dir))
 
 
 def fast_hmove(axis: int, dir: int) -> int:
-    """Homes an axis through its profile; returns 0 or -1."""
+    """Runs an axis through its accelerated profile towards its origin input: homing."""
     return cast("int", _call('fast_hmove', axis, dir))
 
 
 def con_hmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
-    """Homes two axes at constant speed; returns 0 or -1."""
+    """Homes two axes at their constant speeds towards their origin inputs, started together."""
     return cast("int", _call('con_hmove2', axis1, dir1, axis2, dir2))
 
 
 def fast_hmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
-    """Homes two axes through their profiles; returns 0 or -1."""
+    """Homes two axes through their accelerated profiles towards their origin inputs, started
+    together."""
     return cast("int", _call('fast_hmove2', axis1, dir1, axis2, dir2))
 
 
 def con_hmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: int) -> int:
-    """Homes three axes at constant speed; returns 0 or -1."""
+    """Homes three axes at their constant speeds towards their origin inputs, started together."""
     return cast("int", _call('con_hmove3', axis1, dir1, axis2, dir2, axis3, dir3))
 
 
 def fast_hmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: int) -> int:
-    """Homes three axes through their profiles; returns 0 or -1."""
+    """Homes three axes through their accelerated profiles towards their origin inputs, started
+    together."""
     return cast("int", _call('fast_hmove3', axis1, dir1, axis2, dir2, axis3, dir3))
 
 
@@ -520,7 +525,7 @@ def con_hmove4(
     axis4: int,
     dir4: int,
 ) -> int:
-    """Homes four axes at constant speed; returns 0 or -1."""
+    """Homes four axes at their constant speeds towards their origin inputs, started together."""
     return cast("int", _call('con_hmove4', axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4))
 
 
@@ -534,7 +539,8 @@ def fast_hmove4(
     axis4: int,
     dir4: int,
 ) -> int:
-    """Homes four axes through their profiles; returns 0 or -1."""
+    """Homes four axes through their accelerated profiles towards their origin inputs, started
+    together."""
     return cast("int", _call('fast_hmove4', axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4))
 
 

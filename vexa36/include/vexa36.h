@@ -1410,43 +1410,654 @@ VEXA36_API int VEXA36_CALL fast_pmove4(int axis1, int distance1, int axis2, int 
 
 /** @} */
 
-/* ---- Velocity and homing moves ---- */
-/* Runs an axis at constant speed until stopped (dir > 0 positive, else negative); 0 or -1. */
+/**
+ * @defgroup velocity_homing Velocity and homing moves
+ * @brief Open-ended moves of one to four axes: velocity moves run until
+ * stopped, homing moves until the origin input.
+ *
+ * The axes run in a direction with no planned end: a stop (sudden_stop(),
+ * decel_stop()) ends a velocity move; a homing move ends at the origin input
+ * while the origin stop is enabled (enable_org()). An enabled limit input
+ * ahead of an axis stops it too. con_ moves run at the constant speed, fast_
+ * moves through the accelerated profile. The calls return at once.
+ * @{
+ */
+/**
+ * @brief Runs an axis at its constant speed until it is stopped.
+ *
+ * Starts an open-ended move at its constant speed (set_conspeed()). It runs
+ * until a stop ends it (sudden_stop(), decel_stop()), or the card does: an
+ * enabled limit input ahead of the axis (enable_el()), an alarm. While the
+ * origin or the limit stop is enabled, the move does not stop at the origin
+ * input. Returns at once. The move is not recorded as a point move
+ * (change_pos() does not apply) and cancels a position change still pending for
+ * the axis; the command counter counts it. No backlash compensation is applied.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param dir the direction: greater than 0 positive, 0 or less negative.
+ *
+ * @return 0 when the move was handed to the driver; -1 when the call was
+ *         refused or the driver refused the block.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_BUSY (0x200001e): the axis is moving, or its state could not be
+ *   read; nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused the motion
+ *   block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 3 for the busy test (check_done()) + 1 (mode word read) + 1
+ * (the motion block) = 7; 5 when the axis is busy.
+ *
+ * @pre init_board(); set_maxspeed(), then set_conspeed() for the axis. The axis
+ *      is idle.
+ * @see fast_vmove(), con_vmove2(), con_hmove(), decel_stop(), check_done()
+ */
 VEXA36_API int VEXA36_CALL con_vmove(int axis, int dir);
-/* Runs an axis through its profile until stopped (dir > 0 positive); returns 0 or -1. */
+/**
+ * @brief Runs an axis through its accelerated profile until it is stopped.
+ *
+ * Starts an open-ended move through its accelerated profile (set_profile()):
+ * from the start speed up to the running speed. It runs until a stop ends it
+ * (sudden_stop(), decel_stop()), or the card does: an enabled limit input ahead
+ * of the axis (enable_el()), an alarm. While the origin or the limit stop is
+ * enabled, the move does not stop at the origin input. Returns at once. The
+ * move is not recorded as a point move (change_pos() does not apply) and
+ * cancels a position change still pending for the axis; the command counter
+ * counts it. No backlash compensation is applied.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param dir the direction: greater than 0 positive, 0 or less negative.
+ *
+ * @return 0 when the move was handed to the driver; -1 when the call was
+ *         refused or the driver refused the block.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_BUSY (0x200001e): the axis is moving, or its state could not be
+ *   read; nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused the motion
+ *   block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 3 for the busy test (check_done()) + 1 (mode word read) + 1
+ * (register 24 cleared) + 1 (the motion block) = 8; 5 when the axis is busy.
+ *
+ * @pre init_board(); set_maxspeed(), then set_profile() for the axis. The axis
+ *      is idle.
+ * @see con_vmove(), fast_vmove2(), fast_hmove(), decel_stop(), check_done()
+ */
 VEXA36_API int VEXA36_CALL fast_vmove(int axis, int dir);
-/* Runs two axes at constant speed until stopped; returns 0 or -1. */
+/**
+ * @brief Runs two axes at their constant speeds until they are stopped, started
+ * together.
+ *
+ * Each axis runs as con_vmove() would, in its own direction. The axes are
+ * checked first (the guard for each in order, none named twice, none moving);
+ * then their blocks go to the driver as one group, in argument order, which
+ * starts them together. The axes may lie on different cards. Every block is
+ * sent even when the driver refused an earlier one. The command counts once.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param dir1 the first axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis2 the second axis, 1..get_max_axe(); the two axes differ.
+ * @param dir2 the second axis's direction: greater than 0 positive, else
+ *        negative.
+ *
+ * @return 0 when every block was handed to the driver; -1 when the call was
+ *         refused (nothing sent) or the driver refused a block (the command is
+ *         then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 7 per axis, as con_vmove(): 14.
+ *
+ * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
+ *      axes are idle.
+ * @see con_vmove(), fast_vmove2()
+ */
 VEXA36_API int VEXA36_CALL con_vmove2(int axis1, int dir1, int axis2, int dir2);
-/* Runs two axes through their profiles until stopped; returns 0 or -1. */
+/**
+ * @brief Runs two axes through their accelerated profiles until they are
+ * stopped, started together.
+ *
+ * Each axis runs as fast_vmove() would, in its own direction. The axes are
+ * checked first (the guard for each in order, none named twice, none moving);
+ * then their blocks go to the driver as one group, in argument order, which
+ * starts them together. The axes may lie on different cards. Every block is
+ * sent even when the driver refused an earlier one. The command counts once.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param dir1 the first axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis2 the second axis, 1..get_max_axe(); the two axes differ.
+ * @param dir2 the second axis's direction: greater than 0 positive, else
+ *        negative.
+ *
+ * @return 0 when every block was handed to the driver; -1 when the call was
+ *         refused (nothing sent) or the driver refused a block (the command is
+ *         then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 8 per axis, as fast_vmove(): 16.
+ *
+ * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The axes
+ *      are idle.
+ * @see fast_vmove(), con_vmove2()
+ */
 VEXA36_API int VEXA36_CALL fast_vmove2(int axis1, int dir1, int axis2, int dir2);
-/* Runs three axes at constant speed until stopped; returns 0 or -1. */
+/**
+ * @brief Runs three axes at their constant speeds until they are stopped,
+ * started together.
+ *
+ * As con_vmove2(), for three axes: checked first, then one block per axis in
+ * argument order as one group.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param dir1 the first axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis2 the second axis, 1..get_max_axe().
+ * @param dir2 the second axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis3 the third axis, 1..get_max_axe(); the three axes differ.
+ * @param dir3 the third axis's direction: greater than 0 positive, else
+ *        negative.
+ *
+ * @return 0 when every block was handed to the driver; -1 when the call was
+ *         refused (nothing sent) or the driver refused a block (the command is
+ *         then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 7 per axis, as con_vmove(): 21.
+ *
+ * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
+ *      axes are idle.
+ * @see con_vmove(), fast_vmove3()
+ */
 VEXA36_API int VEXA36_CALL con_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3);
-/* Runs three axes through their profiles until stopped; returns 0 or -1. */
+/**
+ * @brief Runs three axes through their accelerated profiles until they are
+ * stopped, started together.
+ *
+ * As fast_vmove2(), for three axes: checked first, then one block per axis in
+ * argument order as one group.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param dir1 the first axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis2 the second axis, 1..get_max_axe().
+ * @param dir2 the second axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis3 the third axis, 1..get_max_axe(); the three axes differ.
+ * @param dir3 the third axis's direction: greater than 0 positive, else
+ *        negative.
+ *
+ * @return 0 when every block was handed to the driver; -1 when the call was
+ *         refused (nothing sent) or the driver refused a block (the command is
+ *         then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 8 per axis, as fast_vmove(): 24.
+ *
+ * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The axes
+ *      are idle.
+ * @see fast_vmove(), con_vmove3()
+ */
 VEXA36_API int VEXA36_CALL fast_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3);
-/* Runs four axes at constant speed until stopped; returns 0 or -1. */
+/**
+ * @brief Runs four axes at their constant speeds until they are stopped,
+ * started together.
+ *
+ * As con_vmove2(), for four axes: checked first, then one block per axis in
+ * argument order as one group.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param dir1 the first axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis2 the second axis, 1..get_max_axe().
+ * @param dir2 the second axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis3 the third axis, 1..get_max_axe().
+ * @param dir3 the third axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis4 the fourth axis, 1..get_max_axe(); the four axes differ.
+ * @param dir4 the fourth axis's direction: greater than 0 positive, else
+ *        negative.
+ *
+ * @return 0 when every block was handed to the driver; -1 when the call was
+ *         refused (nothing sent) or the driver refused a block (the command is
+ *         then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 7 per axis, as con_vmove(): 28.
+ *
+ * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
+ *      axes are idle.
+ * @see con_vmove(), fast_vmove4()
+ */
 VEXA36_API int VEXA36_CALL con_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
                           int dir4);
-/* Runs four axes through their profiles until stopped; returns 0 or -1. */
+/**
+ * @brief Runs four axes through their accelerated profiles until they are
+ * stopped, started together.
+ *
+ * As fast_vmove2(), for four axes: checked first, then one block per axis in
+ * argument order as one group.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param dir1 the first axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis2 the second axis, 1..get_max_axe().
+ * @param dir2 the second axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis3 the third axis, 1..get_max_axe().
+ * @param dir3 the third axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis4 the fourth axis, 1..get_max_axe(); the four axes differ.
+ * @param dir4 the fourth axis's direction: greater than 0 positive, else
+ *        negative.
+ *
+ * @return 0 when every block was handed to the driver; -1 when the call was
+ *         refused (nothing sent) or the driver refused a block (the command is
+ *         then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 8 per axis, as fast_vmove(): 32.
+ *
+ * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The axes
+ *      are idle.
+ * @see fast_vmove(), con_vmove4()
+ */
 VEXA36_API int VEXA36_CALL fast_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
                            int dir4);
-/* Homes an axis at constant speed, stopping at the origin input when enabled; 0 or -1. */
+/**
+ * @brief Runs an axis at its constant speed towards its origin input: homing.
+ *
+ * Starts an open-ended move in the given direction, at the constant speed
+ * (set_conspeed()), that stops at the origin input while the origin stop is
+ * enabled (enable_org(), on after init_board()); the homing mode
+ * (set_home_mode()) selects how the card homes. A stop (sudden_stop(),
+ * decel_stop()) or an enabled limit input ahead of the axis also ends it.
+ * check_home() tells whether the axis stands on the origin input. Returns at
+ * once. The move is not recorded as a point move (change_pos() does not apply)
+ * and cancels a position change still pending for the axis; the command counter
+ * counts it. No backlash compensation is applied.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param dir the direction: greater than 0 positive, 0 or less negative.
+ *
+ * @return 0 when the move was handed to the driver; -1 when the call was
+ *         refused or the driver refused the block.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_BUSY (0x200001e): the axis is moving, or its state could not be
+ *   read; nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused the motion
+ *   block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 3 for the busy test (check_done()) + 1 (mode word read) + 1
+ * (the motion block) = 7; 5 when the axis is busy.
+ *
+ * @pre init_board(); set_maxspeed(), then set_conspeed() for the axis. The axis
+ *      is idle.
+ * @see fast_hmove(), con_hmove2(), enable_org(), set_home_mode(), check_home()
+ */
 VEXA36_API int VEXA36_CALL con_hmove(int axis, int dir);
-/* Homes an axis through its profile; returns 0 or -1. */
+/**
+ * @brief Runs an axis through its accelerated profile towards its origin input:
+ * homing.
+ *
+ * Starts an open-ended move in the given direction, through the accelerated
+ * profile (set_profile()), that stops at the origin input while the origin stop
+ * is enabled (enable_org(), on after init_board()); the homing mode
+ * (set_home_mode()) selects how the card homes. A stop (sudden_stop(),
+ * decel_stop()) or an enabled limit input ahead of the axis also ends it.
+ * check_home() tells whether the axis stands on the origin input. Returns at
+ * once. The move is not recorded as a point move (change_pos() does not apply)
+ * and cancels a position change still pending for the axis; the command counter
+ * counts it. No backlash compensation is applied.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param dir the direction: greater than 0 positive, 0 or less negative.
+ *
+ * @return 0 when the move was handed to the driver; -1 when the call was
+ *         refused or the driver refused the block.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_BUSY (0x200001e): the axis is moving, or its state could not be
+ *   read; nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused the motion
+ *   block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 3 for the busy test (check_done()) + 1 (mode word read) + 1
+ * (register 24 cleared) + 1 (the motion block) = 8; 5 when the axis is busy.
+ *
+ * @pre init_board(); set_maxspeed(), then set_profile() for the axis. The axis
+ *      is idle.
+ * @see con_hmove(), fast_hmove2(), enable_org(), set_home_mode(), check_home()
+ */
 VEXA36_API int VEXA36_CALL fast_hmove(int axis, int dir);
-/* Homes two axes at constant speed; returns 0 or -1. */
+/**
+ * @brief Homes two axes at their constant speeds towards their origin inputs,
+ * started together.
+ *
+ * Each axis runs as con_hmove() would, in its own direction. The axes are
+ * checked first (the guard for each in order, none named twice, none moving);
+ * then their blocks go to the driver as one group, in argument order, which
+ * starts them together. The axes may lie on different cards. Every block is
+ * sent even when the driver refused an earlier one. The command counts once.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param dir1 the first axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis2 the second axis, 1..get_max_axe(); the two axes differ.
+ * @param dir2 the second axis's direction: greater than 0 positive, else
+ *        negative.
+ *
+ * @return 0 when every block was handed to the driver; -1 when the call was
+ *         refused (nothing sent) or the driver refused a block (the command is
+ *         then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 7 per axis, as con_hmove(): 14.
+ *
+ * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
+ *      axes are idle.
+ * @see con_hmove(), fast_hmove2()
+ */
 VEXA36_API int VEXA36_CALL con_hmove2(int axis1, int dir1, int axis2, int dir2);
-/* Homes two axes through their profiles; returns 0 or -1. */
+/**
+ * @brief Homes two axes through their accelerated profiles towards their origin
+ * inputs, started together.
+ *
+ * Each axis runs as fast_hmove() would, in its own direction. The axes are
+ * checked first (the guard for each in order, none named twice, none moving);
+ * then their blocks go to the driver as one group, in argument order, which
+ * starts them together. The axes may lie on different cards. Every block is
+ * sent even when the driver refused an earlier one. The command counts once.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param dir1 the first axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis2 the second axis, 1..get_max_axe(); the two axes differ.
+ * @param dir2 the second axis's direction: greater than 0 positive, else
+ *        negative.
+ *
+ * @return 0 when every block was handed to the driver; -1 when the call was
+ *         refused (nothing sent) or the driver refused a block (the command is
+ *         then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 8 per axis, as fast_hmove(): 16.
+ *
+ * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The axes
+ *      are idle.
+ * @see fast_hmove(), con_hmove2()
+ */
 VEXA36_API int VEXA36_CALL fast_hmove2(int axis1, int dir1, int axis2, int dir2);
-/* Homes three axes at constant speed; returns 0 or -1. */
+/**
+ * @brief Homes three axes at their constant speeds towards their origin inputs,
+ * started together.
+ *
+ * As con_hmove2(), for three axes: checked first, then one block per axis in
+ * argument order as one group.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param dir1 the first axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis2 the second axis, 1..get_max_axe().
+ * @param dir2 the second axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis3 the third axis, 1..get_max_axe(); the three axes differ.
+ * @param dir3 the third axis's direction: greater than 0 positive, else
+ *        negative.
+ *
+ * @return 0 when every block was handed to the driver; -1 when the call was
+ *         refused (nothing sent) or the driver refused a block (the command is
+ *         then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 7 per axis, as con_hmove(): 21.
+ *
+ * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
+ *      axes are idle.
+ * @see con_hmove(), fast_hmove3()
+ */
 VEXA36_API int VEXA36_CALL con_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3);
-/* Homes three axes through their profiles; returns 0 or -1. */
+/**
+ * @brief Homes three axes through their accelerated profiles towards their
+ * origin inputs, started together.
+ *
+ * As fast_hmove2(), for three axes: checked first, then one block per axis in
+ * argument order as one group.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param dir1 the first axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis2 the second axis, 1..get_max_axe().
+ * @param dir2 the second axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis3 the third axis, 1..get_max_axe(); the three axes differ.
+ * @param dir3 the third axis's direction: greater than 0 positive, else
+ *        negative.
+ *
+ * @return 0 when every block was handed to the driver; -1 when the call was
+ *         refused (nothing sent) or the driver refused a block (the command is
+ *         then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 8 per axis, as fast_hmove(): 24.
+ *
+ * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The axes
+ *      are idle.
+ * @see fast_hmove(), con_hmove3()
+ */
 VEXA36_API int VEXA36_CALL fast_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3);
-/* Homes four axes at constant speed; returns 0 or -1. */
+/**
+ * @brief Homes four axes at their constant speeds towards their origin inputs,
+ * started together.
+ *
+ * As con_hmove2(), for four axes: checked first, then one block per axis in
+ * argument order as one group.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param dir1 the first axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis2 the second axis, 1..get_max_axe().
+ * @param dir2 the second axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis3 the third axis, 1..get_max_axe().
+ * @param dir3 the third axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis4 the fourth axis, 1..get_max_axe(); the four axes differ.
+ * @param dir4 the fourth axis's direction: greater than 0 positive, else
+ *        negative.
+ *
+ * @return 0 when every block was handed to the driver; -1 when the call was
+ *         refused (nothing sent) or the driver refused a block (the command is
+ *         then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 7 per axis, as con_hmove(): 28.
+ *
+ * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
+ *      axes are idle.
+ * @see con_hmove(), fast_hmove4()
+ */
 VEXA36_API int VEXA36_CALL con_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
                           int dir4);
-/* Homes four axes through their profiles; returns 0 or -1. */
+/**
+ * @brief Homes four axes through their accelerated profiles towards their
+ * origin inputs, started together.
+ *
+ * As fast_hmove2(), for four axes: checked first, then one block per axis in
+ * argument order as one group.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param dir1 the first axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis2 the second axis, 1..get_max_axe().
+ * @param dir2 the second axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis3 the third axis, 1..get_max_axe().
+ * @param dir3 the third axis's direction: greater than 0 positive, else
+ *        negative.
+ * @param axis4 the fourth axis, 1..get_max_axe(); the four axes differ.
+ * @param dir4 the fourth axis's direction: greater than 0 positive, else
+ *        negative.
+ *
+ * @return 0 when every block was handed to the driver; -1 when the call was
+ *         refused (nothing sent) or the driver refused a block (the command is
+ *         then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 8 per axis, as fast_hmove(): 32.
+ *
+ * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The axes
+ *      are idle.
+ * @see fast_hmove(), con_hmove4()
+ */
 VEXA36_API int VEXA36_CALL fast_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
                            int dir4);
+
+/** @} */
 
 /* ---- Linear interpolation ---- */
 /* Moves two axes along a straight line at the vector constant speed; returns 0 or -1. */
