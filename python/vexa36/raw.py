@@ -545,7 +545,8 @@ def fast_hmove4(
 
 
 def con_line2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
-    """Moves two axes along a straight line at the vector constant speed; returns 0 or -1."""
+    """Moves two axes along a straight line at the path speed: linear interpolation at constant
+    speed."""
     return cast("int", _call('con_line2', axis1, distance1, axis2, distance2))
 
 
@@ -557,7 +558,8 @@ def con_line3(
     axis3: int,
     distance3: int,
 ) -> int:
-    """Moves three axes along a straight line at the vector constant speed; returns 0 or -1."""
+    """Moves three axes along a straight line at the path speed: linear interpolation at
+    constant speed."""
     return cast("int", _call('con_line3', axis1, distance1, axis2, distance2, axis3, distance3))
 
 
@@ -571,7 +573,8 @@ def con_line4(
     axis4: int,
     distance4: int,
 ) -> int:
-    """Moves four axes along a straight line at the vector constant speed; returns 0 or -1."""
+    """Moves four axes along a straight line at the path speed: linear interpolation at
+    constant speed."""
     return cast("int", _call(
         'con_line4',
         axis1,
@@ -586,7 +589,8 @@ def con_line4(
 
 
 def fast_line2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
-    """Moves two axes along a straight line through the vector profile; returns 0 or -1."""
+    """Moves two axes along a straight line through the path profile: linear interpolation with
+    acceleration."""
     return cast("int", _call('fast_line2', axis1, distance1, axis2, distance2))
 
 
@@ -598,7 +602,8 @@ def fast_line3(
     axis3: int,
     distance3: int,
 ) -> int:
-    """Moves three axes along a straight line through the vector profile; returns 0 or -1."""
+    """Moves three axes along a straight line through the path profile: linear interpolation
+    with acceleration."""
     return cast("int", _call('fast_line3', axis1, distance1, axis2, distance2, axis3, distance3))
 
 
@@ -612,7 +617,8 @@ def fast_line4(
     axis4: int,
     distance4: int,
 ) -> int:
-    """Moves four axes along a straight line through the vector profile; returns 0 or -1."""
+    """Moves four axes along a straight line through the path profile: linear interpolation
+    with acceleration."""
     return cast("int", _call(
         'fast_line4',
         axis1,

@@ -2059,23 +2059,311 @@ VEXA36_API int VEXA36_CALL fast_hmove4(int axis1, int dir1, int axis2, int dir2,
 
 /** @} */
 
-/* ---- Linear interpolation ---- */
-/* Moves two axes along a straight line at the vector constant speed; returns 0 or -1. */
+/**
+ * @defgroup lines Linear interpolation
+ * @brief Two to four axes along a straight line: con_ at the path speed,
+ * fast_ through the path profile.
+ *
+ * Each axis of a line runs a point move of its own distance at the path speed
+ * or through the path profile (set_vector_conspeed(), set_vector_profile())
+ * scaled by its share of the path, so that all axes arrive together. Every
+ * successful line is recorded as its axes' last move, for change_pos(). The
+ * calls return at once.
+ * @{
+ */
+/**
+ * @brief Moves two axes along a straight line at the path speed: linear
+ * interpolation at constant speed.
+ *
+ * Each axis runs a constant-speed point move of its own distance at the path
+ * speed (set_vector_conspeed()) times its share of the path, |distance| /
+ * sqrt(sum of the squared distances), so that all axes take the same time, path
+ * length / path speed, and arrive together (apart from the rounding of each
+ * speed to the card's units). Each axis takes its speed unit from its own
+ * speed, whatever its maximum speed (set_maxspeed()). A path speed of NaN
+ * refuses the line; a negative one runs as its magnitude. An axis with distance
+ * 0 gets a block of 0 pulses at the lowest speed.
+ *
+ * The axes are checked first (the guard for each in order, none named twice,
+ * every pulse count and speed defined, none moving); then each is prepared as a
+ * point move (direction, backlash compensation, ramp flag) and their blocks go
+ * to the driver as one group, in argument order, which starts them together.
+ * Every block is sent even when the driver refused an earlier one. When every
+ * distance is 0 the call returns 0 before any check (even before start-up). The
+ * axes' stored speeds are not changed. On success each axis's move is recorded
+ * for change_pos() and the command counts once. Returns at once.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param distance1 the first axis's distance in pulses, relative.
+ * @param axis2 the second axis, 1..get_max_axe(); the two axes differ.
+ * @param distance2 the second axis's distance in pulses, relative.
+ *
+ * @return 0 when every block was handed to the driver (or every distance is 0);
+ *         -1 when the call was refused (nothing sent) or the driver refused a
+ *         block (the command is then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): an axis's pulse count is not one the
+ *   card can take, 0..2147483647 (a distance of INT_MIN, or one that the
+ *   backlash compensation pushes out of that range), or a component speed comes
+ *   out as no number (see the path settings above); nothing is sent.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 7 per axis (2 for the guard + 3 for the busy test + 1 (mode word read) + 1
+ * (the motion block)): 14. None when every distance is 0.
+ *
+ * @pre init_board(); set_vector_conspeed(). The axes are idle.
+ * @see fast_line2(), con_pmove2(), change_pos()
+ */
 VEXA36_API int VEXA36_CALL con_line2(int axis1, int distance1, int axis2, int distance2);
-/* Moves three axes along a straight line at the vector constant speed; returns 0 or -1. */
+/**
+ * @brief Moves three axes along a straight line at the path speed: linear
+ * interpolation at constant speed.
+ *
+ * As con_line2(), for three axes: each runs at the path speed
+ * (set_vector_conspeed()) times its share of the path, |distance| / sqrt(sum of
+ * the squared distances), so that all arrive together. When every distance is 0
+ * the call returns 0 before any check.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param distance1 the first axis's distance in pulses, relative.
+ * @param axis2 the second axis, 1..get_max_axe().
+ * @param distance2 the second axis's distance in pulses, relative.
+ * @param axis3 the third axis, 1..get_max_axe(); the three axes differ.
+ * @param distance3 the third axis's distance in pulses, relative.
+ *
+ * @return 0 when every block was handed to the driver (or every distance is 0);
+ *         -1 when the call was refused (nothing sent) or the driver refused a
+ *         block (the command is then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): an axis's pulse count is not one the
+ *   card can take, 0..2147483647 (a distance of INT_MIN, or one that the
+ *   backlash compensation pushes out of that range), or a component speed comes
+ *   out as no number (see the path settings above); nothing is sent.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 7 per axis (2 for the guard + 3 for the busy test + 1 (mode word read) + 1
+ * (the motion block)): 21. None when every distance is 0.
+ *
+ * @pre init_board(); set_vector_conspeed(). The axes are idle.
+ * @see con_line2(), fast_line3(), con_pmove3(), change_pos()
+ */
 VEXA36_API int VEXA36_CALL con_line3(int axis1, int distance1, int axis2, int distance2, int axis3,
                          int distance3);
-/* Moves four axes along a straight line at the vector constant speed; returns 0 or -1. */
+/**
+ * @brief Moves four axes along a straight line at the path speed: linear
+ * interpolation at constant speed.
+ *
+ * As con_line2(), for four axes: each runs at the path speed
+ * (set_vector_conspeed()) times its share of the path, |distance| / sqrt(sum of
+ * the squared distances), so that all arrive together. When every distance is 0
+ * the call returns 0 before any check.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param distance1 the first axis's distance in pulses, relative.
+ * @param axis2 the second axis, 1..get_max_axe().
+ * @param distance2 the second axis's distance in pulses, relative.
+ * @param axis3 the third axis, 1..get_max_axe().
+ * @param distance3 the third axis's distance in pulses, relative.
+ * @param axis4 the fourth axis, 1..get_max_axe(); the four axes differ.
+ * @param distance4 the fourth axis's distance in pulses, relative.
+ *
+ * @return 0 when every block was handed to the driver (or every distance is 0);
+ *         -1 when the call was refused (nothing sent) or the driver refused a
+ *         block (the command is then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): an axis's pulse count is not one the
+ *   card can take, 0..2147483647 (a distance of INT_MIN, or one that the
+ *   backlash compensation pushes out of that range), or a component speed comes
+ *   out as no number (see the path settings above); nothing is sent.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 7 per axis (2 for the guard + 3 for the busy test + 1 (mode word read) + 1
+ * (the motion block)): 28. None when every distance is 0.
+ *
+ * @pre init_board(); set_vector_conspeed(). The axes are idle.
+ * @see con_line2(), fast_line4(), con_pmove4(), change_pos()
+ */
 VEXA36_API int VEXA36_CALL con_line4(int axis1, int distance1, int axis2, int distance2, int axis3,
                          int distance3, int axis4, int distance4);
-/* Moves two axes along a straight line through the vector profile; returns 0 or -1. */
+/**
+ * @brief Moves two axes along a straight line through the path profile: linear
+ * interpolation with acceleration.
+ *
+ * Each axis runs an accelerated point move of its own distance through the path
+ * profile (set_vector_profile()) scaled by its share of the path, |distance| /
+ * sqrt(sum of the squared distances): start speed, running speed and
+ * acceleration alike, so every axis ramps in the same time and all arrive
+ * together. Each axis takes its speed unit from its own running speed, whatever
+ * its maximum speed (set_maxspeed()). Slow axes are kept at 0.02 pulses/s at
+ * least: when an axis's share of the running speed is below that, every such
+ * axis runs at 0.02 pulses/s; otherwise an axis whose share of the start speed
+ * is below it runs at a constant speed, its distance over the line's duration
+ * plus 0.01 pulses/s (the duration is that of the axis with the longest
+ * distance). A line whose speeds come out as no number is refused: NaN or
+ * infinite path values, or a path acceleration of 0 while an axis is paced by
+ * the duration. An axis with distance 0 gets a block of 0 pulses at the lowest
+ * speed.
+ *
+ * The axes are checked first (the guard for each in order, none named twice,
+ * every pulse count and speed defined, none moving); then each is prepared as a
+ * point move (direction, backlash compensation, ramp flag) and their blocks go
+ * to the driver as one group, in argument order, which starts them together.
+ * Every block is sent even when the driver refused an earlier one. When every
+ * distance is 0 the call returns 0 before any check (even before start-up). The
+ * axes' stored profiles are not changed. On success each axis's move is
+ * recorded for change_pos() and the command counts once. Returns at once.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param distance1 the first axis's distance in pulses, relative.
+ * @param axis2 the second axis, 1..get_max_axe(); the two axes differ.
+ * @param distance2 the second axis's distance in pulses, relative.
+ *
+ * @return 0 when every block was handed to the driver (or every distance is 0);
+ *         -1 when the call was refused (nothing sent) or the driver refused a
+ *         block (the command is then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): an axis's pulse count is not one the
+ *   card can take, 0..2147483647 (a distance of INT_MIN, or one that the
+ *   backlash compensation pushes out of that range), or a component speed comes
+ *   out as no number (see the path settings above); nothing is sent.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 8 per axis (2 for the guard + 3 for the busy test + 1 (mode word read) + 1
+ * (register 24 cleared) + 1 (the motion block)): 16. None when every distance
+ * is 0.
+ *
+ * @pre init_board(); set_vector_profile(). The axes are idle.
+ * @see con_line2(), fast_pmove2(), change_pos()
+ */
 VEXA36_API int VEXA36_CALL fast_line2(int axis1, int distance1, int axis2, int distance2);
-/* Moves three axes along a straight line through the vector profile; returns 0 or -1. */
+/**
+ * @brief Moves three axes along a straight line through the path profile:
+ * linear interpolation with acceleration.
+ *
+ * As fast_line2(), for three axes: each runs the path profile
+ * (set_vector_profile()) scaled by its share of the path, |distance| / sqrt(sum
+ * of the squared distances), with the same rules for slow axes. When every
+ * distance is 0 the call returns 0 before any check.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param distance1 the first axis's distance in pulses, relative.
+ * @param axis2 the second axis, 1..get_max_axe().
+ * @param distance2 the second axis's distance in pulses, relative.
+ * @param axis3 the third axis, 1..get_max_axe(); the three axes differ.
+ * @param distance3 the third axis's distance in pulses, relative.
+ *
+ * @return 0 when every block was handed to the driver (or every distance is 0);
+ *         -1 when the call was refused (nothing sent) or the driver refused a
+ *         block (the command is then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): an axis's pulse count is not one the
+ *   card can take, 0..2147483647 (a distance of INT_MIN, or one that the
+ *   backlash compensation pushes out of that range), or a component speed comes
+ *   out as no number (see the path settings above); nothing is sent.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 8 per axis (2 for the guard + 3 for the busy test + 1 (mode word read) + 1
+ * (register 24 cleared) + 1 (the motion block)): 24. None when every distance
+ * is 0.
+ *
+ * @pre init_board(); set_vector_profile(). The axes are idle.
+ * @see fast_line2(), con_line3(), fast_pmove3(), change_pos()
+ */
 VEXA36_API int VEXA36_CALL fast_line3(int axis1, int distance1, int axis2, int distance2, int axis3,
                           int distance3);
-/* Moves four axes along a straight line through the vector profile; returns 0 or -1. */
+/**
+ * @brief Moves four axes along a straight line through the path profile: linear
+ * interpolation with acceleration.
+ *
+ * As fast_line2(), for four axes: each runs the path profile
+ * (set_vector_profile()) scaled by its share of the path, |distance| / sqrt(sum
+ * of the squared distances), with the same rules for slow axes. When every
+ * distance is 0 the call returns 0 before any check.
+ *
+ * @param axis1 the first axis, 1..get_max_axe().
+ * @param distance1 the first axis's distance in pulses, relative.
+ * @param axis2 the second axis, 1..get_max_axe().
+ * @param distance2 the second axis's distance in pulses, relative.
+ * @param axis3 the third axis, 1..get_max_axe().
+ * @param distance3 the third axis's distance in pulses, relative.
+ * @param axis4 the fourth axis, 1..get_max_axe(); the four axes differ.
+ * @param distance4 the fourth axis's distance in pulses, relative.
+ *
+ * @return 0 when every block was handed to the driver (or every distance is 0);
+ *         -1 when the call was refused (nothing sent) or the driver refused a
+ *         block (the command is then not counted).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_SAME_AXIS (0x2000017): an axis is named twice.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): an axis's pulse count is not one the
+ *   card can take, 0..2147483647 (a distance of INT_MIN, or one that the
+ *   backlash compensation pushes out of that range), or a component speed comes
+ *   out as no number (see the path settings above); nothing is sent.
+ * - VEXA36_ERR_BUSY (0x200001e): an axis is moving, or its state could not be
+ *   read (recorded once); nothing is sent.
+ * - VEXA36_ERR_BLOCK_REJECTED (0x30000000): the driver refused a block.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 8 per axis (2 for the guard + 3 for the busy test + 1 (mode word read) + 1
+ * (register 24 cleared) + 1 (the motion block)): 32. None when every distance
+ * is 0.
+ *
+ * @pre init_board(); set_vector_profile(). The axes are idle.
+ * @see fast_line2(), con_line4(), fast_pmove4(), change_pos()
+ */
 VEXA36_API int VEXA36_CALL fast_line4(int axis1, int distance1, int axis2, int distance2, int axis3,
                           int distance3, int axis4, int distance4);
+
+/** @} */
 
 /* ---- Stops and on-the-fly changes ---- */
 /* Stops a moving axis at once; returns 0, -1, or the axis number whose stop request could not be written. */
