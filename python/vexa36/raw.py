@@ -633,60 +633,57 @@ def fast_line4(
 
 
 def sudden_stop(axis: int) -> int:
-    """Stops a moving axis at once; returns 0, -1, or the axis number whose stop request could
-    not be written."""
+    """Stops a moving axis at once."""
     return cast("int", _call('sudden_stop', axis))
 
 
 def sudden_stop2(axis1: int, axis2: int) -> int:
-    """Stops two axes at once, in argument order; returns as sudden_stop."""
+    """Stops two moving axes at once, in argument order."""
     return cast("int", _call('sudden_stop2', axis1, axis2))
 
 
 def sudden_stop3(axis1: int, axis2: int, axis3: int) -> int:
-    """Stops three axes at once, in argument order; returns as sudden_stop."""
+    """Stops three moving axes at once, in argument order."""
     return cast("int", _call('sudden_stop3', axis1, axis2, axis3))
 
 
 def sudden_stop4(axis1: int, axis2: int, axis3: int, axis4: int) -> int:
-    """Stops four axes at once, in argument order; returns as sudden_stop."""
+    """Stops four moving axes at once, in argument order."""
     return cast("int", _call('sudden_stop4', axis1, axis2, axis3, axis4))
 
 
 def decel_stop(axis: int) -> int:
-    """Stops a moving axis along its deceleration ramp; returns as sudden_stop."""
+    """Stops a moving axis along its deceleration ramp."""
     return cast("int", _call('decel_stop', axis))
 
 
 def decel_stop2(axis1: int, axis2: int) -> int:
-    """Stops two axes along their ramps, in argument order; returns as sudden_stop."""
+    """Stops two moving axes along their deceleration ramps, in argument order."""
     return cast("int", _call('decel_stop2', axis1, axis2))
 
 
 def decel_stop3(axis1: int, axis2: int, axis3: int) -> int:
-    """Stops three axes along their ramps, in argument order; returns as sudden_stop."""
+    """Stops three moving axes along their deceleration ramps, in argument order."""
     return cast("int", _call('decel_stop3', axis1, axis2, axis3))
 
 
 def decel_stop4(axis1: int, axis2: int, axis3: int, axis4: int) -> int:
-    """Stops four axes along their ramps, in argument order; returns as sudden_stop."""
+    """Stops four moving axes along their deceleration ramps, in argument order."""
     return cast("int", _call('decel_stop4', axis1, axis2, axis3, axis4))
 
 
 def change_pos(axis: int, target: int) -> int:
-    """Moves the end point of a running point move to target pulses from its start; returns 0
-    or -1."""
+    """Moves the end point of an axis's running point move or line."""
     return cast("int", _call('change_pos', axis, target))
 
 
 def change_speed(axis: int, speed: float) -> int:
-    """Sets the speed of a running accelerated move (pulses/s); returns 0 or -1."""
+    """Changes the running speed of an axis's accelerated move while it runs."""
     return cast("int", _call('change_speed', axis, speed))
 
 
 def change_accel(axis: int, accel: float) -> int:
-    """Sets the acceleration and deceleration of an axis (pulses/s^2), on the card at once;
-    returns 0 or -1."""
+    """Sets an axis's acceleration and deceleration, on the card at once."""
     return cast("int", _call('change_accel', axis, accel))
 
 

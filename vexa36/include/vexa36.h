@@ -2365,29 +2365,409 @@ VEXA36_API int VEXA36_CALL fast_line4(int axis1, int distance1, int axis2, int d
 
 /** @} */
 
-/* ---- Stops and on-the-fly changes ---- */
-/* Stops a moving axis at once; returns 0, -1, or the axis number whose stop request could not be written. */
+/**
+ * @defgroup stops_changes Stops and on-the-fly changes
+ * @brief Stopping axes at once or along their ramps, and changing a running
+ * move's end point, speed or acceleration.
+ *
+ * A stop sets the stop request in an axis's mode word; the card does the
+ * rest, and the call returns at once. change_pos() may leave the end of its
+ * work to the change tracker's worker (see @ref threads).
+ * @{
+ */
+/**
+ * @brief Stops a moving axis at once.
+ *
+ * Sets the stop request in the axis's mode word (bits 3 and 4: 01), which asks
+ * the card to stop the axis's move at once: the pulses end without a ramp.
+ * Returns at once; check_done() tells when the axis has come to rest. An idle
+ * axis is left alone. A position change still pending for the axis
+ * (change_pos()) is cancelled, so no follow-up move starts after the stop. When
+ * the mode word cannot be read the request is built on the mode word last
+ * written, so that the stop still reaches the axis. Use decel_stop() to stop an
+ * accelerated move smoothly.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ *
+ * @return 0 when the axis was asked to stop or is idle; -1 when the guard
+ *         refused the call or the axis's status word could not be read; the
+ *         axis number when the stop request could not be written.
+ *
+ * @par Errors recorded
+ * - None of its own.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 (status word) + 2 for a moving axis (mode word read and
+ * written): 5, or 3 for an idle axis.
+ *
+ * @pre init_board().
+ * @see decel_stop(), sudden_stop2(), check_done()
+ */
 VEXA36_API int VEXA36_CALL sudden_stop(int axis);
-/* Stops two axes at once, in argument order; returns as sudden_stop. */
+/**
+ * @brief Stops two moving axes at once, in argument order.
+ *
+ * As sudden_stop() for each axis. The guard runs for every axis before any is
+ * touched: when it refuses one, none is stopped. Then the axes are handled in
+ * argument order (an axis named twice is handled twice); a failure ends the
+ * call at once, leaving the axes before it stopped and the ones after it
+ * untouched.
+ *
+ * @param axis1 the first axis to stop, 1..get_max_axe().
+ * @param axis2 the second axis to stop, 1..get_max_axe().
+ *
+ * @return 0 when every axis was asked to stop or is idle; -1 when the guard
+ *         refused an axis (none stopped) or an axis's status word could not be
+ *         read; the number of the axis whose stop request could not be written.
+ *
+ * @par Errors recorded
+ * - None of its own.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * Per axis: 2 for the guard + 1 (status word) + 2 for a moving axis (mode word
+ * read and written): 10 when all move, 6 when all are idle.
+ *
+ * @pre init_board().
+ * @see sudden_stop(), decel_stop2()
+ */
 VEXA36_API int VEXA36_CALL sudden_stop2(int axis1, int axis2);
-/* Stops three axes at once, in argument order; returns as sudden_stop. */
+/**
+ * @brief Stops three moving axes at once, in argument order.
+ *
+ * As sudden_stop() for each axis. The guard runs for every axis before any is
+ * touched: when it refuses one, none is stopped. Then the axes are handled in
+ * argument order (an axis named twice is handled twice); a failure ends the
+ * call at once, leaving the axes before it stopped and the ones after it
+ * untouched.
+ *
+ * @param axis1 the first axis to stop, 1..get_max_axe().
+ * @param axis2 the second axis to stop, 1..get_max_axe().
+ * @param axis3 the third axis to stop, 1..get_max_axe().
+ *
+ * @return 0 when every axis was asked to stop or is idle; -1 when the guard
+ *         refused an axis (none stopped) or an axis's status word could not be
+ *         read; the number of the axis whose stop request could not be written.
+ *
+ * @par Errors recorded
+ * - None of its own.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * Per axis: 2 for the guard + 1 (status word) + 2 for a moving axis (mode word
+ * read and written): 15 when all move, 9 when all are idle.
+ *
+ * @pre init_board().
+ * @see sudden_stop(), decel_stop3()
+ */
 VEXA36_API int VEXA36_CALL sudden_stop3(int axis1, int axis2, int axis3);
-/* Stops four axes at once, in argument order; returns as sudden_stop. */
+/**
+ * @brief Stops four moving axes at once, in argument order.
+ *
+ * As sudden_stop() for each axis. The guard runs for every axis before any is
+ * touched: when it refuses one, none is stopped. Then the axes are handled in
+ * argument order (an axis named twice is handled twice); a failure ends the
+ * call at once, leaving the axes before it stopped and the ones after it
+ * untouched.
+ *
+ * @param axis1 the first axis to stop, 1..get_max_axe().
+ * @param axis2 the second axis to stop, 1..get_max_axe().
+ * @param axis3 the third axis to stop, 1..get_max_axe().
+ * @param axis4 the fourth axis to stop, 1..get_max_axe().
+ *
+ * @return 0 when every axis was asked to stop or is idle; -1 when the guard
+ *         refused an axis (none stopped) or an axis's status word could not be
+ *         read; the number of the axis whose stop request could not be written.
+ *
+ * @par Errors recorded
+ * - None of its own.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * Per axis: 2 for the guard + 1 (status word) + 2 for a moving axis (mode word
+ * read and written): 20 when all move, 12 when all are idle.
+ *
+ * @pre init_board().
+ * @see sudden_stop(), decel_stop4()
+ */
 VEXA36_API int VEXA36_CALL sudden_stop4(int axis1, int axis2, int axis3, int axis4);
-/* Stops a moving axis along its deceleration ramp; returns as sudden_stop. */
+/**
+ * @brief Stops a moving axis along its deceleration ramp.
+ *
+ * Sets the stop request in the axis's mode word (bits 3 and 4: 11), which asks
+ * the card to end the axis's move along its ramp: it slows down at the
+ * deceleration of its profile and stops. Returns at once; check_done() tells
+ * when the axis has come to rest. An idle axis is left alone. A position change
+ * still pending for the axis (change_pos()) is cancelled, so no follow-up move
+ * starts after the stop. When the mode word cannot be read the request is built
+ * on the mode word last written, so that the stop still reaches the axis. For a
+ * constant-speed move the ramp is the card's.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ *
+ * @return 0 when the axis was asked to stop or is idle; -1 when the guard
+ *         refused the call or the axis's status word could not be read; the
+ *         axis number when the stop request could not be written.
+ *
+ * @par Errors recorded
+ * - None of its own.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 (status word) + 2 for a moving axis (mode word read and
+ * written): 5, or 3 for an idle axis.
+ *
+ * @pre init_board().
+ * @see sudden_stop(), decel_stop2(), check_done()
+ */
 VEXA36_API int VEXA36_CALL decel_stop(int axis);
-/* Stops two axes along their ramps, in argument order; returns as sudden_stop. */
+/**
+ * @brief Stops two moving axes along their deceleration ramps, in argument
+ * order.
+ *
+ * As decel_stop() for each axis. The guard runs for every axis before any is
+ * touched: when it refuses one, none is stopped. Then the axes are handled in
+ * argument order (an axis named twice is handled twice); a failure ends the
+ * call at once, leaving the axes before it stopped and the ones after it
+ * untouched.
+ *
+ * @param axis1 the first axis to stop, 1..get_max_axe().
+ * @param axis2 the second axis to stop, 1..get_max_axe().
+ *
+ * @return 0 when every axis was asked to stop or is idle; -1 when the guard
+ *         refused an axis (none stopped) or an axis's status word could not be
+ *         read; the number of the axis whose stop request could not be written.
+ *
+ * @par Errors recorded
+ * - None of its own.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * Per axis: 2 for the guard + 1 (status word) + 2 for a moving axis (mode word
+ * read and written): 10 when all move, 6 when all are idle.
+ *
+ * @pre init_board().
+ * @see decel_stop(), sudden_stop2()
+ */
 VEXA36_API int VEXA36_CALL decel_stop2(int axis1, int axis2);
-/* Stops three axes along their ramps, in argument order; returns as sudden_stop. */
+/**
+ * @brief Stops three moving axes along their deceleration ramps, in argument
+ * order.
+ *
+ * As decel_stop() for each axis. The guard runs for every axis before any is
+ * touched: when it refuses one, none is stopped. Then the axes are handled in
+ * argument order (an axis named twice is handled twice); a failure ends the
+ * call at once, leaving the axes before it stopped and the ones after it
+ * untouched.
+ *
+ * @param axis1 the first axis to stop, 1..get_max_axe().
+ * @param axis2 the second axis to stop, 1..get_max_axe().
+ * @param axis3 the third axis to stop, 1..get_max_axe().
+ *
+ * @return 0 when every axis was asked to stop or is idle; -1 when the guard
+ *         refused an axis (none stopped) or an axis's status word could not be
+ *         read; the number of the axis whose stop request could not be written.
+ *
+ * @par Errors recorded
+ * - None of its own.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * Per axis: 2 for the guard + 1 (status word) + 2 for a moving axis (mode word
+ * read and written): 15 when all move, 9 when all are idle.
+ *
+ * @pre init_board().
+ * @see decel_stop(), sudden_stop3()
+ */
 VEXA36_API int VEXA36_CALL decel_stop3(int axis1, int axis2, int axis3);
-/* Stops four axes along their ramps, in argument order; returns as sudden_stop. */
+/**
+ * @brief Stops four moving axes along their deceleration ramps, in argument
+ * order.
+ *
+ * As decel_stop() for each axis. The guard runs for every axis before any is
+ * touched: when it refuses one, none is stopped. Then the axes are handled in
+ * argument order (an axis named twice is handled twice); a failure ends the
+ * call at once, leaving the axes before it stopped and the ones after it
+ * untouched.
+ *
+ * @param axis1 the first axis to stop, 1..get_max_axe().
+ * @param axis2 the second axis to stop, 1..get_max_axe().
+ * @param axis3 the third axis to stop, 1..get_max_axe().
+ * @param axis4 the fourth axis to stop, 1..get_max_axe().
+ *
+ * @return 0 when every axis was asked to stop or is idle; -1 when the guard
+ *         refused an axis (none stopped) or an axis's status word could not be
+ *         read; the number of the axis whose stop request could not be written.
+ *
+ * @par Errors recorded
+ * - None of its own.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused an axis (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * Per axis: 2 for the guard + 1 (status word) + 2 for a moving axis (mode word
+ * read and written): 20 when all move, 12 when all are idle.
+ *
+ * @pre init_board().
+ * @see decel_stop(), sudden_stop4()
+ */
 VEXA36_API int VEXA36_CALL decel_stop4(int axis1, int axis2, int axis3, int axis4);
-/* Moves the end point of a running point move to target pulses from its start; returns 0 or -1. */
+/**
+ * @brief Moves the end point of an axis's running point move or line.
+ *
+ * @p target is the new end point in pulses from where the running move
+ * started, signed as the move's distance: a move of +10000 given 15000 runs
+ * 5000 further, given 6000 stops 4000 earlier. Works on the axis's last point
+ * move or line (its axis alone, for a line), whose distance the library
+ * recorded. The card needs firmware 2.2 or later; the call enables the axis's
+ * position change (bit 8 of its configuration word, which stays set).
+ *
+ * - While the axis has not yet reached the new end point, the card moves the
+ *   end point of the running move (register 12 and the driver's position
+ *   change).
+ * - When the axis has already passed it, the library stops the axis (along
+ *   the ramp after an accelerated move, at once after a constant-speed one)
+ *   and the change tracker's worker, a thread of the library, starts the rest
+ *   of the way back to the new end point, a point move of the same kind, once
+ *   the axis is idle. An application stop of the axis, or a new move of it,
+ *   cancels that follow-up.
+ * - When the axis stands exactly at the new end point, the move runs on to
+ *   its old end point and the worker brings the axis back afterwards.
+ *
+ * The worker checks the axes about every millisecond until no change is left
+ * (see @ref threads). On a velocity or homing move the call works with the
+ * record of the axis's previous point move, which does not describe the
+ * running move: use it on point moves and lines only.
+ *
+ * @param axis the axis, 1..get_max_axe(); it must be moving.
+ * @param target the new end point in pulses, relative to where the running
+ *        move started, in the frame of the move's signed distance.
+ *
+ * @return 0 when the change was made on the card or left to the worker; -1
+ *         when the guard refused the call, the axis is idle, its card's
+ *         firmware is older than 2.2, the axis has no recorded point move, or
+ *         the change could not reach the card.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_AXIS_NUMBER (0x2000001): the axis has no recorded point move or
+ *   line to change.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): the change, or the follow-up move,
+ *   would need a pulse count outside the 32-bit range.
+ * - VEXA36_ERR_CARD_NUMBER (0x2000005): the card that the axis number gives
+ *   (see @ref axis_numbering) is not one of the cards.
+ * - An idle axis and firmware older than 2.2 are not recorded.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 3 for the busy test + 1 (firmware version) + 2
+ * (configuration word read and written) + 1 (relative position), then 2
+ * (register 12, position change) while the axis has not reached the new end
+ * point: 11; or 5 for the stop when it has passed it: 14. 5 for an idle axis.
+ * Later, the worker: 1 (status word) per pass while the axis moves, then 1
+ * (remaining pulses) and the follow-up move's 7 or 8.
+ *
+ * @pre init_board(); a point move or line of the axis is running.
+ * @see change_speed(), get_rel_pos(), con_pmove(), fast_pmove(), @ref threads
+ */
 VEXA36_API int VEXA36_CALL change_pos(int axis, int target);
-/* Sets the speed of a running accelerated move (pulses/s); returns 0 or -1. */
+/**
+ * @brief Changes the running speed of an axis's accelerated move while it
+ * runs.
+ *
+ * Writes the new speed into the running move's speed register (register 8);
+ * the move goes on at that speed (the simulated card ramps to it at the
+ * move's acceleration). The speed is converted with the axis's speed unit,
+ * trunc(|speed| / unit + 0.5), 1..8191 counts, so it cannot exceed 8191 units
+ * (set_maxspeed()). Only the running move changes: the stored profile
+ * (set_profile()) stays for the next move. Only accelerated (fast_) moves can
+ * change speed; on an idle axis the call does nothing.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param speed the new running speed in pulses/s; its magnitude counts.
+ *
+ * @return 0 when the speed was written, or the axis is idle (nothing done);
+ *         -1 when the guard refused the call, the axis runs a constant-speed
+ *         move, @p speed is NaN, or a register could not be read or written.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_AXIS_NUMBER (0x2000001): the axis runs a constant-speed move.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): @p speed is NaN; nothing is written.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 2 (mode and status words) + 1 (register 8) = 5; 4 when the
+ * axis is idle or the speed is refused.
+ *
+ * @pre init_board(); a fast_ move of the axis is running.
+ * @see change_accel(), change_pos(), set_profile(), get_rate()
+ */
 VEXA36_API int VEXA36_CALL change_speed(int axis, double speed);
-/* Sets the acceleration and deceleration of an axis (pulses/s^2), on the card at once; returns 0 or -1. */
+/**
+ * @brief Sets an axis's acceleration and deceleration, on the card at once.
+ *
+ * Stores the magnitude of @p accel as the acceleration of the axis's profile
+ * (get_profile() shows it; the next fast_ move uses it) and writes its
+ * register value, 33000000 / accel x unit within 2..65535 (an acceleration
+ * below 0.02 is programmed as 0.02), into the acceleration and deceleration
+ * registers (16 and 20), whether the axis moves or not: a running accelerated
+ * move takes it at once. Both registers are written even when the first write
+ * fails. On Windows the DLL exports this function only as
+ * `_change_accel@12` (ordinal 1006); the import library binds it.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param accel the acceleration and deceleration in pulses/s^2; its magnitude
+ *        counts.
+ *
+ * @return 0 when both registers were written; -1 when the guard refused the
+ *         call, @p accel is NaN (nothing stored or written), or a register
+ *         write failed (the value is stored all the same).
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): @p accel is NaN.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 2 (registers 16 and 20) = 4.
+ *
+ * @pre init_board().
+ * @see change_speed(), set_profile(), vexa36_accel_as_run()
+ */
 VEXA36_API int VEXA36_CALL change_accel(int axis, double accel);
+
+/** @} */
 
 /* ---- Axis configuration ---- */
 /* Selects the pulse output mode: 1 pulse and direction, any other value the second mode; returns 0 or -1. */
