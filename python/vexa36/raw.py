@@ -688,86 +688,85 @@ def change_accel(axis: int, accel: float) -> int:
 
 
 def set_outmode(axis: int, mode: int, unused: int) -> int:
-    """Selects the pulse output mode: 1 pulse and direction, any other value the second mode;
-    returns 0 or -1."""
+    """Selects an axis's pulse output mode: pulse and direction, or the other mode."""
     return cast("int", _call('set_outmode', axis, mode, unused))
 
 
 def set_home_mode(axis: int, mode: int) -> int:
-    """Selects the homing mode (0 or non-zero); returns 0 or -1."""
+    """Selects an axis's homing mode (bit 21 of register 52)."""
     return cast("int", _call('set_home_mode', axis, mode))
 
 
 def set_dir(axis: int, direction: int) -> int:
-    """Sets the direction line of an idle axis (1 or -1) until its next move; returns 0 or -1."""
+    """Sets the direction line of an idle axis until its next move."""
     return cast("int", _call('set_dir', axis, direction))
 
 
 def enable_sd(axis: int, flag: int) -> int:
-    """Enables (flag non-zero) or disables the slow-down input; returns 0 or -1."""
+    """Enables or disables an axis's slow-down input."""
     return cast("int", _call('enable_sd', axis, flag))
 
 
 def enable_el(axis: int, flag: int) -> int:
-    """Enables (flag non-zero) or disables the limit inputs; returns 0 or -1."""
+    """Enables or disables an axis's limit inputs."""
     return cast("int", _call('enable_el', axis, flag))
 
 
 def enable_org(axis: int, flag: int) -> int:
-    """Enables (flag non-zero) or disables the origin input; returns 0 or -1."""
+    """Enables or disables an axis's origin stop: whether homing moves stop at the origin
+    input."""
     return cast("int", _call('enable_org', axis, flag))
 
 
 def set_sd_logic(axis: int, logic: int) -> int:
-    """Sets the active level of the slow-down input (0 or non-zero); returns 0 or -1."""
+    """Sets the active level of an axis's slow-down input."""
     return cast("int", _call('set_sd_logic', axis, logic))
 
 
 def set_el_logic(axis: int, logic: int) -> int:
-    """Sets the active level of the limit inputs (0 or non-zero); returns 0 or -1."""
+    """Sets the active level of an axis's limit inputs."""
     return cast("int", _call('set_el_logic', axis, logic))
 
 
 def set_org_logic(axis: int, logic: int) -> int:
-    """Sets the active level of the origin input (0 or non-zero); returns 0 or -1."""
+    """Sets the active level of an axis's origin input."""
     return cast("int", _call('set_org_logic', axis, logic))
 
 
 def set_alm_logic(axis: int, logic: int) -> int:
-    """Sets the active level of the alarm input on every axis of the axis's card; returns 0 or
-    -1."""
+    """Sets the active level of the alarm input, for every axis of the axis's card."""
     return cast("int", _call('set_alm_logic', axis, logic))
 
 
 def set_encoder_mode(axis: int, unused1: int, multiplication: int, unused2: int) -> int:
-    """Counts the encoder x4 (multiplication 4 or more) or x1; returns 0 or -1."""
+    """Selects how an axis's encoder is counted: x4 or x1."""
     return cast("int", _call('set_encoder_mode', axis, unused1, multiplication, unused2))
 
 
 def set_getpos_mode(axis: int, mode: int) -> int:
-    """Zeroes the position of an idle axis, then takes it from the encoder (mode non-zero) or
-    the pulses; returns 0 or -1."""
+    """Zeroes the position of an idle axis, then selects where it comes from: the command
+    pulses or the encoder."""
     return cast("int", _call('set_getpos_mode', axis, mode))
 
 
 def enable_io_pos(card: int, flag: int) -> int:
-    """Switches a card's io_pos function on (flag non-zero) or off; returns 0 or -1."""
+    """Switches a card's io_pos function on or off (card register 268)."""
     return cast("int", _call('enable_io_pos', card, flag))
 
 
 def set_backlash(axis: int, amount: int) -> int:
-    """Sets the backlash compensation of an axis in pulses; returns 0 or -1."""
+    """Sets the backlash compensation amount of an axis, in pulses."""
     return cast("int", _call('set_backlash', axis, amount))
 
 
 def start_backlash(axis: int) -> int:
-    """Arms the backlash compensation: the next point move is compensated, later ones on
-    reversal; returns 0 or -1."""
+    """Turns an axis's backlash compensation on: the next point move is compensated, later ones
+    on each reversal."""
     return cast("int", _call('start_backlash', axis))
 
 
 def end_backlash(axis: int) -> int:
-    """Ends the backlash compensation; returns 0 or -1."""
+    """Turns an axis's backlash compensation off."""
     return cast("int", _call('end_backlash', axis))
 
 

@@ -2769,39 +2769,486 @@ VEXA36_API int VEXA36_CALL change_accel(int axis, double accel);
 
 /** @} */
 
-/* ---- Axis configuration ---- */
-/* Selects the pulse output mode: 1 pulse and direction, any other value the second mode; returns 0 or -1. */
+/**
+ * @defgroup config Axis configuration
+ * @brief Pulse output and homing modes, the direction line, the dedicated
+ * inputs and their active levels, encoder and position modes, io_pos and
+ * backlash compensation.
+ *
+ * Most of these calls read one register of the axis, change a bit or two and
+ * write it back, so that the register's other bits survive; a failed read
+ * writes nothing. init_board() programs every axis's defaults, so configure
+ * the axes after it. The settings last until changed or until the library
+ * is loaded again.
+ * @{
+ */
+/**
+ * @brief Selects an axis's pulse output mode: pulse and direction, or the other
+ * mode.
+ *
+ * Sets bit 17 of the axis's mode word (register 56): mode 1 clears it, pulse
+ * and direction signals; any other value, 0 included, sets it, the card's other
+ * output mode (clockwise and counter-clockwise pulse pairs). init_board()
+ * leaves the bit clear. Moves keep the bit as the card has it.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param mode 1 for pulse and direction; any other value for the other mode.
+ * @param unused not used.
+ *
+ * @return 0 when the register took the change; -1 when the guard refused the
+ *         call, or the register could not be read (then it is not written) or
+ *         written.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 2 (the register read and written) = 4.
+ *
+ * @pre init_board().
+ * @see set_dir(), write_com()
+ */
 VEXA36_API int VEXA36_CALL set_outmode(int axis, int mode, int unused);
-/* Selects the homing mode (0 or non-zero); returns 0 or -1. */
+/**
+ * @brief Selects an axis's homing mode (bit 21 of register 52).
+ *
+ * A non-zero mode sets the bit, 0 clears it (as init_board() leaves it). Which
+ * homing procedure each selects is the card's; homing moves (con_hmove(),
+ * fast_hmove()) run under it.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param mode 0, or non-zero for the other homing mode.
+ *
+ * @return 0 when the register took the change; -1 when the guard refused the
+ *         call, or the register could not be read (then it is not written) or
+ *         written.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 2 (the register read and written) = 4.
+ *
+ * @pre init_board().
+ * @see con_hmove(), enable_org()
+ */
 VEXA36_API int VEXA36_CALL set_home_mode(int axis, int mode);
-/* Sets the direction line of an idle axis (1 or -1) until its next move; returns 0 or -1. */
+/**
+ * @brief Sets the direction line of an idle axis until its next move.
+ *
+ * Sets (direction -1) or clears (direction 1) the direction bit, bit 11 of the
+ * axis's mode word. Every move sets the bit again from its own distance or
+ * direction, so the setting lasts only until the axis's next move. Refused
+ * while the axis moves; an axis whose state cannot be read is not refused.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param direction 1 (positive) or -1 (negative).
+ *
+ * @return 0 when the mode word took the direction; -1 when the guard refused
+ *         the call, @p direction is neither 1 nor -1, the axis is moving, or
+ *         the mode word could not be read (then it is not written) or written.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): @p direction is neither 1 nor -1.
+ * - VEXA36_ERR_BUSY (0x200001e): the axis is moving.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 3 for the busy test + 2 (mode word read and written) = 7; 2
+ * when the direction is refused, 5 when the axis is moving.
+ *
+ * @pre init_board(). The axis is idle.
+ * @see get_cur_dir(), set_outmode()
+ */
 VEXA36_API int VEXA36_CALL set_dir(int axis, int direction);
-/* Enables (flag non-zero) or disables the slow-down input; returns 0 or -1. */
+/**
+ * @brief Enables or disables an axis's slow-down input.
+ *
+ * Sets (flag non-zero) or clears bit 9 of the axis's mode word. While it is
+ * enabled, the slow-down input makes the card slow the axis down (the simulated
+ * card slows to the start speed). init_board() enables it. check_SD() reads
+ * the input either way.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param flag non-zero to enable, 0 to disable.
+ *
+ * @return 0 when the register took the change; -1 when the guard refused the
+ *         call, or the register could not be read (then it is not written) or
+ *         written.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 2 (the register read and written) = 4.
+ *
+ * @pre init_board().
+ * @see set_sd_logic(), check_SD()
+ */
 VEXA36_API int VEXA36_CALL enable_sd(int axis, int flag);
-/* Enables (flag non-zero) or disables the limit inputs; returns 0 or -1. */
+/**
+ * @brief Enables or disables an axis's limit inputs.
+ *
+ * Clears (flag non-zero: enabled) or sets (flag 0: disabled) bits 21 and 22 of
+ * the axis's configuration word (register 48). While enabled, an active limit
+ * input ahead of the axis stops its move. init_board() enables them. The
+ * library also notes the setting for velocity moves, which do not stop at the
+ * origin input while the limits or the origin stop are enabled; the note
+ * follows only a register that took the change. check_limit() reads the inputs
+ * either way.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param flag non-zero to enable, 0 to disable.
+ *
+ * @return 0 when the register took the change; -1 when the guard refused the
+ *         call, or the register could not be read (then it is not written) or
+ *         written.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 2 (the register read and written) = 4.
+ *
+ * @pre init_board().
+ * @see set_el_logic(), check_limit()
+ */
 VEXA36_API int VEXA36_CALL enable_el(int axis, int flag);
-/* Enables (flag non-zero) or disables the origin input; returns 0 or -1. */
+/**
+ * @brief Enables or disables an axis's origin stop: whether homing moves stop
+ * at the origin input.
+ *
+ * Sets (flag non-zero) or clears bit 8 of the axis's mode word, and notes the
+ * setting for the moves: a homing move (con_hmove(), fast_hmove()) stops at the
+ * origin input while the origin stop is enabled, and a velocity move never does
+ * while it or the limits are enabled. The note follows only a register that
+ * took the change. init_board() enables it (for the moves; the bit itself
+ * starts clear, and each homing move sets it). check_home() reads the input
+ * either way.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param flag non-zero to enable, 0 to disable.
+ *
+ * @return 0 when the register took the change; -1 when the guard refused the
+ *         call, or the register could not be read (then it is not written) or
+ *         written.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 2 (the register read and written) = 4.
+ *
+ * @pre init_board().
+ * @see set_org_logic(), con_hmove(), check_home()
+ */
 VEXA36_API int VEXA36_CALL enable_org(int axis, int flag);
-/* Sets the active level of the slow-down input (0 or non-zero); returns 0 or -1. */
+/**
+ * @brief Sets the active level of an axis's slow-down input.
+ *
+ * Sets (logic non-zero) or clears (logic 0) bit 17 of the axis's configuration
+ * word (register 48), which selects the level at which the slow-down input
+ * count as active. 0 is the level that init_board() leaves; which electrical
+ * level each value means is the card's (the demo offers 0 as low and 1 as
+ * high). The simulated card reads the input inverted when the bit is set.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param logic 0, or non-zero for the other active level.
+ *
+ * @return 0 when the register took the change; -1 when the guard refused the
+ *         call, or the register could not be read (then it is not written) or
+ *         written.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 2 (the register read and written) = 4.
+ *
+ * @pre init_board().
+ * @see enable_sd(), check_SD()
+ */
 VEXA36_API int VEXA36_CALL set_sd_logic(int axis, int logic);
-/* Sets the active level of the limit inputs (0 or non-zero); returns 0 or -1. */
+/**
+ * @brief Sets the active level of an axis's limit inputs.
+ *
+ * Sets (logic non-zero) or clears (logic 0) bit 16 of the axis's configuration
+ * word (register 48), which selects the level at which the limit inputs (both
+ * share it) count as active. 0 is the level that init_board() leaves; which
+ * electrical level each value means is the card's (the demo offers 0 as low and
+ * 1 as high). The simulated card reads the input inverted when the bit is set.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param logic 0, or non-zero for the other active level.
+ *
+ * @return 0 when the register took the change; -1 when the guard refused the
+ *         call, or the register could not be read (then it is not written) or
+ *         written.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 2 (the register read and written) = 4.
+ *
+ * @pre init_board().
+ * @see enable_el(), check_limit()
+ */
 VEXA36_API int VEXA36_CALL set_el_logic(int axis, int logic);
-/* Sets the active level of the origin input (0 or non-zero); returns 0 or -1. */
+/**
+ * @brief Sets the active level of an axis's origin input.
+ *
+ * Sets (logic non-zero) or clears (logic 0) bit 19 of the axis's configuration
+ * word (register 48), which selects the level at which the origin input count
+ * as active. 0 is the level that init_board() leaves; which electrical level
+ * each value means is the card's (the demo offers 0 as low and 1 as high). The
+ * simulated card reads the input inverted when the bit is set.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param logic 0, or non-zero for the other active level.
+ *
+ * @return 0 when the register took the change; -1 when the guard refused the
+ *         call, or the register could not be read (then it is not written) or
+ *         written.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 2 (the register read and written) = 4.
+ *
+ * @pre init_board().
+ * @see enable_org(), check_home()
+ */
 VEXA36_API int VEXA36_CALL set_org_logic(int axis, int logic);
-/* Sets the active level of the alarm input on every axis of the axis's card; returns 0 or -1. */
+/**
+ * @brief Sets the active level of the alarm input, for every axis of the axis's
+ * card.
+ *
+ * The alarm input belongs to the card: sets (logic non-zero) or clears (logic
+ * 0) bit 18 of the configuration word (register 48) of every axis of card (axis
+ * - 1) / 4 + 1, up to get_max_axe() (see @ref axis_numbering). Each axis is
+ * read and written in turn; one that fails does not stop the others. An active
+ * alarm stops the axes' moves (the simulated driver also refuses new moves of
+ * them).
+ *
+ * @param axis an axis of the card, 1..get_max_axe().
+ * @param logic 0, or non-zero for the other active level.
+ *
+ * @return 0 when every axis of the card took the change; -1 when the guard
+ *         refused the call, or a register of one of them could not be read
+ *         (then it is not written) or written.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 2 per axis of the card (read and written): 10 for a card of
+ * four axes.
+ *
+ * @pre init_board().
+ * @see check_alarm()
+ */
 VEXA36_API int VEXA36_CALL set_alm_logic(int axis, int logic);
-/* Counts the encoder x4 (multiplication 4 or more) or x1; returns 0 or -1. */
+/**
+ * @brief Selects how an axis's encoder is counted: x4 or x1.
+ *
+ * Sets bit 6 of the axis's configuration word (register 48) for a
+ * multiplication of 4 or more (every edge of both encoder signals counts, four
+ * counts a line), and clears it for anything below 4 (one count a line).
+ * init_board() leaves x1. get_encoder() reads the count.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param unused1 not used.
+ * @param multiplication 4 or more for x4; below 4 for x1.
+ * @param unused2 not used.
+ *
+ * @return 0 when the register took the change; -1 when the guard refused the
+ *         call, or the register could not be read (then it is not written) or
+ *         written.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 2 (the register read and written) = 4.
+ *
+ * @pre init_board().
+ * @see get_encoder(), reset_enc_pos(), set_getpos_mode()
+ */
 VEXA36_API int VEXA36_CALL set_encoder_mode(int axis, int unused1, int multiplication, int unused2);
-/* Zeroes the position of an idle axis, then takes it from the encoder (mode non-zero) or the pulses; returns 0 or -1. */
+/**
+ * @brief Zeroes the position of an idle axis, then selects where it comes from:
+ * the command pulses or the encoder.
+ *
+ * Mode 0 (as init_board() leaves it) counts the pulses that the card outputs; a
+ * non-zero mode takes the position from the encoder count (bit 7 of the
+ * configuration word, register 48). The position is zeroed first, as
+ * reset_pos() does; so the call is refused while the axis moves, and the mode
+ * stays as it was.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param mode 0 for the command pulses, non-zero for the encoder.
+ *
+ * @return 0 with the position zeroed and the mode set; -1 when the guard
+ *         refused the call, the axis is moving (the mode is kept), or a request
+ *         failed.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_BUSY (0x200001e): the axis is moving.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 (configuration word read) + 4 for reset_pos() (its guard,
+ * the status word, the reset) + 1 (configuration word written) = 8.
+ *
+ * @pre init_board(). The axis is idle.
+ * @see get_abs_pos(), reset_pos(), set_encoder_mode()
+ */
 VEXA36_API int VEXA36_CALL set_getpos_mode(int axis, int mode);
-/* Switches a card's io_pos function on (flag non-zero) or off; returns 0 or -1. */
+/**
+ * @brief Switches a card's io_pos function on or off (card register 268).
+ *
+ * Writes 1 (flag non-zero) or 0 to the card's io_pos switch. What the function
+ * does with the two values that set_io_pos() gives each axis, and that every
+ * motion block carries, is the card's.
+ *
+ * @param card the card, 1..get_board_num().
+ * @param flag non-zero for on, 0 for off.
+ *
+ * @return 0 when the card took the switch; -1 when the guard refused the call,
+ *         the card number is out of range, or the write failed.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_CARD_NUMBER (0x2000005): the card number is outside
+ *   1..get_board_num().
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_DRIVER_VERSION (18),
+ *   VEXA36_ERR_CARD_TYPE (19): the guard (for axis 1) refused the call (see
+ *   @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 (the register write) = 3; 2 when the card number is
+ * refused.
+ *
+ * @pre init_board().
+ * @see set_io_pos()
+ */
 VEXA36_API int VEXA36_CALL enable_io_pos(int card, int flag);
-/* Sets the backlash compensation of an axis in pulses; returns 0 or -1. */
+/**
+ * @brief Sets the backlash compensation amount of an axis, in pulses.
+ *
+ * The amount that point moves and lines add to an axis's pulses while the
+ * compensation is on (start_backlash()). Any value is stored; init_board() sets
+ * 20. A negative amount takes pulses off, and a move whose pulse count it would
+ * make negative is refused (VEXA36_ERR_BAD_ARGUMENT).
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param amount the compensation in pulses.
+ *
+ * @return 0 with the amount stored; -1 when the guard refused the call.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a guard request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard; nothing is sent to the card.
+ *
+ * @pre init_board().
+ * @see start_backlash(), end_backlash()
+ */
 VEXA36_API int VEXA36_CALL set_backlash(int axis, int amount);
-/* Arms the backlash compensation: the next point move is compensated, later ones on reversal; returns 0 or -1. */
+/**
+ * @brief Turns an axis's backlash compensation on: the next point move is
+ * compensated, later ones on each reversal.
+ *
+ * Arms the compensation: the next point move or line of the axis adds the
+ * amount (set_backlash()) to its pulses whatever its direction; after it, a
+ * point move or line adds the amount when its direction differs from that of
+ * the axis's last move (velocity and homing moves count for the direction, but
+ * are never compensated). Calling it again re-arms it.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ *
+ * @return 0; -1 when the guard refused the call.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a guard request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard; nothing is sent to the card.
+ *
+ * @pre init_board().
+ * @see set_backlash(), end_backlash()
+ */
 VEXA36_API int VEXA36_CALL start_backlash(int axis);
-/* Ends the backlash compensation; returns 0 or -1. */
+/**
+ * @brief Turns an axis's backlash compensation off.
+ *
+ * Later moves of the axis run their distances as given. init_board() also
+ * leaves it off.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ *
+ * @return 0; -1 when the guard refused the call.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a guard request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard; nothing is sent to the card.
+ *
+ * @pre init_board().
+ * @see start_backlash(), set_backlash()
+ */
 VEXA36_API int VEXA36_CALL end_backlash(int axis);
+
+/** @} */
 
 /* ---- Positions, status and digital I/O ---- */
 /* Sets the absolute position of an idle axis; returns 0 or -1. */
