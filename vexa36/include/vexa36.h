@@ -2778,8 +2778,8 @@ VEXA36_API int VEXA36_CALL change_accel(int axis, double accel);
  * Most of these calls read one register of the axis, change a bit or two and
  * write it back, so that the register's other bits survive; a failed read
  * writes nothing. init_board() programs every axis's defaults, so configure
- * the axes after it. The settings last until changed or until the library
- * is loaded again.
+ * the axes after it. The settings last until changed, or until the next
+ * init_board() (of the next program that starts the cards).
  * @{
  */
 /**
