@@ -771,118 +771,117 @@ def end_backlash(axis: int) -> int:
 
 
 def set_abs_pos(axis: int, position: int) -> int:
-    """Sets the absolute position of an idle axis; returns 0 or -1."""
+    """Sets the absolute position of an idle axis."""
     return cast("int", _call('set_abs_pos', axis, position))
 
 
 def reset_pos(axis: int) -> int:
-    """Zeroes the position of an idle axis; returns 0 or -1."""
+    """Zeroes the position of an idle axis."""
     return cast("int", _call('reset_pos', axis))
 
 
 def reset_enc_pos(axis: int) -> int:
-    """Zeroes the encoder count of an axis, moving or not; returns 0 or -1."""
+    """Zeroes the encoder count of an axis, moving or not."""
     return cast("int", _call('reset_enc_pos', axis))
 
 
 def get_abs_pos(axis: int) -> Tuple[int, int]:
-    """Writes the absolute position; returns 0, or -1 with 0 written.
+    """Writes an axis's absolute position.
 
     Returns (result, position)."""
     return cast("Tuple[int, int]", _call('get_abs_pos', axis))
 
 
 def get_rel_pos(axis: int) -> Tuple[int, int]:
-    """Writes the position relative to the start of the current move; returns 0, or -1 with 0
-    written.
+    """Writes an axis's position relative to where its current or last move started.
 
     Returns (result, position)."""
     return cast("Tuple[int, int]", _call('get_rel_pos', axis))
 
 
 def get_encoder(axis: int) -> Tuple[int, int]:
-    """Writes the encoder count; returns 0, or -1 with 0 written.
+    """Writes an axis's encoder count.
 
     Returns (result, count)."""
     return cast("Tuple[int, int]", _call('get_encoder', axis))
 
 
 def get_cur_dir(axis: int) -> int:
-    """Returns the current direction as the driver reports it, or -2."""
+    """Returns an axis's current direction, as the driver reports it."""
     return cast("int", _call('get_cur_dir', axis))
 
 
 def check_status(axis: int) -> int:
-    """Returns the axis status word, or -1."""
+    """Returns an axis's status word (axis register 60), fresh from the card."""
     return cast("int", _call('check_status', axis))
 
 
 def check_done(axis: int) -> int:
-    """Returns 1 while the axis moves, 0 when it is idle, -1 on failure."""
+    """Tells whether an axis is still moving: 1 while it moves, 0 when its move is done."""
     return cast("int", _call('check_done', axis))
 
 
 def check_limit(axis: int) -> int:
-    """Returns 2 both limits, 1 positive limit, -1 negative limit, 0 none; -3 on failure."""
+    """Tells which of an axis's limit inputs are active."""
     return cast("int", _call('check_limit', axis))
 
 
 def check_home(axis: int) -> int:
-    """Returns 1 when the origin input is active, else 0; -3 on failure."""
+    """Tells whether an axis's origin input is active."""
     return cast("int", _call('check_home', axis))
 
 
 def check_SD(axis: int) -> int:
-    """Returns 1 when the slow-down input is active, else 0; -3 on failure."""
+    """Tells whether an axis's slow-down input is active."""
     return cast("int", _call('check_SD', axis))
 
 
 def check_alarm(axis: int) -> int:
-    """Returns 1 when the alarm input is active, else 0; -3 on failure."""
+    """Tells whether an axis's alarm input is active."""
     return cast("int", _call('check_alarm', axis))
 
 
 def get_cmd_counter() -> int:
-    """Returns the number of motion commands handed to the driver."""
+    """Returns the command counter: the motion calls handed to the driver."""
     return cast("int", _call('get_cmd_counter'))
 
 
 def set_cmd_counter(value: int) -> int:
-    """Sets the motion command counter; returns 0."""
+    """Sets the command counter."""
     return cast("int", _call('set_cmd_counter', value))
 
 
 def reset_cmd_counter() -> int:
-    """Clears the motion command counter; returns 0."""
+    """Sets the command counter to 0."""
     return cast("int", _call('reset_cmd_counter'))
 
 
 def checkin_byte(card: int) -> int:
-    """Returns a card's 16 general inputs in bits 0..15 (1 = active), or -1."""
+    """Returns a card's 16 general inputs: input k in bit k - 1, 1 when active."""
     return cast("int", _call('checkin_byte', card))
 
 
 def checkin_bit(card: int, input: int) -> int:
-    """Returns general input 1..16 of a card as 1 or 0, or -1."""
+    """Returns one general input of a card: 1 when active, else 0."""
     return cast("int", _call('checkin_bit', card, input))
 
 
 def outport_byte(card: int, value: int) -> int:
-    """Writes a card's 16 general outputs (0..0xFFFF); returns 0 or -1."""
+    """Writes a card's 16 general outputs: output k in bit k - 1, 1 on."""
     return cast("int", _call('outport_byte', card, value))
 
 
 def outport_bit(card: int, output: int, state: int) -> int:
-    """Sets general output 1..16 of a card on (state non-zero) or off; returns 0 or -1."""
+    """Sets one general output of a card on or off."""
     return cast("int", _call('outport_bit', card, output, state))
 
 
 def check_SFR(card: int) -> int:
-    """Returns a card's dedicated-input word (bits 0..30), or -1."""
+    """Returns a card's dedicated-input word: the limit, origin, slow-down, alarm and encoder
+    signals of its axes."""
     return cast("int", _call('check_SFR', card))
 
 
 def set_io_pos(axis: int, first: int, second: int) -> int:
-    """Stores the two io_pos values that every later motion block of the axis carries; returns
-    0 or -1."""
+    """Stores the two io_pos values that every later motion block of an axis carries."""
     return cast("int", _call('set_io_pos', axis, first, second))

@@ -3250,51 +3250,604 @@ VEXA36_API int VEXA36_CALL end_backlash(int axis);
 
 /** @} */
 
-/* ---- Positions, status and digital I/O ---- */
-/* Sets the absolute position of an idle axis; returns 0 or -1. */
+/**
+ * @defgroup status_io Positions, status and I/O
+ * @brief Positions and the encoder count, the status word and its check_
+ * calls, the command counter, and the cards' general and dedicated inputs and
+ * outputs.
+ *
+ * Every query reads the card afresh; the library caches nothing. The status
+ * word's bits are listed under check_status(), the dedicated-input word's
+ * under check_SFR().
+ * @{
+ */
+/**
+ * @brief Sets the absolute position of an idle axis.
+ *
+ * The driver keeps each axis's absolute position; this sets it to @p position,
+ * where the axis stands, without moving it. While the position comes from the
+ * encoder (set_getpos_mode()), the encoder count takes the value too (the
+ * simulated card does so). Refused while the axis moves.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param position the new absolute position in pulses.
+ *
+ * @return 0 with the position set; -1 when the guard refused the call, the axis
+ *         is moving, or a request failed.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_BUSY (0x200001e): the axis is moving; the position is untouched.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 (status word) + 1 (the position command) = 4.
+ *
+ * @pre init_board(). The axis is idle.
+ * @see reset_pos(), get_abs_pos()
+ */
 VEXA36_API int VEXA36_CALL set_abs_pos(int axis, int position);
-/* Zeroes the position of an idle axis; returns 0 or -1. */
+/**
+ * @brief Zeroes the position of an idle axis.
+ *
+ * Sets the absolute position to 0 where the axis stands, and the relative
+ * position with it (the simulated card does so). Refused while the axis moves.
+ * The encoder count is reset_enc_pos()'s.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ *
+ * @return 0 with the position zeroed; -1 when the guard refused the call, the
+ *         axis is moving, or a request failed.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_BUSY (0x200001e): the axis is moving; the position is untouched.
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 (status word) + 1 (the reset command) = 4.
+ *
+ * @pre init_board(). The axis is idle.
+ * @see set_abs_pos(), reset_enc_pos(), set_getpos_mode()
+ */
 VEXA36_API int VEXA36_CALL reset_pos(int axis);
-/* Zeroes the encoder count of an axis, moving or not; returns 0 or -1. */
+/**
+ * @brief Zeroes the encoder count of an axis, moving or not.
+ *
+ * The count goes on from 0 where the axis stands.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ *
+ * @return 0 with the count zeroed; -1 when the guard refused the call or the
+ *         request failed.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 (the reset command) = 3.
+ *
+ * @pre init_board().
+ * @see get_encoder(), reset_pos()
+ */
 VEXA36_API int VEXA36_CALL reset_enc_pos(int axis);
-/* Writes the absolute position; returns 0, or -1 with 0 written. */
+/**
+ * @brief Writes an axis's absolute position.
+ *
+ * The position that the driver keeps: the pulses output since it was last set
+ * (set_abs_pos(), reset_pos()), signed by direction; or the encoder count while
+ * the position comes from the encoder (set_getpos_mode()).
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param[out] position the absolute position in pulses; 0 on failure.
+ *
+ * @return 0 with the value written; -1 when the guard refused the call or the
+ *         request failed (then 0 is written), or @p position is a null pointer.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): @p position is a null pointer (nothing
+ *   written).
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 = 3.
+ *
+ * @pre init_board().
+ * @see set_abs_pos(), get_rel_pos(), get_encoder()
+ */
 VEXA36_API int VEXA36_CALL get_abs_pos(int axis, int* position);
-/* Writes the position relative to the start of the current move; returns 0, or -1 with 0 written. */
+/**
+ * @brief Writes an axis's position relative to where its current or last move
+ * started.
+ *
+ * Pulses from the point where the axis's running move (or, once it is over, its
+ * last move) started, signed by direction, as the driver keeps them;
+ * change_pos() counts its end point in the same frame.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param[out] position the position in pulses; 0 on failure.
+ *
+ * @return 0 with the value written; -1 when the guard refused the call or the
+ *         request failed (then 0 is written), or @p position is a null pointer.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): @p position is a null pointer (nothing
+ *   written).
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 = 3.
+ *
+ * @pre init_board().
+ * @see get_abs_pos(), change_pos()
+ */
 VEXA36_API int VEXA36_CALL get_rel_pos(int axis, int* position);
-/* Writes the encoder count; returns 0, or -1 with 0 written. */
+/**
+ * @brief Writes an axis's encoder count.
+ *
+ * Axis register 40: the count of the encoder's signals, x1 or x4
+ * (set_encoder_mode()), since it was last zeroed (reset_enc_pos(),
+ * init_board()).
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param[out] count the encoder count; 0 on failure.
+ *
+ * @return 0 with the value written; -1 when the guard refused the call or the
+ *         request failed (then 0 is written), or @p count is a null pointer.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): @p count is a null pointer (nothing
+ *   written).
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 = 3.
+ *
+ * @pre init_board().
+ * @see reset_enc_pos(), set_encoder_mode(), get_abs_pos()
+ */
 VEXA36_API int VEXA36_CALL get_encoder(int axis, int* count);
-/* Returns the current direction as the driver reports it, or -2. */
+/**
+ * @brief Returns an axis's current direction, as the driver reports it.
+ *
+ * What the value means is the driver's; the simulated driver answers 1
+ * (positive) or -1 (negative) for the running or last move, and 1 before the
+ * first.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ *
+ * @return the driver's direction value; -2 when the guard refused the call or
+ *         the request failed.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 = 3.
+ *
+ * @pre init_board().
+ * @see set_dir(), check_status()
+ */
 VEXA36_API int VEXA36_CALL get_cur_dir(int axis);
-/* Returns the axis status word, or -1. */
+/**
+ * @brief Returns an axis's status word (axis register 60), fresh from the card.
+ *
+ * The bits that the library names (the check_ calls read one each):
+ *
+ * | Bit | Mask | Meaning | Read alone by |
+ * |---:|---|---|---|
+ * | 3 | 0x8 | slow-down input active | check_SD() |
+ * | 7 | 0x80 | busy: the axis is outputting a move | check_done() |
+ * | 15 | 0x8000 | alarm input active | check_alarm() |
+ * | 24 | 0x1000000 | negative limit input active | check_limit() (-1) |
+ * | 25 | 0x2000000 | positive limit input active | check_limit() (1) |
+ * | 26 | 0x4000000 | origin input active | check_home() |
+ *
+ * An input counts as active at the level that its logic setting selects
+ * (set_sd_logic(), set_el_logic(), set_org_logic(), set_alm_logic()); the
+ * simulated card reports it whether it is enabled or not. The other bits are the card's and reach the caller
+ * unchanged; the simulated card leaves them 0. Nothing is cached: every call
+ * reads the card.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ *
+ * @return the status word; -1 when the guard refused the call or the register
+ *         could not be read.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 (the status word) = 3.
+ *
+ * @pre init_board().
+ * @see check_done(), check_limit(), check_home(), check_SD(), check_alarm(),
+ *      check_SFR()
+ */
 VEXA36_API int VEXA36_CALL check_status(int axis);
-/* Returns 1 while the axis moves, 0 when it is idle, -1 on failure. */
+/**
+ * @brief Tells whether an axis is still moving: 1 while it moves, 0 when its
+ * move is done.
+ *
+ * The busy bit (bit 7) of the status word. Mind the sense: 1 means moving.
+ * Every move refuses an axis for which this is not 0.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ *
+ * @return 1 while the axis moves; 0 when it is idle; -1 when the guard refused
+ *         the call or the status word could not be read.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 (the status word) = 3.
+ *
+ * @pre init_board().
+ * @see check_status(), sudden_stop()
+ */
 VEXA36_API int VEXA36_CALL check_done(int axis);
-/* Returns 2 both limits, 1 positive limit, -1 negative limit, 0 none; -3 on failure. */
+/**
+ * @brief Tells which of an axis's limit inputs are active.
+ *
+ * Bits 25 (positive limit) and 24 (negative limit) of the status word, at their
+ * active level (set_el_logic()), enabled or not (enable_el()).
+ *
+ * @param axis the axis, 1..get_max_axe().
+ *
+ * @return 2 when both limits are active; 1 the positive limit; -1 the negative
+ *         limit; 0 none; -3 when the guard refused the call or the status word
+ *         could not be read.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 (the status word) = 3.
+ *
+ * @pre init_board().
+ * @see check_status(), enable_el(), set_el_logic()
+ */
 VEXA36_API int VEXA36_CALL check_limit(int axis);
-/* Returns 1 when the origin input is active, else 0; -3 on failure. */
+/**
+ * @brief Tells whether an axis's origin input is active.
+ *
+ * Bit 26 of the status word, at the input's active level, enabled or not.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ *
+ * @return 1 when the origin input is active; 0 when not; -3 when the guard
+ *         refused the call or the status word could not be read.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 (the status word) = 3.
+ *
+ * @pre init_board().
+ * @see check_status(), enable_org(), set_org_logic(), con_hmove()
+ */
 VEXA36_API int VEXA36_CALL check_home(int axis);
-/* Returns 1 when the slow-down input is active, else 0; -3 on failure. */
+/**
+ * @brief Tells whether an axis's slow-down input is active.
+ *
+ * Bit 3 of the status word, at the input's active level, enabled or not.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ *
+ * @return 1 when the slow-down input is active; 0 when not; -3 when the guard
+ *         refused the call or the status word could not be read.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 (the status word) = 3.
+ *
+ * @pre init_board().
+ * @see check_status(), enable_sd(), set_sd_logic()
+ */
 VEXA36_API int VEXA36_CALL check_SD(int axis);
-/* Returns 1 when the alarm input is active, else 0; -3 on failure. */
+/**
+ * @brief Tells whether an axis's alarm input is active.
+ *
+ * Bit 15 of the status word, at the input's active level, enabled or not.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ *
+ * @return 1 when the alarm input is active; 0 when not; -3 when the guard
+ *         refused the call or the status word could not be read.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 (the status word) = 3.
+ *
+ * @pre init_board().
+ * @see check_status(), set_alm_logic()
+ */
 VEXA36_API int VEXA36_CALL check_alarm(int axis);
-/* Returns the number of motion commands handed to the driver. */
+/**
+ * @brief Returns the command counter: the motion calls handed to the driver.
+ *
+ * Counts every successful point move, velocity or homing move and line, one per
+ * call whatever its number of axes (the change tracker's follow-up moves too).
+ * 0 when the library is loaded; init_board() does not reset it; it wraps around
+ * after 2147483647. Passes no guard.
+ *
+ * @return the counter's value.
+ *
+ * @par Errors recorded
+ * None.
+ *
+ * @par Driver requests
+ * None.
+ *
+ * @see set_cmd_counter(), reset_cmd_counter()
+ */
 VEXA36_API int VEXA36_CALL get_cmd_counter(void);
-/* Sets the motion command counter; returns 0. */
+/**
+ * @brief Sets the command counter.
+ *
+ * Any value, negative ones included. Passes no guard.
+ *
+ * @param value the counter's new value.
+ *
+ * @return 0.
+ *
+ * @par Errors recorded
+ * None.
+ *
+ * @par Driver requests
+ * None.
+ *
+ * @see get_cmd_counter(), reset_cmd_counter()
+ */
 VEXA36_API int VEXA36_CALL set_cmd_counter(int value);
-/* Clears the motion command counter; returns 0. */
+/**
+ * @brief Sets the command counter to 0.
+ *
+ * Passes no guard.
+ *
+ * @return 0.
+ *
+ * @par Errors recorded
+ * None.
+ *
+ * @par Driver requests
+ * None.
+ *
+ * @see get_cmd_counter(), set_cmd_counter()
+ */
 VEXA36_API int VEXA36_CALL reset_cmd_counter(void);
-/* Returns a card's 16 general inputs in bits 0..15 (1 = active), or -1. */
+/**
+ * @brief Returns a card's 16 general inputs: input k in bit k - 1, 1 when
+ * active.
+ *
+ * Card register 256, whose inputs read active low, inverted: a 1 in the result
+ * is an active input. Nothing is cached. With the simulator's loopback option,
+ * output k drives input k.
+ *
+ * @param card the card, 1..get_board_num().
+ *
+ * @return the inputs, 0..0xFFFF; -1 when the guard refused the call, the card
+ *         number is out of range, or the register could not be read.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_CARD_NUMBER (0x2000005): the card number is outside
+ *   1..get_board_num().
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_DRIVER_VERSION (18),
+ *   VEXA36_ERR_CARD_TYPE (19): the guard (for axis 1) refused the call (see
+ *   @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 (register 256) = 3.
+ *
+ * @pre init_board().
+ * @see checkin_bit(), outport_byte()
+ */
 VEXA36_API int VEXA36_CALL checkin_byte(int card);
-/* Returns general input 1..16 of a card as 1 or 0, or -1. */
+/**
+ * @brief Returns one general input of a card: 1 when active, else 0.
+ *
+ * As checkin_byte(), for one input.
+ *
+ * @param card the card, 1..get_board_num().
+ * @param input the input, 1..16.
+ *
+ * @return 1 when the input is active; 0 when not; -1 when the guard refused the
+ *         call, the card or input number is out of range, or the register could
+ *         not be read.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): @p input is outside 1..16; the
+ *   record's context words hold the card and the input.
+ * - VEXA36_ERR_CARD_NUMBER (0x2000005): the card number is outside
+ *   1..get_board_num().
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_DRIVER_VERSION (18),
+ *   VEXA36_ERR_CARD_TYPE (19): the guard (for axis 1) refused the call (see
+ *   @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 3 for checkin_byte() (its guard and register 256) = 5.
+ *
+ * @pre init_board().
+ * @see checkin_byte(), outport_bit()
+ */
 VEXA36_API int VEXA36_CALL checkin_bit(int card, int input);
-/* Writes a card's 16 general outputs (0..0xFFFF); returns 0 or -1. */
+/**
+ * @brief Writes a card's 16 general outputs: output k in bit k - 1, 1 on.
+ *
+ * Card register 260, written as given.
+ *
+ * @param card the card, 1..get_board_num().
+ * @param value the outputs, 0..0xFFFF.
+ *
+ * @return 0 when the card took the outputs; -1 when the guard refused the call,
+ *         the card number or @p value is out of range (nothing written), or the
+ *         write failed.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): @p value is outside 0..0xFFFF.
+ * - VEXA36_ERR_CARD_NUMBER (0x2000005): the card number is outside
+ *   1..get_board_num().
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_DRIVER_VERSION (18),
+ *   VEXA36_ERR_CARD_TYPE (19): the guard (for axis 1) refused the call (see
+ *   @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 (register 260) = 3.
+ *
+ * @pre init_board().
+ * @see outport_bit(), checkin_byte()
+ */
 VEXA36_API int VEXA36_CALL outport_byte(int card, int value);
-/* Sets general output 1..16 of a card on (state non-zero) or off; returns 0 or -1. */
+/**
+ * @brief Sets one general output of a card on or off.
+ *
+ * Reads the card's output register (260) back, changes the one bit and writes
+ * it again, all in one call under the library's lock: two threads' calls never
+ * lose each other's bit (another process on the same machine, or a raw write,
+ * still can).
+ *
+ * @param card the card, 1..get_board_num().
+ * @param output the output, 1..16.
+ * @param state non-zero for on, 0 for off.
+ *
+ * @return 0 when the card took the output; -1 when the guard refused the call,
+ *         the card or output number is out of range (nothing written), or the
+ *         register could not be read (then it is not written) or written.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_BAD_ARGUMENT (0x2000019): @p output is outside 1..16.
+ * - VEXA36_ERR_CARD_NUMBER (0x2000005): the card number is outside
+ *   1..get_board_num().
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_DRIVER_VERSION (18),
+ *   VEXA36_ERR_CARD_TYPE (19): the guard (for axis 1) refused the call (see
+ *   @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 2 (register 260 read and written) = 4.
+ *
+ * @pre init_board().
+ * @see outport_byte(), checkin_bit()
+ */
 VEXA36_API int VEXA36_CALL outport_bit(int card, int output, int state);
-/* Returns a card's dedicated-input word (bits 0..30), or -1. */
+/**
+ * @brief Returns a card's dedicated-input word: the limit, origin, slow-down,
+ * alarm and encoder signals of its axes.
+ *
+ * Card register 264, with bit 31 cleared, fresh from the card. For the card's
+ * j-th axis, j = 1..4 (axis (card - 1) x 4 + j with four axes a card):
+ *
+ * | Bit | Signal |
+ * |---|---|
+ * | 4(j - 1): 0, 4, 8, 12 | slow-down input of axis j |
+ * | 4(j - 1) + 1: 1, 5, 9, 13 | negative limit input of axis j |
+ * | 4(j - 1) + 2: 2, 6, 10, 14 | positive limit input of axis j |
+ * | 4(j - 1) + 3: 3, 7, 11, 15 | origin input of axis j |
+ * | 16 | alarm input of the card |
+ * | 17 + 3(j - 1): 17, 20, 23, 26 | encoder signal A of axis j |
+ * | 18 + 3(j - 1): 18, 21, 24, 27 | encoder signal B of axis j |
+ * | 19 + 3(j - 1): 19, 22, 25, 28 | encoder index Z of axis j |
+ *
+ * Bits 29 and 30 are the card's (the simulated card leaves them 0), bit 31 is
+ * always 0. An input bit is 1 when the input is active at its logic level
+ * (the simulated card reports it whether it is enabled or not).
+ *
+ * @param card the card, 1..get_board_num().
+ *
+ * @return the word, 0..0x7FFFFFFF; -1 when the guard refused the call, the card
+ *         number is out of range, or the register could not be read.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_CARD_NUMBER (0x2000005): the card number is outside
+ *   1..get_board_num().
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_DRIVER_VERSION (18),
+ *   VEXA36_ERR_CARD_TYPE (19): the guard (for axis 1) refused the call (see
+ *   @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a driver request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard + 1 (register 264) = 3.
+ *
+ * @pre init_board().
+ * @see check_status(), checkin_byte()
+ */
 VEXA36_API int VEXA36_CALL check_SFR(int card);
-/* Stores the two io_pos values that every later motion block of the axis carries; returns 0 or -1. */
+/**
+ * @brief Stores the two io_pos values that every later motion block of an axis
+ * carries.
+ *
+ * Nothing is sent now: each later move or line of the axis hands the two values
+ * to the driver in its motion block; what the card does with them, while its
+ * io_pos function is on (enable_io_pos()), is the card's. init_board() sets
+ * both to 0.
+ *
+ * @param axis the axis, 1..get_max_axe().
+ * @param first the first value.
+ * @param second the second value.
+ *
+ * @return 0 with the values stored; -1 when the guard refused the call.
+ *
+ * @par Errors recorded
+ * - VEXA36_ERR_NOT_INITIALISED (9), VEXA36_ERR_AXIS_NUMBER (0x2000001),
+ *   VEXA36_ERR_DRIVER_VERSION (18), VEXA36_ERR_CARD_TYPE (19): the guard
+ *   refused the call (see @ref start_up).
+ * - VEXA36_ERR_NO_DEVICE (5), VEXA36_ERR_TRANSFER (6): a guard request failed.
+ *
+ * @par Driver requests
+ * 2 for the guard; nothing is sent to the card.
+ *
+ * @pre init_board().
+ * @see enable_io_pos()
+ */
 VEXA36_API int VEXA36_CALL set_io_pos(int axis, int first, int second);
+
+/** @} */
 
 /* clang-format on */
 
