@@ -48,7 +48,7 @@ def page() -> str:
     lines.append(f"| 0 | 0x0 | (none: {zero_name}) | {_cell(zero_meaning)} |")
     for error in rows.values():
         lines.append(
-            f"| {error.code} | {error.code:#x} | `VEXA36_ERR_{error.name}` | {_cell(error.meaning)} |"
+            f"| {error.code} | {error.code:#x} | @ref VEXA36_ERR_{error.name} | {_cell(error.meaning)} |"
         )
     lines.append("")
     lines.append(
