@@ -754,7 +754,7 @@ VEXA36_API int VEXA36_CALL init_board(void);
  * 2 for the guard + 3 for the busy test (check_done(): the guard again and
  * the status word) = 5.
  *
- * @pre init_board(). The axis is idle.
+ * @pre auto_set(), then init_board(). The axis is idle.
  * @see set_conspeed(), set_profile(), vexa36_speed_unit(), @ref speed_resolution
  */
 VEXA36_API int VEXA36_CALL set_maxspeed(int axis, double speed);
@@ -788,7 +788,7 @@ VEXA36_API int VEXA36_CALL set_maxspeed(int axis, double speed);
  * @par Driver requests
  * 2 for the guard + 3 for the busy test = 5.
  *
- * @pre init_board(); set_maxspeed() for the axis.
+ * @pre auto_set(), then init_board(); set_maxspeed() for the axis.
  * @see get_conspeed(), set_maxspeed(), vexa36_speed_as_run()
  */
 VEXA36_API int VEXA36_CALL set_conspeed(int axis, double speed);
@@ -812,7 +812,7 @@ VEXA36_API int VEXA36_CALL set_conspeed(int axis, double speed);
  * @par Driver requests
  * 2 for the guard.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see set_conspeed()
  */
 VEXA36_API double VEXA36_CALL get_conspeed(int axis);
@@ -856,7 +856,7 @@ VEXA36_API double VEXA36_CALL get_conspeed(int axis);
  * @par Driver requests
  * 2 for the guard + 3 for the busy test = 5; 2 when the profile is refused.
  *
- * @pre init_board(); set_maxspeed() for the axis.
+ * @pre auto_set(), then init_board(); set_maxspeed() for the axis.
  * @see get_profile(), set_maxspeed(), change_speed(), change_accel()
  */
 VEXA36_API int VEXA36_CALL set_profile(int axis, double low_speed, double high_speed, double accel);
@@ -886,7 +886,7 @@ VEXA36_API int VEXA36_CALL set_profile(int axis, double low_speed, double high_s
  * @par Driver requests
  * 2 for the guard.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see set_profile()
  */
 VEXA36_API int VEXA36_CALL get_profile(int axis, double* low_speed, double* high_speed, double* accel);
@@ -912,7 +912,7 @@ VEXA36_API int VEXA36_CALL get_profile(int axis, double* low_speed, double* high
  * @par Driver requests
  * 2 for the guard.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see get_vector_conspeed(), con_line2()
  */
 VEXA36_API int VEXA36_CALL set_vector_conspeed(double speed);
@@ -948,7 +948,7 @@ VEXA36_API int VEXA36_CALL set_vector_conspeed(double speed);
  * @par Driver requests
  * 2 for the guard.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see get_vector_profile(), fast_line2()
  */
 VEXA36_API int VEXA36_CALL set_vector_profile(double low_speed, double high_speed, double accel);
@@ -966,7 +966,7 @@ VEXA36_API int VEXA36_CALL set_vector_profile(double low_speed, double high_spee
  * @par Driver requests
  * 2 for the guard.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see set_vector_conspeed()
  */
 VEXA36_API double VEXA36_CALL get_vector_conspeed(void);
@@ -993,7 +993,7 @@ VEXA36_API double VEXA36_CALL get_vector_conspeed(void);
  * @par Driver requests
  * 2 for the guard.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see set_vector_profile()
  */
 VEXA36_API int VEXA36_CALL get_vector_profile(double* low_speed, double* high_speed, double* accel);
@@ -1019,7 +1019,7 @@ VEXA36_API int VEXA36_CALL get_vector_profile(double* low_speed, double* high_sp
  * @par Driver requests
  * 2 for the guard + 1 (register 44) = 3.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see check_done(), get_abs_pos()
  */
 VEXA36_API double VEXA36_CALL get_rate(int axis);
@@ -1099,8 +1099,8 @@ VEXA36_API int VEXA36_CALL set_ramp_flag(int flag);
  * 2 for the guard + 3 for the busy test (check_done()) + 1 (mode word read) +
  * 1 (the motion block) = 7. 2 for a distance of 0; 5 when the axis is busy.
  *
- * @pre init_board(); set_maxspeed(), then set_conspeed() for the axis. The
- *      axis is idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_conspeed()
+ *      for the axis. The axis is idle.
  * @see fast_pmove(), con_pmove2(), check_done(), change_pos(), sudden_stop()
  */
 VEXA36_API int VEXA36_CALL con_pmove(int axis, int distance);
@@ -1144,8 +1144,8 @@ VEXA36_API int VEXA36_CALL con_pmove(int axis, int distance);
  * 1 (register 24 cleared) + 1 (the motion block) = 8. 2 for a distance of 0;
  * 5 when the axis is busy.
  *
- * @pre init_board(); set_maxspeed(), then set_profile() for the axis. The
- *      axis is idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_profile() for
+ *      the axis. The axis is idle.
  * @see con_pmove(), fast_pmove2(), check_done(), change_pos(), decel_stop()
  */
 VEXA36_API int VEXA36_CALL fast_pmove(int axis, int distance);
@@ -1187,8 +1187,8 @@ VEXA36_API int VEXA36_CALL fast_pmove(int axis, int distance);
  * @par Driver requests
  * 7 per axis, as con_pmove(): 14. None when both distances are 0.
  *
- * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
- *      axes are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_conspeed()
+ *      for each axis. The axes are idle.
  * @see con_pmove(), fast_pmove2(), con_line2(), check_done()
  */
 VEXA36_API int VEXA36_CALL con_pmove2(int axis1, int distance1, int axis2, int distance2);
@@ -1232,8 +1232,8 @@ VEXA36_API int VEXA36_CALL con_pmove2(int axis1, int distance1, int axis2, int d
  * @par Driver requests
  * 8 per axis, as fast_pmove(): 16. None when both distances are 0.
  *
- * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The
- *      axes are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_profile() for
+ *      each axis. The axes are idle.
  * @see fast_pmove(), con_pmove2(), fast_line2(), check_done()
  */
 VEXA36_API int VEXA36_CALL fast_pmove2(int axis1, int distance1, int axis2, int distance2);
@@ -1272,8 +1272,8 @@ VEXA36_API int VEXA36_CALL fast_pmove2(int axis1, int distance1, int axis2, int 
  * @par Driver requests
  * 7 per axis, as con_pmove(): 21. None when every distance is 0.
  *
- * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
- *      axes are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_conspeed()
+ *      for each axis. The axes are idle.
  * @see con_pmove2(), fast_pmove3(), con_line3()
  */
 VEXA36_API int VEXA36_CALL con_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3,
@@ -1313,8 +1313,8 @@ VEXA36_API int VEXA36_CALL con_pmove3(int axis1, int distance1, int axis2, int d
  * @par Driver requests
  * 8 per axis, as fast_pmove(): 24. None when every distance is 0.
  *
- * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The
- *      axes are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_profile() for
+ *      each axis. The axes are idle.
  * @see fast_pmove2(), con_pmove3(), fast_line3()
  */
 VEXA36_API int VEXA36_CALL fast_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3,
@@ -1357,8 +1357,8 @@ VEXA36_API int VEXA36_CALL fast_pmove3(int axis1, int distance1, int axis2, int 
  * @par Driver requests
  * 7 per axis, as con_pmove(): 28.
  *
- * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
- *      axes are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_conspeed()
+ *      for each axis. The axes are idle.
  * @see con_pmove2(), fast_pmove4(), con_line4()
  */
 VEXA36_API int VEXA36_CALL con_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3,
@@ -1401,8 +1401,8 @@ VEXA36_API int VEXA36_CALL con_pmove4(int axis1, int distance1, int axis2, int d
  * @par Driver requests
  * 8 per axis, as fast_pmove(): 32.
  *
- * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The
- *      axes are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_profile() for
+ *      each axis. The axes are idle.
  * @see fast_pmove2(), con_pmove4(), fast_line4()
  */
 VEXA36_API int VEXA36_CALL fast_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3,
@@ -1453,8 +1453,8 @@ VEXA36_API int VEXA36_CALL fast_pmove4(int axis1, int distance1, int axis2, int 
  * 2 for the guard + 3 for the busy test (check_done()) + 1 (mode word read) + 1
  * (the motion block) = 7; 5 when the axis is busy.
  *
- * @pre init_board(); set_maxspeed(), then set_conspeed() for the axis. The axis
- *      is idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_conspeed()
+ *      for the axis. The axis is idle.
  * @see fast_vmove(), con_vmove2(), con_hmove(), decel_stop(), check_done()
  */
 VEXA36_API int VEXA36_CALL con_vmove(int axis, int dir);
@@ -1490,8 +1490,8 @@ VEXA36_API int VEXA36_CALL con_vmove(int axis, int dir);
  * 2 for the guard + 3 for the busy test (check_done()) + 1 (mode word read) + 1
  * (register 24 cleared) + 1 (the motion block) = 8; 5 when the axis is busy.
  *
- * @pre init_board(); set_maxspeed(), then set_profile() for the axis. The axis
- *      is idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_profile() for
+ *      the axis. The axis is idle.
  * @see con_vmove(), fast_vmove2(), fast_hmove(), decel_stop(), check_done()
  */
 VEXA36_API int VEXA36_CALL fast_vmove(int axis, int dir);
@@ -1529,8 +1529,8 @@ VEXA36_API int VEXA36_CALL fast_vmove(int axis, int dir);
  * @par Driver requests
  * 7 per axis, as con_vmove(): 14.
  *
- * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
- *      axes are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_conspeed()
+ *      for each axis. The axes are idle.
  * @see con_vmove(), fast_vmove2()
  */
 VEXA36_API int VEXA36_CALL con_vmove2(int axis1, int dir1, int axis2, int dir2);
@@ -1568,8 +1568,8 @@ VEXA36_API int VEXA36_CALL con_vmove2(int axis1, int dir1, int axis2, int dir2);
  * @par Driver requests
  * 8 per axis, as fast_vmove(): 16.
  *
- * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The axes
- *      are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_profile() for
+ *      each axis. The axes are idle.
  * @see fast_vmove(), con_vmove2()
  */
 VEXA36_API int VEXA36_CALL fast_vmove2(int axis1, int dir1, int axis2, int dir2);
@@ -1607,8 +1607,8 @@ VEXA36_API int VEXA36_CALL fast_vmove2(int axis1, int dir1, int axis2, int dir2)
  * @par Driver requests
  * 7 per axis, as con_vmove(): 21.
  *
- * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
- *      axes are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_conspeed()
+ *      for each axis. The axes are idle.
  * @see con_vmove(), fast_vmove3()
  */
 VEXA36_API int VEXA36_CALL con_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3);
@@ -1646,8 +1646,8 @@ VEXA36_API int VEXA36_CALL con_vmove3(int axis1, int dir1, int axis2, int dir2, 
  * @par Driver requests
  * 8 per axis, as fast_vmove(): 24.
  *
- * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The axes
- *      are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_profile() for
+ *      each axis. The axes are idle.
  * @see fast_vmove(), con_vmove3()
  */
 VEXA36_API int VEXA36_CALL fast_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3);
@@ -1688,8 +1688,8 @@ VEXA36_API int VEXA36_CALL fast_vmove3(int axis1, int dir1, int axis2, int dir2,
  * @par Driver requests
  * 7 per axis, as con_vmove(): 28.
  *
- * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
- *      axes are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_conspeed()
+ *      for each axis. The axes are idle.
  * @see con_vmove(), fast_vmove4()
  */
 VEXA36_API int VEXA36_CALL con_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
@@ -1731,8 +1731,8 @@ VEXA36_API int VEXA36_CALL con_vmove4(int axis1, int dir1, int axis2, int dir2, 
  * @par Driver requests
  * 8 per axis, as fast_vmove(): 32.
  *
- * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The axes
- *      are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_profile() for
+ *      each axis. The axes are idle.
  * @see fast_vmove(), con_vmove4()
  */
 VEXA36_API int VEXA36_CALL fast_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
@@ -1770,8 +1770,8 @@ VEXA36_API int VEXA36_CALL fast_vmove4(int axis1, int dir1, int axis2, int dir2,
  * 2 for the guard + 3 for the busy test (check_done()) + 1 (mode word read) + 1
  * (the motion block) = 7; 5 when the axis is busy.
  *
- * @pre init_board(); set_maxspeed(), then set_conspeed() for the axis. The axis
- *      is idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_conspeed()
+ *      for the axis. The axis is idle.
  * @see fast_hmove(), con_hmove2(), enable_org(), set_home_mode(), check_home()
  */
 VEXA36_API int VEXA36_CALL con_hmove(int axis, int dir);
@@ -1809,8 +1809,8 @@ VEXA36_API int VEXA36_CALL con_hmove(int axis, int dir);
  * 2 for the guard + 3 for the busy test (check_done()) + 1 (mode word read) + 1
  * (register 24 cleared) + 1 (the motion block) = 8; 5 when the axis is busy.
  *
- * @pre init_board(); set_maxspeed(), then set_profile() for the axis. The axis
- *      is idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_profile() for
+ *      the axis. The axis is idle.
  * @see con_hmove(), fast_hmove2(), enable_org(), set_home_mode(), check_home()
  */
 VEXA36_API int VEXA36_CALL fast_hmove(int axis, int dir);
@@ -1848,8 +1848,8 @@ VEXA36_API int VEXA36_CALL fast_hmove(int axis, int dir);
  * @par Driver requests
  * 7 per axis, as con_hmove(): 14.
  *
- * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
- *      axes are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_conspeed()
+ *      for each axis. The axes are idle.
  * @see con_hmove(), fast_hmove2()
  */
 VEXA36_API int VEXA36_CALL con_hmove2(int axis1, int dir1, int axis2, int dir2);
@@ -1887,8 +1887,8 @@ VEXA36_API int VEXA36_CALL con_hmove2(int axis1, int dir1, int axis2, int dir2);
  * @par Driver requests
  * 8 per axis, as fast_hmove(): 16.
  *
- * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The axes
- *      are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_profile() for
+ *      each axis. The axes are idle.
  * @see fast_hmove(), con_hmove2()
  */
 VEXA36_API int VEXA36_CALL fast_hmove2(int axis1, int dir1, int axis2, int dir2);
@@ -1926,8 +1926,8 @@ VEXA36_API int VEXA36_CALL fast_hmove2(int axis1, int dir1, int axis2, int dir2)
  * @par Driver requests
  * 7 per axis, as con_hmove(): 21.
  *
- * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
- *      axes are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_conspeed()
+ *      for each axis. The axes are idle.
  * @see con_hmove(), fast_hmove3()
  */
 VEXA36_API int VEXA36_CALL con_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3);
@@ -1965,8 +1965,8 @@ VEXA36_API int VEXA36_CALL con_hmove3(int axis1, int dir1, int axis2, int dir2, 
  * @par Driver requests
  * 8 per axis, as fast_hmove(): 24.
  *
- * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The axes
- *      are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_profile() for
+ *      each axis. The axes are idle.
  * @see fast_hmove(), con_hmove3()
  */
 VEXA36_API int VEXA36_CALL fast_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3);
@@ -2007,8 +2007,8 @@ VEXA36_API int VEXA36_CALL fast_hmove3(int axis1, int dir1, int axis2, int dir2,
  * @par Driver requests
  * 7 per axis, as con_hmove(): 28.
  *
- * @pre init_board(); set_maxspeed(), then set_conspeed() for each axis. The
- *      axes are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_conspeed()
+ *      for each axis. The axes are idle.
  * @see con_hmove(), fast_hmove4()
  */
 VEXA36_API int VEXA36_CALL con_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
@@ -2050,8 +2050,8 @@ VEXA36_API int VEXA36_CALL con_hmove4(int axis1, int dir1, int axis2, int dir2, 
  * @par Driver requests
  * 8 per axis, as fast_hmove(): 32.
  *
- * @pre init_board(); set_maxspeed(), then set_profile() for each axis. The axes
- *      are idle.
+ * @pre auto_set(), then init_board(); set_maxspeed(), then set_profile() for
+ *      each axis. The axes are idle.
  * @see fast_hmove(), con_hmove4()
  */
 VEXA36_API int VEXA36_CALL fast_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
@@ -2120,7 +2120,8 @@ VEXA36_API int VEXA36_CALL fast_hmove4(int axis1, int dir1, int axis2, int dir2,
  * 7 per axis (2 for the guard + 3 for the busy test + 1 (mode word read) + 1
  * (the motion block)): 14. None when every distance is 0.
  *
- * @pre init_board(); set_vector_conspeed(). The axes are idle.
+ * @pre auto_set(), then init_board(); set_vector_conspeed(). The axes are
+ *      idle.
  * @see fast_line2(), con_pmove2(), change_pos()
  */
 VEXA36_API int VEXA36_CALL con_line2(int axis1, int distance1, int axis2, int distance2);
@@ -2162,7 +2163,8 @@ VEXA36_API int VEXA36_CALL con_line2(int axis1, int distance1, int axis2, int di
  * 7 per axis (2 for the guard + 3 for the busy test + 1 (mode word read) + 1
  * (the motion block)): 21. None when every distance is 0.
  *
- * @pre init_board(); set_vector_conspeed(). The axes are idle.
+ * @pre auto_set(), then init_board(); set_vector_conspeed(). The axes are
+ *      idle.
  * @see con_line2(), fast_line3(), con_pmove3(), change_pos()
  */
 VEXA36_API int VEXA36_CALL con_line3(int axis1, int distance1, int axis2, int distance2, int axis3,
@@ -2207,7 +2209,8 @@ VEXA36_API int VEXA36_CALL con_line3(int axis1, int distance1, int axis2, int di
  * 7 per axis (2 for the guard + 3 for the busy test + 1 (mode word read) + 1
  * (the motion block)): 28. None when every distance is 0.
  *
- * @pre init_board(); set_vector_conspeed(). The axes are idle.
+ * @pre auto_set(), then init_board(); set_vector_conspeed(). The axes are
+ *      idle.
  * @see con_line2(), fast_line4(), con_pmove4(), change_pos()
  */
 VEXA36_API int VEXA36_CALL con_line4(int axis1, int distance1, int axis2, int distance2, int axis3,
@@ -2268,7 +2271,8 @@ VEXA36_API int VEXA36_CALL con_line4(int axis1, int distance1, int axis2, int di
  * (register 24 cleared) + 1 (the motion block)): 16. None when every distance
  * is 0.
  *
- * @pre init_board(); set_vector_profile(). The axes are idle.
+ * @pre auto_set(), then init_board(); set_vector_profile(). The axes are
+ *      idle.
  * @see con_line2(), fast_pmove2(), change_pos()
  */
 VEXA36_API int VEXA36_CALL fast_line2(int axis1, int distance1, int axis2, int distance2);
@@ -2311,7 +2315,8 @@ VEXA36_API int VEXA36_CALL fast_line2(int axis1, int distance1, int axis2, int d
  * (register 24 cleared) + 1 (the motion block)): 24. None when every distance
  * is 0.
  *
- * @pre init_board(); set_vector_profile(). The axes are idle.
+ * @pre auto_set(), then init_board(); set_vector_profile(). The axes are
+ *      idle.
  * @see fast_line2(), con_line3(), fast_pmove3(), change_pos()
  */
 VEXA36_API int VEXA36_CALL fast_line3(int axis1, int distance1, int axis2, int distance2, int axis3,
@@ -2357,7 +2362,8 @@ VEXA36_API int VEXA36_CALL fast_line3(int axis1, int distance1, int axis2, int d
  * (register 24 cleared) + 1 (the motion block)): 32. None when every distance
  * is 0.
  *
- * @pre init_board(); set_vector_profile(). The axes are idle.
+ * @pre auto_set(), then init_board(); set_vector_profile(). The axes are
+ *      idle.
  * @see fast_line2(), con_line4(), fast_pmove4(), change_pos()
  */
 VEXA36_API int VEXA36_CALL fast_line4(int axis1, int distance1, int axis2, int distance2, int axis3,
@@ -2404,7 +2410,7 @@ VEXA36_API int VEXA36_CALL fast_line4(int axis1, int distance1, int axis2, int d
  * 2 for the guard + 1 (status word) + 2 for a moving axis (mode word read and
  * written): 5, or 3 for an idle axis.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see decel_stop(), sudden_stop2(), check_done()
  */
 VEXA36_API int VEXA36_CALL sudden_stop(int axis);
@@ -2435,7 +2441,7 @@ VEXA36_API int VEXA36_CALL sudden_stop(int axis);
  * Per axis: 2 for the guard + 1 (status word) + 2 for a moving axis (mode word
  * read and written): 10 when all move, 6 when all are idle.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see sudden_stop(), decel_stop2()
  */
 VEXA36_API int VEXA36_CALL sudden_stop2(int axis1, int axis2);
@@ -2467,7 +2473,7 @@ VEXA36_API int VEXA36_CALL sudden_stop2(int axis1, int axis2);
  * Per axis: 2 for the guard + 1 (status word) + 2 for a moving axis (mode word
  * read and written): 15 when all move, 9 when all are idle.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see sudden_stop(), decel_stop3()
  */
 VEXA36_API int VEXA36_CALL sudden_stop3(int axis1, int axis2, int axis3);
@@ -2500,7 +2506,7 @@ VEXA36_API int VEXA36_CALL sudden_stop3(int axis1, int axis2, int axis3);
  * Per axis: 2 for the guard + 1 (status word) + 2 for a moving axis (mode word
  * read and written): 20 when all move, 12 when all are idle.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see sudden_stop(), decel_stop4()
  */
 VEXA36_API int VEXA36_CALL sudden_stop4(int axis1, int axis2, int axis3, int axis4);
@@ -2533,7 +2539,7 @@ VEXA36_API int VEXA36_CALL sudden_stop4(int axis1, int axis2, int axis3, int axi
  * 2 for the guard + 1 (status word) + 2 for a moving axis (mode word read and
  * written): 5, or 3 for an idle axis.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see sudden_stop(), decel_stop2(), check_done()
  */
 VEXA36_API int VEXA36_CALL decel_stop(int axis);
@@ -2565,7 +2571,7 @@ VEXA36_API int VEXA36_CALL decel_stop(int axis);
  * Per axis: 2 for the guard + 1 (status word) + 2 for a moving axis (mode word
  * read and written): 10 when all move, 6 when all are idle.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see decel_stop(), sudden_stop2()
  */
 VEXA36_API int VEXA36_CALL decel_stop2(int axis1, int axis2);
@@ -2598,7 +2604,7 @@ VEXA36_API int VEXA36_CALL decel_stop2(int axis1, int axis2);
  * Per axis: 2 for the guard + 1 (status word) + 2 for a moving axis (mode word
  * read and written): 15 when all move, 9 when all are idle.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see decel_stop(), sudden_stop3()
  */
 VEXA36_API int VEXA36_CALL decel_stop3(int axis1, int axis2, int axis3);
@@ -2632,7 +2638,7 @@ VEXA36_API int VEXA36_CALL decel_stop3(int axis1, int axis2, int axis3);
  * Per axis: 2 for the guard + 1 (status word) + 2 for a moving axis (mode word
  * read and written): 20 when all move, 12 when all are idle.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see decel_stop(), sudden_stop4()
  */
 VEXA36_API int VEXA36_CALL decel_stop4(int axis1, int axis2, int axis3, int axis4);
@@ -2693,7 +2699,8 @@ VEXA36_API int VEXA36_CALL decel_stop4(int axis1, int axis2, int axis3, int axis
  * Later, the worker: 1 (status word) per pass while the axis moves, then 1
  * (remaining pulses) and the follow-up move's 7 or 8.
  *
- * @pre init_board(); a point move or line of the axis is running.
+ * @pre auto_set(), then init_board(); a point move or line of the axis is
+ *      running.
  * @see change_speed(), get_rel_pos(), con_pmove(), fast_pmove(), @ref threads
  */
 VEXA36_API int VEXA36_CALL change_pos(int axis, int target);
@@ -2728,7 +2735,7 @@ VEXA36_API int VEXA36_CALL change_pos(int axis, int target);
  * 2 for the guard + 2 (mode and status words) + 1 (register 8) = 5; 4 when the
  * axis is idle or the speed is refused.
  *
- * @pre init_board(); a fast_ move of the axis is running.
+ * @pre auto_set(), then init_board(); a fast_ move of the axis is running.
  * @see change_accel(), change_pos(), set_profile(), get_rate()
  */
 VEXA36_API int VEXA36_CALL change_speed(int axis, double speed);
@@ -2762,7 +2769,7 @@ VEXA36_API int VEXA36_CALL change_speed(int axis, double speed);
  * @par Driver requests
  * 2 for the guard + 2 (registers 16 and 20) = 4.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see change_speed(), set_profile(), vexa36_accel_as_run()
  */
 VEXA36_API int VEXA36_CALL change_accel(int axis, double accel);
@@ -2808,7 +2815,7 @@ VEXA36_API int VEXA36_CALL change_accel(int axis, double accel);
  * @par Driver requests
  * 2 for the guard + 2 (the register read and written) = 4.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see set_dir(), write_com()
  */
 VEXA36_API int VEXA36_CALL set_outmode(int axis, int mode, int unused);
@@ -2835,7 +2842,7 @@ VEXA36_API int VEXA36_CALL set_outmode(int axis, int mode, int unused);
  * @par Driver requests
  * 2 for the guard + 2 (the register read and written) = 4.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see con_hmove(), enable_org()
  */
 VEXA36_API int VEXA36_CALL set_home_mode(int axis, int mode);
@@ -2866,7 +2873,7 @@ VEXA36_API int VEXA36_CALL set_home_mode(int axis, int mode);
  * 2 for the guard + 3 for the busy test + 2 (mode word read and written) = 7; 2
  * when the direction is refused, 5 when the axis is moving.
  *
- * @pre init_board(). The axis is idle.
+ * @pre auto_set(), then init_board(). The axis is idle.
  * @see get_cur_dir(), set_outmode()
  */
 VEXA36_API int VEXA36_CALL set_dir(int axis, int direction);
@@ -2894,7 +2901,7 @@ VEXA36_API int VEXA36_CALL set_dir(int axis, int direction);
  * @par Driver requests
  * 2 for the guard + 2 (the register read and written) = 4.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see set_sd_logic(), check_SD()
  */
 VEXA36_API int VEXA36_CALL enable_sd(int axis, int flag);
@@ -2925,7 +2932,7 @@ VEXA36_API int VEXA36_CALL enable_sd(int axis, int flag);
  * @par Driver requests
  * 2 for the guard + 2 (the register read and written) = 4.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see set_el_logic(), check_limit()
  */
 VEXA36_API int VEXA36_CALL enable_el(int axis, int flag);
@@ -2957,7 +2964,7 @@ VEXA36_API int VEXA36_CALL enable_el(int axis, int flag);
  * @par Driver requests
  * 2 for the guard + 2 (the register read and written) = 4.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see set_org_logic(), con_hmove(), check_home()
  */
 VEXA36_API int VEXA36_CALL enable_org(int axis, int flag);
@@ -2986,7 +2993,7 @@ VEXA36_API int VEXA36_CALL enable_org(int axis, int flag);
  * @par Driver requests
  * 2 for the guard + 2 (the register read and written) = 4.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see enable_sd(), check_SD()
  */
 VEXA36_API int VEXA36_CALL set_sd_logic(int axis, int logic);
@@ -3015,7 +3022,7 @@ VEXA36_API int VEXA36_CALL set_sd_logic(int axis, int logic);
  * @par Driver requests
  * 2 for the guard + 2 (the register read and written) = 4.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see enable_el(), check_limit()
  */
 VEXA36_API int VEXA36_CALL set_el_logic(int axis, int logic);
@@ -3044,7 +3051,7 @@ VEXA36_API int VEXA36_CALL set_el_logic(int axis, int logic);
  * @par Driver requests
  * 2 for the guard + 2 (the register read and written) = 4.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see enable_org(), check_home()
  */
 VEXA36_API int VEXA36_CALL set_org_logic(int axis, int logic);
@@ -3076,7 +3083,7 @@ VEXA36_API int VEXA36_CALL set_org_logic(int axis, int logic);
  * 2 for the guard + 2 per axis of the card (read and written): 10 for a card of
  * four axes.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see check_alarm()
  */
 VEXA36_API int VEXA36_CALL set_alm_logic(int axis, int logic);
@@ -3106,7 +3113,7 @@ VEXA36_API int VEXA36_CALL set_alm_logic(int axis, int logic);
  * @par Driver requests
  * 2 for the guard + 2 (the register read and written) = 4.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see get_encoder(), reset_enc_pos(), set_getpos_mode()
  */
 VEXA36_API int VEXA36_CALL set_encoder_mode(int axis, int unused1, int multiplication, int unused2);
@@ -3138,7 +3145,7 @@ VEXA36_API int VEXA36_CALL set_encoder_mode(int axis, int unused1, int multiplic
  * 2 for the guard + 1 (configuration word read) + 4 for reset_pos() (its guard,
  * the status word, the reset) + 1 (configuration word written) = 8.
  *
- * @pre init_board(). The axis is idle.
+ * @pre auto_set(), then init_board(). The axis is idle.
  * @see get_abs_pos(), reset_pos(), set_encoder_mode()
  */
 VEXA36_API int VEXA36_CALL set_getpos_mode(int axis, int mode);
@@ -3167,7 +3174,7 @@ VEXA36_API int VEXA36_CALL set_getpos_mode(int axis, int mode);
  * 2 for the guard + 1 (the register write) = 3; 2 when the card number is
  * refused.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see set_io_pos()
  */
 VEXA36_API int VEXA36_CALL enable_io_pos(int card, int flag);
@@ -3193,7 +3200,7 @@ VEXA36_API int VEXA36_CALL enable_io_pos(int card, int flag);
  * @par Driver requests
  * 2 for the guard; nothing is sent to the card.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see start_backlash(), end_backlash()
  */
 VEXA36_API int VEXA36_CALL set_backlash(int axis, int amount);
@@ -3220,7 +3227,7 @@ VEXA36_API int VEXA36_CALL set_backlash(int axis, int amount);
  * @par Driver requests
  * 2 for the guard; nothing is sent to the card.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see set_backlash(), end_backlash()
  */
 VEXA36_API int VEXA36_CALL start_backlash(int axis);
@@ -3243,7 +3250,7 @@ VEXA36_API int VEXA36_CALL start_backlash(int axis);
  * @par Driver requests
  * 2 for the guard; nothing is sent to the card.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see start_backlash(), set_backlash()
  */
 VEXA36_API int VEXA36_CALL end_backlash(int axis);
@@ -3285,7 +3292,7 @@ VEXA36_API int VEXA36_CALL end_backlash(int axis);
  * @par Driver requests
  * 2 for the guard + 1 (status word) + 1 (the position command) = 4.
  *
- * @pre init_board(). The axis is idle.
+ * @pre auto_set(), then init_board(). The axis is idle.
  * @see reset_pos(), get_abs_pos()
  */
 VEXA36_API int VEXA36_CALL set_abs_pos(int axis, int position);
@@ -3311,7 +3318,7 @@ VEXA36_API int VEXA36_CALL set_abs_pos(int axis, int position);
  * @par Driver requests
  * 2 for the guard + 1 (status word) + 1 (the reset command) = 4.
  *
- * @pre init_board(). The axis is idle.
+ * @pre auto_set(), then init_board(). The axis is idle.
  * @see set_abs_pos(), reset_enc_pos(), set_getpos_mode()
  */
 VEXA36_API int VEXA36_CALL reset_pos(int axis);
@@ -3334,7 +3341,7 @@ VEXA36_API int VEXA36_CALL reset_pos(int axis);
  * @par Driver requests
  * 2 for the guard + 1 (the reset command) = 3.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see get_encoder(), reset_pos()
  */
 VEXA36_API int VEXA36_CALL reset_enc_pos(int axis);
@@ -3362,7 +3369,7 @@ VEXA36_API int VEXA36_CALL reset_enc_pos(int axis);
  * @par Driver requests
  * 2 for the guard + 1 = 3.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see set_abs_pos(), get_rel_pos(), get_encoder()
  */
 VEXA36_API int VEXA36_CALL get_abs_pos(int axis, int* position);
@@ -3391,7 +3398,7 @@ VEXA36_API int VEXA36_CALL get_abs_pos(int axis, int* position);
  * @par Driver requests
  * 2 for the guard + 1 = 3.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see get_abs_pos(), change_pos()
  */
 VEXA36_API int VEXA36_CALL get_rel_pos(int axis, int* position);
@@ -3419,7 +3426,7 @@ VEXA36_API int VEXA36_CALL get_rel_pos(int axis, int* position);
  * @par Driver requests
  * 2 for the guard + 1 = 3.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see reset_enc_pos(), set_encoder_mode(), get_abs_pos()
  */
 VEXA36_API int VEXA36_CALL get_encoder(int axis, int* count);
@@ -3444,7 +3451,7 @@ VEXA36_API int VEXA36_CALL get_encoder(int axis, int* count);
  * @par Driver requests
  * 2 for the guard + 1 = 3.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see set_dir(), check_status()
  */
 VEXA36_API int VEXA36_CALL get_cur_dir(int axis);
@@ -3464,9 +3471,9 @@ VEXA36_API int VEXA36_CALL get_cur_dir(int axis);
  *
  * An input counts as active at the level that its logic setting selects
  * (set_sd_logic(), set_el_logic(), set_org_logic(), set_alm_logic()); the
- * simulated card reports it whether it is enabled or not. The other bits are the card's and reach the caller
- * unchanged; the simulated card leaves them 0. Nothing is cached: every call
- * reads the card.
+ * simulated card reports it whether it is enabled or not. The other bits are
+ * the card's and reach the caller unchanged; the simulated card leaves them 0.
+ * Nothing is cached: every call reads the card.
  *
  * @param axis the axis, 1..get_max_axe().
  *
@@ -3482,7 +3489,7 @@ VEXA36_API int VEXA36_CALL get_cur_dir(int axis);
  * @par Driver requests
  * 2 for the guard + 1 (the status word) = 3.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see check_done(), check_limit(), check_home(), check_SD(), check_alarm(),
  *      check_SFR()
  */
@@ -3508,7 +3515,7 @@ VEXA36_API int VEXA36_CALL check_status(int axis);
  * @par Driver requests
  * 2 for the guard + 1 (the status word) = 3.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see check_status(), sudden_stop()
  */
 VEXA36_API int VEXA36_CALL check_done(int axis);
@@ -3533,7 +3540,7 @@ VEXA36_API int VEXA36_CALL check_done(int axis);
  * @par Driver requests
  * 2 for the guard + 1 (the status word) = 3.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see check_status(), enable_el(), set_el_logic()
  */
 VEXA36_API int VEXA36_CALL check_limit(int axis);
@@ -3556,7 +3563,7 @@ VEXA36_API int VEXA36_CALL check_limit(int axis);
  * @par Driver requests
  * 2 for the guard + 1 (the status word) = 3.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see check_status(), enable_org(), set_org_logic(), con_hmove()
  */
 VEXA36_API int VEXA36_CALL check_home(int axis);
@@ -3579,7 +3586,7 @@ VEXA36_API int VEXA36_CALL check_home(int axis);
  * @par Driver requests
  * 2 for the guard + 1 (the status word) = 3.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see check_status(), enable_sd(), set_sd_logic()
  */
 VEXA36_API int VEXA36_CALL check_SD(int axis);
@@ -3602,7 +3609,7 @@ VEXA36_API int VEXA36_CALL check_SD(int axis);
  * @par Driver requests
  * 2 for the guard + 1 (the status word) = 3.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see check_status(), set_alm_logic()
  */
 VEXA36_API int VEXA36_CALL check_alarm(int axis);
@@ -3683,7 +3690,7 @@ VEXA36_API int VEXA36_CALL reset_cmd_counter(void);
  * @par Driver requests
  * 2 for the guard + 1 (register 256) = 3.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see checkin_bit(), outport_byte()
  */
 VEXA36_API int VEXA36_CALL checkin_byte(int card);
@@ -3712,7 +3719,7 @@ VEXA36_API int VEXA36_CALL checkin_byte(int card);
  * @par Driver requests
  * 2 for the guard + 3 for checkin_byte() (its guard and register 256) = 5.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see checkin_byte(), outport_bit()
  */
 VEXA36_API int VEXA36_CALL checkin_bit(int card, int input);
@@ -3740,7 +3747,7 @@ VEXA36_API int VEXA36_CALL checkin_bit(int card, int input);
  * @par Driver requests
  * 2 for the guard + 1 (register 260) = 3.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see outport_bit(), checkin_byte()
  */
 VEXA36_API int VEXA36_CALL outport_byte(int card, int value);
@@ -3772,7 +3779,7 @@ VEXA36_API int VEXA36_CALL outport_byte(int card, int value);
  * @par Driver requests
  * 2 for the guard + 2 (register 260 read and written) = 4.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see outport_byte(), checkin_bit()
  */
 VEXA36_API int VEXA36_CALL outport_bit(int card, int output, int state);
@@ -3814,7 +3821,7 @@ VEXA36_API int VEXA36_CALL outport_bit(int card, int output, int state);
  * @par Driver requests
  * 2 for the guard + 1 (register 264) = 3.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see check_status(), checkin_byte()
  */
 VEXA36_API int VEXA36_CALL check_SFR(int card);
@@ -3842,7 +3849,7 @@ VEXA36_API int VEXA36_CALL check_SFR(int card);
  * @par Driver requests
  * 2 for the guard; nothing is sent to the card.
  *
- * @pre init_board().
+ * @pre auto_set(), then init_board().
  * @see enable_io_pos()
  */
 VEXA36_API int VEXA36_CALL set_io_pos(int axis, int first, int second);
