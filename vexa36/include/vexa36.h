@@ -105,8 +105,9 @@ extern "C" {
  * - -10: the board check failed (the axes are counted all the same).
  *
  * @par Errors recorded
- * - VEXA36_ERR_NO_CARD (7): the driver reports no card, a negative count or
- *   more than six cards.
+ * - VEXA36_ERR_NO_CARD (7): the driver reports no card, more than six cards,
+ *   or a negative count (but -1, which a failed count request also gives, is
+ *   recorded as that failure or not at all).
  * - VEXA36_ERR_CARD_NO_AXES (11): a card reports no axes, or more than four.
  * - VEXA36_ERR_BOARD_CHECK_1, _2, _3, _4 (14, 15, 16, 13): the board check
  *   answered status 1, 2, 3 or 4. A board check that could not be run passes.
