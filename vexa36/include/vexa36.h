@@ -637,7 +637,7 @@ VEXA36_API int VEXA36_CALL DmcGetDllInfo(int unused, double* info);
 
 /**
  * @defgroup board Board initialisation
- * @brief init_board(), the second start-up call: the axes programmed with
+ * @brief The second start-up call, init_board(): the axes programmed with
  * their defaults.
  * @{
  */
