@@ -28,10 +28,12 @@
  * names its exports (and their fixed ordinals) in its module definition, so
  * its own build marks nothing.
  *
- * @c VEXA36_STATIC is defined by the library's own build and by programs that
- * link the library's code statically rather than through vexa36.dll; with
- * it, VEXA36_API is empty on Windows. Applications that use the DLL leave it
- * undefined.
+ * @par VEXA36_STATIC
+ * A macro that the program defines, not the header: the library's own build
+ * defines it, and so do programs that link the library's code statically
+ * rather than through vexa36.dll. With it, VEXA36_API is empty on Windows.
+ * Applications that use the DLL leave it undefined; elsewhere it changes
+ * nothing.
  *
  * @see VEXA36_CALL
  */
