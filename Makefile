@@ -4,7 +4,7 @@ CMAKE ?= cmake
 CTEST ?= ctest
 
 .PHONY: all deps build test test-asan test-tsan clean demo demo-zh screenshots bench sim \
-        deps-windows windows test-windows
+        deps-windows windows test-windows docs
 
 all: build
 
@@ -30,6 +30,11 @@ test-tsan: deps build/tsan/CMakeCache.txt
 
 clean:
 	rm -rf build
+
+# The API reference (Doxygen) in build/docs/html. An export whose entry is
+# incomplete, or any Doxygen warning, fails it.
+docs: deps
+	docs/reference/build.sh build/docs
 
 # Windows: vexa36.dll for x64 and x86 with their import libraries, cross-built
 # with mingw-w64 (build/windows-x64/vexa36, build/windows-x86/vexa36);

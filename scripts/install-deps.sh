@@ -25,6 +25,8 @@ packages=(
   # The scope (tools/scope): Qt Charts for its plots, which need Qt's OpenGL
   # development files, and Qt SVG for the SVG export.
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
+  # The API reference (make docs).
+  doxygen
 )
 
 # Whether this machine's kernel runs 32-bit x86 programs: a 32-bit Wine is

@@ -33,13 +33,15 @@ class HeaderFormatError(ValueError):
 
 @dataclass(frozen=True)
 class CFunction:
-    """One declaration: its name, result type, parameters (type, name) and
-    the one-line comment above it."""
+    """One declaration: its name, result type, parameters (type, name), the
+    one-line summary of its documentation (the @brief of the comment block
+    above it) and that whole comment block."""
 
     name: str
     result: str
     parameters: Tuple[Tuple[str, str], ...]
     doc: str
+    comment: str = ""
 
     @property
     def parameter_types(self) -> Tuple[str, ...]:
@@ -63,6 +65,7 @@ _DECLARATION = re.compile(
 )
 _PARAMETER = re.compile(r"^(?P<type>[A-Za-z_][A-Za-z0-9_]*\s*\**)\s*(?P<name>[A-Za-z_][A-Za-z0-9_]*)$")
 _COMMENT = re.compile(r"^/\*\s*(?P<text>.*?)\s*\*/$")
+_BRIEF = re.compile(r"@brief\s+(?P<text>.*?)(?:\n\s*\n|\n\s*@|$)", re.DOTALL)
 
 
 def _normalise_type(text: str) -> str:
@@ -86,15 +89,39 @@ def _parameters(text: str, where: str) -> Tuple[Tuple[str, str], ...]:
     return tuple(params)
 
 
+def _comment_above(lines: List[str], i: int) -> str:
+    """The comment that ends on the line above line i: a one-line comment or
+    a whole documentation block; empty when there is none."""
+    end = i - 1
+    if end < 0 or not lines[end].strip().endswith("*/"):
+        return ""
+    start = end
+    while start > 0 and not lines[start].lstrip().startswith("/*"):
+        start -= 1
+    return "\n".join(line.strip() for line in lines[start : end + 1])
+
+
+def summary(comment: str) -> str:
+    """The one-line summary of a comment: the text of its @brief (joined onto
+    one line), or the text of a one-line comment."""
+    body = re.sub(r"^/\*+\s?|\s*\*/$", "", comment)
+    body = "\n".join(re.sub(r"^\s*\*(?!/)\s?", "", line) for line in body.splitlines())
+    brief = _BRIEF.search(body)
+    if brief:
+        return " ".join(brief["text"].split())
+    one_line = _COMMENT.match(comment)
+    return one_line["text"] if one_line else ""
+
+
 def _declaration_texts(lines: List[str]) -> Iterator[Tuple[str, str]]:
-    """Yields (declaration text joined onto one line, the comment line above it)."""
+    """Yields (declaration text joined onto one line, the comment above it)."""
     i = 0
     while i < len(lines):
         line = lines[i].strip()
         if not line.startswith(_API + " "):
             i += 1
             continue
-        comment = lines[i - 1].strip() if i > 0 else ""
+        comment = _comment_above(lines, i)
         text = line
         while not text.endswith(";"):
             i += 1
@@ -115,12 +142,12 @@ def parse_functions(text: str) -> Dict[str, CFunction]:
         name = m["name"]
         if name in functions:
             raise HeaderFormatError(f"{name} is declared twice")
-        doc_match = _COMMENT.match(comment)
         functions[name] = CFunction(
             name=name,
             result=_normalise_type(m["result"]),
             parameters=_parameters(m["params"], name),
-            doc=doc_match["text"] if doc_match else "",
+            doc=summary(comment),
+            comment=comment,
         )
     if not functions:
         raise HeaderFormatError("no VEXA36_API declaration found")

@@ -136,216 +136,215 @@ __all__ = [
 
 
 def auto_set() -> int:
-    """Counts cards and axes through the driver; returns the total axis count (0: no card, <0:
-    failure)."""
+    """Counts the cards and their axes: the first of the two start-up calls."""
     return cast("int", _call('auto_set'))
 
 
 def get_max_axe() -> int:
-    """Returns the total number of axes found by auto_set."""
+    """Returns the total number of axes that auto_set() counted."""
     return cast("int", _call('get_max_axe'))
 
 
 def get_board_num() -> int:
-    """Returns the number of cards found by auto_set."""
+    """Returns the number of cards that auto_set() found."""
     return cast("int", _call('get_board_num'))
 
 
 def get_axe(card: int) -> int:
-    """Returns the number of axes of a card, or -1 for a card number out of range."""
+    """Returns the number of axes of one card, as auto_set() counted them."""
     return cast("int", _call('get_axe', card))
 
 
 def get_cardno() -> Tuple[int, int, int, int, int]:
-    """Writes the card number register of every present card (up to four); returns 1.
+    """Writes the card number (card register 500) of each of the first four cards.
 
     Returns (result, card1, card2, card3, card4)."""
     return cast("Tuple[int, int, int, int, int]", _call('get_cardno'))
 
 
 def check_IC(card: int) -> int:
-    """Returns card register 500 (card number) of a card; -1 out of range, 0 when unreadable."""
+    """Returns the card number (card register 500) of one card."""
     return cast("int", _call('check_IC', card))
 
 
 def get_lib_ver() -> Tuple[int, int, int, int]:
-    """Writes the library version 3.1.4; returns 0.
+    """Writes the library's version, 3.1.4.
 
     Returns (result, major, minor, build)."""
     return cast("Tuple[int, int, int, int]", _call('get_lib_ver'))
 
 
 def get_sys_ver() -> Tuple[int, int, int, int]:
-    """Writes the driver version; returns 0, or -1 with the outputs untouched.
+    """Writes the card driver's version.
 
     Returns (result, major, minor, build)."""
     return cast("Tuple[int, int, int, int]", _call('get_sys_ver'))
 
 
 def get_card_ver(card: int) -> Tuple[int, int, int, int, int]:
-    """Writes a card's type and firmware version; returns 0 or -1.
+    """Writes a card's type and firmware version (card register 508).
 
     Returns (result, type, major, minor, build)."""
     return cast("Tuple[int, int, int, int, int]", _call('get_card_ver', card))
 
 
 def get_last_err() -> int:
-    """Returns the code of the newest error record, 0 when the log is empty."""
+    """Returns the code of the newest record in the error log."""
     return cast("int", _call('get_last_err'))
 
 
 def get_err(n: int) -> Tuple[int, int]:
-    """Writes the code of the n-th newest record (n = 1..10); returns 0, or -1 with code -1.
+    """Writes the code of the n-th newest record in the error log.
 
     Returns (result, code)."""
     return cast("Tuple[int, int]", _call('get_err', n))
 
 
 def reset_err() -> int:
-    """Empties the error log; returns 0."""
+    """Empties the error log."""
     return cast("int", _call('reset_err'))
 
 
 def read_reg(axis: int, offset: int) -> Tuple[int, int]:
-    """Reads an axis register (byte offset); returns 0 or -1 (value untouched).
+    """Reads an axis register of the card, as it stands.
 
     Returns (result, value)."""
     return cast("Tuple[int, int]", _call('read_reg', axis, offset))
 
 
 def write_reg(axis: int, offset: int, value: int) -> int:
-    """Writes an axis register (byte offset); returns 0 or -1."""
+    """Writes an axis register of the card."""
     return cast("int", _call('write_reg', axis, offset, value))
 
 
 def write_com(axis: int, value: int) -> int:
-    """Writes an axis's mode word (axis register 56); returns 0 or -1."""
+    """Writes an axis's mode word (axis register 56), as write_reg() with offset 56."""
     return cast("int", _call('write_com', axis, value))
 
 
 def read_card_reg(card: int, offset: int) -> Tuple[int, int]:
-    """Reads a card register (byte offset); returns 0 or -1 (value untouched).
+    """Reads a card register, as it stands.
 
     Returns (result, value)."""
     return cast("Tuple[int, int]", _call('read_card_reg', card, offset))
 
 
 def write_card_reg(card: int, offset: int, value: int) -> int:
-    """Writes a card register (byte offset); returns 0 or -1."""
+    """Writes a card register."""
     return cast("int", _call('write_card_reg', card, offset, value))
 
 
 def Inport(port: int) -> int:
-    """Returns the value of a driver I/O port, or -1 when the exchange failed."""
+    """Reads an I/O port through the driver."""
     return cast("int", _call('Inport', port))
 
 
 def Outport(port: int, value: int) -> int:
-    """Writes the low 8 bits of value to a driver I/O port; returns 0 or -1."""
+    """Writes the low 8 bits of a value to an I/O port through the driver."""
     return cast("int", _call('Outport', port, value))
 
 
 def DmcGetBoardDBInfo(selector: int) -> Tuple[int, List[int]]:
-    """Fetches the driver's board information block (ten words); returns 0, -1 no device, -2
-    failed.
+    """Fetches the driver's board information block: ten 32-bit words.
 
     Returns (result, info)."""
     return cast("Tuple[int, List[int]]", _call('DmcGetBoardDBInfo', selector))
 
 
 def DmcGetDllInfo(unused: int) -> Tuple[int, List[float]]:
-    """Copies the library's diagnostic table (ten doubles); returns 0.
+    """Copies the library's diagnostic table: ten doubles, all 0.0.
 
     Returns (result, info)."""
     return cast("Tuple[int, List[float]]", _call('DmcGetDllInfo', unused))
 
 
 def init_board() -> int:
-    """Recounts the cards and programs every axis; returns the card count (0: no card, <0:
-    failure)."""
+    """Programs every axis with its defaults: the second of the two start-up calls, after
+    auto_set()."""
     return cast("int", _call('init_board'))
 
 
 def set_maxspeed(axis: int, speed: float) -> int:
-    """Sets the speed that fixes the axis's speed unit (81.91..8200000); 0, -1, or -2 while
-    moving."""
+    """Sets an axis's maximum speed, which fixes its speed unit: call it before the other speed
+    setters."""
     return cast("int", _call('set_maxspeed', axis, speed))
 
 
 def set_conspeed(axis: int, speed: float) -> int:
-    """Sets the constant speed of con_ moves (0..8200000); 0, -1, or -2 stored but not
-    converted."""
+    """Sets the constant speed at which an axis runs its con_ moves."""
     return cast("int", _call('set_conspeed', axis, speed))
 
 
 def get_conspeed(axis: int) -> float:
-    """Returns the constant speed of an axis, or -1.0."""
+    """Returns the constant speed stored for an axis."""
     return cast("float", _call('get_conspeed', axis))
 
 
 def set_profile(axis: int, low_speed: float, high_speed: float, accel: float) -> int:
-    """Sets start speed, running speed, acceleration of fast_ moves; 0, -1, -2 stored
-    unconverted."""
+    """Sets the accelerated profile of an axis's fast_ moves: start speed, running speed,
+    acceleration."""
     return cast("int", _call('set_profile', axis, low_speed, high_speed, accel))
 
 
 def get_profile(axis: int) -> Tuple[int, float, float, float]:
-    """Writes start speed, running speed and acceleration of an axis; returns 0 or -1.
+    """Writes the profile stored for an axis: start speed, running speed, acceleration.
 
     Returns (result, low_speed, high_speed, accel)."""
     return cast("Tuple[int, float, float, float]", _call('get_profile', axis))
 
 
 def set_vector_conspeed(speed: float) -> int:
-    """Sets the path speed of constant-speed lines; returns 0 or -1."""
+    """Sets the path speed of constant-speed lines (con_line2() and the rest)."""
     return cast("int", _call('set_vector_conspeed', speed))
 
 
 def set_vector_profile(low_speed: float, high_speed: float, accel: float) -> int:
-    """Sets the path profile of accelerated lines; returns 0 or -1 (refused)."""
+    """Sets the path profile of accelerated lines (fast_line2() and the rest): start speed,
+    running speed, acceleration."""
     return cast("int", _call('set_vector_profile', low_speed, high_speed, accel))
 
 
 def get_vector_conspeed() -> float:
-    """Returns the path speed of constant-speed lines, or -1.0."""
+    """Returns the path speed of constant-speed lines."""
     return cast("float", _call('get_vector_conspeed'))
 
 
 def get_vector_profile() -> Tuple[int, float, float, float]:
-    """Writes the path profile of accelerated lines; returns 0 or -1.
+    """Writes the path profile of accelerated lines.
 
     Returns (result, low_speed, high_speed, accel)."""
     return cast("Tuple[int, float, float, float]", _call('get_vector_profile'))
 
 
 def get_rate(axis: int) -> float:
-    """Returns the speed at which the axis is pulsing now, or -1.0."""
+    """Returns the speed at which an axis is pulsing now."""
     return cast("float", _call('get_rate', axis))
 
 
 def set_ramp_flag(flag: int) -> int:
-    """Selects the ramp of point moves (0 as the card has it, 1, 2); returns 0, or -1 outside
-    0..2."""
+    """Selects the ramp of point moves and lines, for every axis: bits 12 and 16 of the mode
+    word."""
     return cast("int", _call('set_ramp_flag', flag))
 
 
 def con_pmove(axis: int, distance: int) -> int:
-    """Moves an axis by a relative distance at its constant speed; returns 0 or -1."""
+    """Moves an axis by a relative distance at its constant speed."""
     return cast("int", _call('con_pmove', axis, distance))
 
 
 def fast_pmove(axis: int, distance: int) -> int:
-    """Moves an axis by a relative distance through its accelerated profile; returns 0 or -1."""
+    """Moves an axis by a relative distance through its accelerated profile."""
     return cast("int", _call('fast_pmove', axis, distance))
 
 
 def con_pmove2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
-    """Moves two axes by relative distances at constant speed; returns 0 or -1."""
+    """Moves two axes by relative distances at their constant speeds, started together."""
     return cast("int", _call('con_pmove2', axis1, distance1, axis2, distance2))
 
 
 def fast_pmove2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
-    """Moves two axes by relative distances through their profiles; returns 0 or -1."""
+    """Moves two axes by relative distances through their accelerated profiles, started
+    together."""
     return cast("int", _call('fast_pmove2', axis1, distance1, axis2, distance2))
 
 
@@ -357,7 +356,7 @@ def con_pmove3(
     axis3: int,
     distance3: int,
 ) -> int:
-    """Moves three axes by relative distances at constant speed; returns 0 or -1."""
+    """Moves three axes by relative distances at their constant speeds, started together."""
     return cast("int", _call('con_pmove3', axis1, distance1, axis2, distance2, axis3, distance3))
 
 
@@ -369,7 +368,8 @@ def fast_pmove3(
     axis3: int,
     distance3: int,
 ) -> int:
-    """Moves three axes by relative distances through their profiles; returns 0 or -1."""
+    """Moves three axes by relative distances through their accelerated profiles, started
+    together."""
     return cast("int", _call('fast_pmove3', axis1, distance1, axis2, distance2, axis3, distance3))
 
 
@@ -383,7 +383,7 @@ def con_pmove4(
     axis4: int,
     distance4: int,
 ) -> int:
-    """Moves four axes by relative distances at constant speed; returns 0 or -1."""
+    """Moves four axes by relative distances at their constant speeds, started together."""
     return cast("int", _call(
         'con_pmove4',
         axis1,
@@ -407,7 +407,8 @@ def fast_pmove4(
     axis4: int,
     distance4: int,
 ) -> int:
-    """Moves four axes by relative distances through their profiles; returns 0 or -1."""
+    """Moves four axes by relative distances through their accelerated profiles, started
+    together."""
     return cast("int", _call(
         'fast_pmove4',
         axis1,
@@ -422,32 +423,34 @@ def fast_pmove4(
 
 
 def con_vmove(axis: int, dir: int) -> int:
-    """Runs an axis at constant speed until stopped (dir > 0 positive, else negative); 0 or -1."""
+    """Runs an axis at its constant speed until it is stopped."""
     return cast("int", _call('con_vmove', axis, dir))
 
 
 def fast_vmove(axis: int, dir: int) -> int:
-    """Runs an axis through its profile until stopped (dir > 0 positive); returns 0 or -1."""
+    """Runs an axis through its accelerated profile until it is stopped."""
     return cast("int", _call('fast_vmove', axis, dir))
 
 
 def con_vmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
-    """Runs two axes at constant speed until stopped; returns 0 or -1."""
+    """Runs two axes at their constant speeds until they are stopped, started together."""
     return cast("int", _call('con_vmove2', axis1, dir1, axis2, dir2))
 
 
 def fast_vmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
-    """Runs two axes through their profiles until stopped; returns 0 or -1."""
+    """Runs two axes through their accelerated profiles until they are stopped, started
+    together."""
     return cast("int", _call('fast_vmove2', axis1, dir1, axis2, dir2))
 
 
 def con_vmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: int) -> int:
-    """Runs three axes at constant speed until stopped; returns 0 or -1."""
+    """Runs three axes at their constant speeds until they are stopped, started together."""
     return cast("int", _call('con_vmove3', axis1, dir1, axis2, dir2, axis3, dir3))
 
 
 def fast_vmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: int) -> int:
-    """Runs three axes through their profiles until stopped; returns 0 or -1."""
+    """Runs three axes through their accelerated profiles until they are stopped, started
+    together."""
     return cast("int", _call('fast_vmove3', axis1, dir1, axis2, dir2, axis3, dir3))
 
 
@@ -461,7 +464,7 @@ def con_vmove4(
     axis4: int,
     dir4: int,
 ) -> int:
-    """Runs four axes at constant speed until stopped; returns 0 or -1."""
+    """Runs four axes at their constant speeds until they are stopped, started together."""
     return cast("int", _call('con_vmove4', axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4))
 
 
@@ -475,37 +478,40 @@ def fast_vmove4(
     axis4: int,
     dir4: int,
 ) -> int:
-    """Runs four axes through their profiles until stopped; returns 0 or -1."""
+    """Runs four axes through their accelerated profiles until they are stopped, started
+    together."""
     return cast("int", _call('fast_vmove4', axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4))
 
 
 def con_hmove(axis: int, dir: int) -> int:
-    """Homes an axis at constant speed, stopping at the origin input when enabled; 0 or -1."""
+    """Runs an axis at its constant speed towards its origin input: homing."""
     return cast("int", _call('con_hmove', axis, dir))
 
 
 def fast_hmove(axis: int, dir: int) -> int:
-    """Homes an axis through its profile; returns 0 or -1."""
+    """Runs an axis through its accelerated profile towards its origin input: homing."""
     return cast("int", _call('fast_hmove', axis, dir))
 
 
 def con_hmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
-    """Homes two axes at constant speed; returns 0 or -1."""
+    """Homes two axes at their constant speeds towards their origin inputs, started together."""
     return cast("int", _call('con_hmove2', axis1, dir1, axis2, dir2))
 
 
 def fast_hmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
-    """Homes two axes through their profiles; returns 0 or -1."""
+    """Homes two axes through their accelerated profiles towards their origin inputs, started
+    together."""
     return cast("int", _call('fast_hmove2', axis1, dir1, axis2, dir2))
 
 
 def con_hmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: int) -> int:
-    """Homes three axes at constant speed; returns 0 or -1."""
+    """Homes three axes at their constant speeds towards their origin inputs, started together."""
     return cast("int", _call('con_hmove3', axis1, dir1, axis2, dir2, axis3, dir3))
 
 
 def fast_hmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: int) -> int:
-    """Homes three axes through their profiles; returns 0 or -1."""
+    """Homes three axes through their accelerated profiles towards their origin inputs, started
+    together."""
     return cast("int", _call('fast_hmove3', axis1, dir1, axis2, dir2, axis3, dir3))
 
 
@@ -519,7 +525,7 @@ def con_hmove4(
     axis4: int,
     dir4: int,
 ) -> int:
-    """Homes four axes at constant speed; returns 0 or -1."""
+    """Homes four axes at their constant speeds towards their origin inputs, started together."""
     return cast("int", _call('con_hmove4', axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4))
 
 
@@ -533,12 +539,14 @@ def fast_hmove4(
     axis4: int,
     dir4: int,
 ) -> int:
-    """Homes four axes through their profiles; returns 0 or -1."""
+    """Homes four axes through their accelerated profiles towards their origin inputs, started
+    together."""
     return cast("int", _call('fast_hmove4', axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4))
 
 
 def con_line2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
-    """Moves two axes along a straight line at the vector constant speed; returns 0 or -1."""
+    """Moves two axes along a straight line at the path speed: linear interpolation at constant
+    speed."""
     return cast("int", _call('con_line2', axis1, distance1, axis2, distance2))
 
 
@@ -550,7 +558,8 @@ def con_line3(
     axis3: int,
     distance3: int,
 ) -> int:
-    """Moves three axes along a straight line at the vector constant speed; returns 0 or -1."""
+    """Moves three axes along a straight line at the path speed: linear interpolation at
+    constant speed."""
     return cast("int", _call('con_line3', axis1, distance1, axis2, distance2, axis3, distance3))
 
 
@@ -564,7 +573,8 @@ def con_line4(
     axis4: int,
     distance4: int,
 ) -> int:
-    """Moves four axes along a straight line at the vector constant speed; returns 0 or -1."""
+    """Moves four axes along a straight line at the path speed: linear interpolation at
+    constant speed."""
     return cast("int", _call(
         'con_line4',
         axis1,
@@ -579,7 +589,8 @@ def con_line4(
 
 
 def fast_line2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
-    """Moves two axes along a straight line through the vector profile; returns 0 or -1."""
+    """Moves two axes along a straight line through the path profile: linear interpolation with
+    acceleration."""
     return cast("int", _call('fast_line2', axis1, distance1, axis2, distance2))
 
 
@@ -591,7 +602,8 @@ def fast_line3(
     axis3: int,
     distance3: int,
 ) -> int:
-    """Moves three axes along a straight line through the vector profile; returns 0 or -1."""
+    """Moves three axes along a straight line through the path profile: linear interpolation
+    with acceleration."""
     return cast("int", _call('fast_line3', axis1, distance1, axis2, distance2, axis3, distance3))
 
 
@@ -605,7 +617,8 @@ def fast_line4(
     axis4: int,
     distance4: int,
 ) -> int:
-    """Moves four axes along a straight line through the vector profile; returns 0 or -1."""
+    """Moves four axes along a straight line through the path profile: linear interpolation
+    with acceleration."""
     return cast("int", _call(
         'fast_line4',
         axis1,
@@ -620,260 +633,255 @@ def fast_line4(
 
 
 def sudden_stop(axis: int) -> int:
-    """Stops a moving axis at once; returns 0, -1, or the axis number whose stop request could
-    not be written."""
+    """Stops a moving axis at once."""
     return cast("int", _call('sudden_stop', axis))
 
 
 def sudden_stop2(axis1: int, axis2: int) -> int:
-    """Stops two axes at once, in argument order; returns as sudden_stop."""
+    """Stops two moving axes at once, in argument order."""
     return cast("int", _call('sudden_stop2', axis1, axis2))
 
 
 def sudden_stop3(axis1: int, axis2: int, axis3: int) -> int:
-    """Stops three axes at once, in argument order; returns as sudden_stop."""
+    """Stops three moving axes at once, in argument order."""
     return cast("int", _call('sudden_stop3', axis1, axis2, axis3))
 
 
 def sudden_stop4(axis1: int, axis2: int, axis3: int, axis4: int) -> int:
-    """Stops four axes at once, in argument order; returns as sudden_stop."""
+    """Stops four moving axes at once, in argument order."""
     return cast("int", _call('sudden_stop4', axis1, axis2, axis3, axis4))
 
 
 def decel_stop(axis: int) -> int:
-    """Stops a moving axis along its deceleration ramp; returns as sudden_stop."""
+    """Stops a moving axis along its deceleration ramp."""
     return cast("int", _call('decel_stop', axis))
 
 
 def decel_stop2(axis1: int, axis2: int) -> int:
-    """Stops two axes along their ramps, in argument order; returns as sudden_stop."""
+    """Stops two moving axes along their deceleration ramps, in argument order."""
     return cast("int", _call('decel_stop2', axis1, axis2))
 
 
 def decel_stop3(axis1: int, axis2: int, axis3: int) -> int:
-    """Stops three axes along their ramps, in argument order; returns as sudden_stop."""
+    """Stops three moving axes along their deceleration ramps, in argument order."""
     return cast("int", _call('decel_stop3', axis1, axis2, axis3))
 
 
 def decel_stop4(axis1: int, axis2: int, axis3: int, axis4: int) -> int:
-    """Stops four axes along their ramps, in argument order; returns as sudden_stop."""
+    """Stops four moving axes along their deceleration ramps, in argument order."""
     return cast("int", _call('decel_stop4', axis1, axis2, axis3, axis4))
 
 
 def change_pos(axis: int, target: int) -> int:
-    """Moves the end point of a running point move to target pulses from its start; returns 0
-    or -1."""
+    """Moves the end point of an axis's running point move or line."""
     return cast("int", _call('change_pos', axis, target))
 
 
 def change_speed(axis: int, speed: float) -> int:
-    """Sets the speed of a running accelerated move (pulses/s); returns 0 or -1."""
+    """Changes the running speed of an axis's accelerated move while it runs."""
     return cast("int", _call('change_speed', axis, speed))
 
 
 def change_accel(axis: int, accel: float) -> int:
-    """Sets the acceleration and deceleration of an axis (pulses/s^2), on the card at once;
-    returns 0 or -1."""
+    """Sets an axis's acceleration and deceleration, on the card at once."""
     return cast("int", _call('change_accel', axis, accel))
 
 
 def set_outmode(axis: int, mode: int, unused: int) -> int:
-    """Selects the pulse output mode: 1 pulse and direction, any other value the second mode;
-    returns 0 or -1."""
+    """Selects an axis's pulse output mode: pulse and direction, or the other mode."""
     return cast("int", _call('set_outmode', axis, mode, unused))
 
 
 def set_home_mode(axis: int, mode: int) -> int:
-    """Selects the homing mode (0 or non-zero); returns 0 or -1."""
+    """Selects an axis's homing mode (bit 21 of register 52)."""
     return cast("int", _call('set_home_mode', axis, mode))
 
 
 def set_dir(axis: int, direction: int) -> int:
-    """Sets the direction line of an idle axis (1 or -1) until its next move; returns 0 or -1."""
+    """Sets the direction line of an idle axis until its next move."""
     return cast("int", _call('set_dir', axis, direction))
 
 
 def enable_sd(axis: int, flag: int) -> int:
-    """Enables (flag non-zero) or disables the slow-down input; returns 0 or -1."""
+    """Enables or disables an axis's slow-down input."""
     return cast("int", _call('enable_sd', axis, flag))
 
 
 def enable_el(axis: int, flag: int) -> int:
-    """Enables (flag non-zero) or disables the limit inputs; returns 0 or -1."""
+    """Enables or disables an axis's limit inputs."""
     return cast("int", _call('enable_el', axis, flag))
 
 
 def enable_org(axis: int, flag: int) -> int:
-    """Enables (flag non-zero) or disables the origin input; returns 0 or -1."""
+    """Enables or disables an axis's origin stop: whether homing moves stop at the origin
+    input."""
     return cast("int", _call('enable_org', axis, flag))
 
 
 def set_sd_logic(axis: int, logic: int) -> int:
-    """Sets the active level of the slow-down input (0 or non-zero); returns 0 or -1."""
+    """Sets the active level of an axis's slow-down input."""
     return cast("int", _call('set_sd_logic', axis, logic))
 
 
 def set_el_logic(axis: int, logic: int) -> int:
-    """Sets the active level of the limit inputs (0 or non-zero); returns 0 or -1."""
+    """Sets the active level of an axis's limit inputs."""
     return cast("int", _call('set_el_logic', axis, logic))
 
 
 def set_org_logic(axis: int, logic: int) -> int:
-    """Sets the active level of the origin input (0 or non-zero); returns 0 or -1."""
+    """Sets the active level of an axis's origin input."""
     return cast("int", _call('set_org_logic', axis, logic))
 
 
 def set_alm_logic(axis: int, logic: int) -> int:
-    """Sets the active level of the alarm input on every axis of the axis's card; returns 0 or
-    -1."""
+    """Sets the active level of the alarm input, for every axis of the axis's card."""
     return cast("int", _call('set_alm_logic', axis, logic))
 
 
 def set_encoder_mode(axis: int, unused1: int, multiplication: int, unused2: int) -> int:
-    """Counts the encoder x4 (multiplication 4 or more) or x1; returns 0 or -1."""
+    """Selects how an axis's encoder is counted: x4 or x1."""
     return cast("int", _call('set_encoder_mode', axis, unused1, multiplication, unused2))
 
 
 def set_getpos_mode(axis: int, mode: int) -> int:
-    """Zeroes the position of an idle axis, then takes it from the encoder (mode non-zero) or
-    the pulses; returns 0 or -1."""
+    """Zeroes the position of an idle axis, then selects where it comes from: the command
+    pulses or the encoder."""
     return cast("int", _call('set_getpos_mode', axis, mode))
 
 
 def enable_io_pos(card: int, flag: int) -> int:
-    """Switches a card's io_pos function on (flag non-zero) or off; returns 0 or -1."""
+    """Switches a card's io_pos function on or off (card register 268)."""
     return cast("int", _call('enable_io_pos', card, flag))
 
 
 def set_backlash(axis: int, amount: int) -> int:
-    """Sets the backlash compensation of an axis in pulses; returns 0 or -1."""
+    """Sets the backlash compensation amount of an axis, in pulses."""
     return cast("int", _call('set_backlash', axis, amount))
 
 
 def start_backlash(axis: int) -> int:
-    """Arms the backlash compensation: the next point move is compensated, later ones on
-    reversal; returns 0 or -1."""
+    """Turns an axis's backlash compensation on: the next point move is compensated, later ones
+    on each reversal."""
     return cast("int", _call('start_backlash', axis))
 
 
 def end_backlash(axis: int) -> int:
-    """Ends the backlash compensation; returns 0 or -1."""
+    """Turns an axis's backlash compensation off."""
     return cast("int", _call('end_backlash', axis))
 
 
 def set_abs_pos(axis: int, position: int) -> int:
-    """Sets the absolute position of an idle axis; returns 0 or -1."""
+    """Sets the absolute position of an idle axis."""
     return cast("int", _call('set_abs_pos', axis, position))
 
 
 def reset_pos(axis: int) -> int:
-    """Zeroes the position of an idle axis; returns 0 or -1."""
+    """Zeroes the position of an idle axis."""
     return cast("int", _call('reset_pos', axis))
 
 
 def reset_enc_pos(axis: int) -> int:
-    """Zeroes the encoder count of an axis, moving or not; returns 0 or -1."""
+    """Zeroes the encoder count of an axis, moving or not."""
     return cast("int", _call('reset_enc_pos', axis))
 
 
 def get_abs_pos(axis: int) -> Tuple[int, int]:
-    """Writes the absolute position; returns 0, or -1 with 0 written.
+    """Writes an axis's absolute position.
 
     Returns (result, position)."""
     return cast("Tuple[int, int]", _call('get_abs_pos', axis))
 
 
 def get_rel_pos(axis: int) -> Tuple[int, int]:
-    """Writes the position relative to the start of the current move; returns 0, or -1 with 0
-    written.
+    """Writes an axis's position relative to where its current or last move started.
 
     Returns (result, position)."""
     return cast("Tuple[int, int]", _call('get_rel_pos', axis))
 
 
 def get_encoder(axis: int) -> Tuple[int, int]:
-    """Writes the encoder count; returns 0, or -1 with 0 written.
+    """Writes an axis's encoder count.
 
     Returns (result, count)."""
     return cast("Tuple[int, int]", _call('get_encoder', axis))
 
 
 def get_cur_dir(axis: int) -> int:
-    """Returns the current direction as the driver reports it, or -2."""
+    """Returns an axis's current direction, as the driver reports it."""
     return cast("int", _call('get_cur_dir', axis))
 
 
 def check_status(axis: int) -> int:
-    """Returns the axis status word, or -1."""
+    """Returns an axis's status word (axis register 60), fresh from the card."""
     return cast("int", _call('check_status', axis))
 
 
 def check_done(axis: int) -> int:
-    """Returns 1 while the axis moves, 0 when it is idle, -1 on failure."""
+    """Tells whether an axis is still moving: 1 while it moves, 0 when its move is done."""
     return cast("int", _call('check_done', axis))
 
 
 def check_limit(axis: int) -> int:
-    """Returns 2 both limits, 1 positive limit, -1 negative limit, 0 none; -3 on failure."""
+    """Tells which of an axis's limit inputs are active."""
     return cast("int", _call('check_limit', axis))
 
 
 def check_home(axis: int) -> int:
-    """Returns 1 when the origin input is active, else 0; -3 on failure."""
+    """Tells whether an axis's origin input is active."""
     return cast("int", _call('check_home', axis))
 
 
 def check_SD(axis: int) -> int:
-    """Returns 1 when the slow-down input is active, else 0; -3 on failure."""
+    """Tells whether an axis's slow-down input is active."""
     return cast("int", _call('check_SD', axis))
 
 
 def check_alarm(axis: int) -> int:
-    """Returns 1 when the alarm input is active, else 0; -3 on failure."""
+    """Tells whether an axis's alarm input is active."""
     return cast("int", _call('check_alarm', axis))
 
 
 def get_cmd_counter() -> int:
-    """Returns the number of motion commands handed to the driver."""
+    """Returns the command counter: the motion calls handed to the driver."""
     return cast("int", _call('get_cmd_counter'))
 
 
 def set_cmd_counter(value: int) -> int:
-    """Sets the motion command counter; returns 0."""
+    """Sets the command counter."""
     return cast("int", _call('set_cmd_counter', value))
 
 
 def reset_cmd_counter() -> int:
-    """Clears the motion command counter; returns 0."""
+    """Sets the command counter to 0."""
     return cast("int", _call('reset_cmd_counter'))
 
 
 def checkin_byte(card: int) -> int:
-    """Returns a card's 16 general inputs in bits 0..15 (1 = active), or -1."""
+    """Returns a card's 16 general inputs: input k in bit k - 1, 1 when active."""
     return cast("int", _call('checkin_byte', card))
 
 
 def checkin_bit(card: int, input: int) -> int:
-    """Returns general input 1..16 of a card as 1 or 0, or -1."""
+    """Returns one general input of a card: 1 when active, else 0."""
     return cast("int", _call('checkin_bit', card, input))
 
 
 def outport_byte(card: int, value: int) -> int:
-    """Writes a card's 16 general outputs (0..0xFFFF); returns 0 or -1."""
+    """Writes a card's 16 general outputs: output k in bit k - 1, 1 on."""
     return cast("int", _call('outport_byte', card, value))
 
 
 def outport_bit(card: int, output: int, state: int) -> int:
-    """Sets general output 1..16 of a card on (state non-zero) or off; returns 0 or -1."""
+    """Sets one general output of a card on or off."""
     return cast("int", _call('outport_bit', card, output, state))
 
 
 def check_SFR(card: int) -> int:
-    """Returns a card's dedicated-input word (bits 0..30), or -1."""
+    """Returns a card's dedicated-input word: the limit, origin, slow-down, alarm and encoder
+    signals of its axes."""
     return cast("int", _call('check_SFR', card))
 
 
 def set_io_pos(axis: int, first: int, second: int) -> int:
-    """Stores the two io_pos values that every later motion block of the axis carries; returns
-    0 or -1."""
+    """Stores the two io_pos values that every later motion block of an axis carries."""
     return cast("int", _call('set_io_pos', axis, first, second))

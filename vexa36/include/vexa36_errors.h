@@ -1,52 +1,108 @@
-/* vexa36_errors: the name and meaning of every error code that the vexa36
- * library records in its error log (get_last_err, get_err).
+/**
+ * @file vexa36_errors.h
+ * @brief The name and meaning of every error code that libvexa36 records in
+ * its error log (get_last_err(), get_err()).
  *
- * One table serves the library, its tools, the demo and the reference. The
- * text functions are static inline, so that using them adds nothing to the
- * library's exports.
+ * One table serves the library, its tools, the demo and this reference: the
+ * @ref error_codes page is written from it. The text functions are static
+ * inline, so that using them adds nothing to the library's exports; the
+ * header needs nothing else of the library.
  *
  * Codes below 0x20 come from start-up, the guard and the driver channel;
  * 0x02000000 plus a small number marks a call refused for its arguments or an
- * axis's state; 0x30000000 is a refusal by the driver.
+ * axis's state; 0x30000000 is a refusal by the driver. Each function's entry
+ * in vexa36.h names the codes that it records and when.
+ *
+ * @code
+ * if (fast_pmove(1, 5000) < 0) {
+ *   int code = get_last_err();
+ *   printf("error %#x %s: %s\n", code, vexa36_error_name(code), vexa36_error_meaning(code));
+ * }
+ * @endcode
  */
 #ifndef VEXA36_ERRORS_H
 #define VEXA36_ERRORS_H
 
+/**
+ * @name Error codes
+ * The codes that the library records; the @ref error_codes page gives each
+ * one's name and meaning, and vexa36_error_name() and vexa36_error_meaning()
+ * return them.
+ * @{
+ */
+/** @brief Recorded by init_board() when it is called before auto_set(). */
 #define VEXA36_ERR_INIT_BEFORE_AUTO_SET 4
+/** @brief Recorded by any call whose driver request finds no device open. */
 #define VEXA36_ERR_NO_DEVICE 5
+/** @brief Recorded by any call whose driver request fails. */
 #define VEXA36_ERR_TRANSFER 6
+/**
+ * @brief Recorded by auto_set() and init_board() when the driver reports no
+ * card, or a count that auto_set() cannot take.
+ */
 #define VEXA36_ERR_NO_CARD 7
+/** @brief Recorded by init_board() for a card that reports no axes. */
 #define VEXA36_ERR_INIT_NO_AXES 8
+/** @brief Recorded by the guard of every axis and card call before init_board(). */
 #define VEXA36_ERR_NOT_INITIALISED 9
+/** @brief Recorded by auto_set() for a card that reports no axes or more than four. */
 #define VEXA36_ERR_CARD_NO_AXES 11
+/** @brief Recorded by auto_set() and init_board(): board check status 4. */
 #define VEXA36_ERR_BOARD_CHECK_4 13
+/** @brief Recorded by auto_set() and init_board(): board check status 1. */
 #define VEXA36_ERR_BOARD_CHECK_1 14
+/** @brief Recorded by auto_set() and init_board(): board check status 2. */
 #define VEXA36_ERR_BOARD_CHECK_2 15
+/** @brief Recorded by auto_set() and init_board(): board check status 3. */
 #define VEXA36_ERR_BOARD_CHECK_3 16
+/** @brief Recorded by the guard while the driver is not version 3.0.0. */
 #define VEXA36_ERR_DRIVER_VERSION 18
+/** @brief Recorded by the guard while card 1 is not of type 0. */
 #define VEXA36_ERR_CARD_TYPE 19
+/**
+ * @brief Recorded by the guard for an axis outside 1..get_max_axe(), by
+ * change_speed() on a constant-speed move and by change_pos() without a
+ * recorded point move.
+ */
 #define VEXA36_ERR_AXIS_NUMBER 0x2000001
+/** @brief Recorded by set_profile() and set_vector_profile() for a refused profile. */
 #define VEXA36_ERR_PROFILE 0x2000002
+/** @brief Recorded by the card calls (and change_pos()) for a card outside 1..get_board_num(). */
 #define VEXA36_ERR_CARD_NUMBER 0x2000005
+/** @brief Recorded by a move or line of several axes that names one axis twice. */
 #define VEXA36_ERR_SAME_AXIS 0x2000017
+/** @brief Recorded for a null out-parameter, and by the calls that check their arguments. */
 #define VEXA36_ERR_BAD_ARGUMENT 0x2000019
+/**
+ * @brief Recorded by the moves and lines, set_dir(), set_abs_pos(),
+ * reset_pos() and set_getpos_mode() for a moving axis.
+ */
 #define VEXA36_ERR_BUSY 0x200001e
+/** @brief Recorded by a move or line whose motion block the driver refuses. */
 #define VEXA36_ERR_BLOCK_REJECTED 0x30000000
+/** @} */
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* One row of the table: the code, its macro's name without the VEXA36_ERR_
- * prefix, and one sentence on what it means. */
+/**
+ * @brief One row of the error table: a code, its name and its meaning.
+ */
 typedef struct vexa36_error_info {
-  int code;
-  const char* name;
-  const char* meaning;
+  int code;            /**< The error code, as get_last_err() returns it. */
+  const char* name;    /**< Its macro's name without the VEXA36_ERR_ prefix ("NO_DEVICE"). */
+  const char* meaning; /**< One sentence on what it means. */
 } vexa36_error_info;
 
-/* The row of a code; null for a code that the library never records (0, the
- * code of an empty log, included). */
+/**
+ * @brief Finds the table row of an error code.
+ *
+ * @param code an error code, as get_last_err() or get_err() give it.
+ * @return the code's row, which lives as long as the program; a null pointer
+ *         for a code that the library never records (0, the code of an empty
+ *         log, included).
+ */
 static inline const vexa36_error_info* vexa36_error_lookup(int code) {
   static const vexa36_error_info table[] = {
       {VEXA36_ERR_INIT_BEFORE_AUTO_SET, "INIT_BEFORE_AUTO_SET",
@@ -92,15 +148,30 @@ static inline const vexa36_error_info* vexa36_error_lookup(int code) {
   return 0;
 }
 
-/* The name of a code ("NO_DEVICE"); "NONE" for 0, "UNKNOWN" for a code that
- * the library never records. */
+/**
+ * @brief Returns the name of an error code: its macro's name without the
+ * VEXA36_ERR_ prefix.
+ *
+ * @param code an error code, as get_last_err() or get_err() give it.
+ * @return the name, such as "NO_DEVICE"; "NONE" for 0 (an empty log),
+ *         "UNKNOWN" for a code that the library never records. A string that
+ *         lives as long as the program.
+ */
 static inline const char* vexa36_error_name(int code) {
   const vexa36_error_info* row = vexa36_error_lookup(code);
   if (row) return row->name;
   return code == 0 ? "NONE" : "UNKNOWN";
 }
 
-/* One sentence on what the code means. */
+/**
+ * @brief Returns one sentence on what an error code means.
+ *
+ * @param code an error code, as get_last_err() or get_err() give it.
+ * @return the meaning, as the @ref error_codes page shows it; for 0 a
+ *         sentence saying that nothing was recorded, for a code that the
+ *         library never records a sentence saying so. A string that lives as
+ *         long as the program.
+ */
 static inline const char* vexa36_error_meaning(int code) {
   const vexa36_error_info* row = vexa36_error_lookup(code);
   if (row) return row->meaning;
