@@ -5,6 +5,8 @@ import re
 
 import pytest
 
+BUSY = 0x80  # status bit of an axis that is moving
+
 
 def read_record(path):
     """(comment line, rows as dicts with numbers)."""
@@ -72,7 +74,8 @@ def test_a_failing_subcommand_keeps_the_recording_and_fails(vexa36, tmp_path):
     assert result.returncode == 1
     assert "timed out" in result.stderr and f"in {out}" in result.stderr
     rows = read_record(out)[1]
-    assert len(rows) >= 10 and rows[-1]["status"] == 0
+    # the axis ends at rest; where it stops (about 200) may be on the origin switch
+    assert len(rows) >= 10 and rows[-1]["status"] & BUSY == 0 and rows[-1]["speed"] == 0
 
 
 def test_an_unwritable_file_fails_before_anything_moves(vexa36, tmp_path):
