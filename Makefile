@@ -4,7 +4,7 @@ CMAKE ?= cmake
 CTEST ?= ctest
 
 .PHONY: all deps build test test-asan test-tsan clean demo demo-zh screenshots bench sim \
-        deps-windows windows test-windows docs
+        deps-windows windows test-windows docs package
 
 all: build
 
@@ -30,6 +30,12 @@ test-tsan: deps build/tsan/CMakeCache.txt
 
 clean:
 	rm -rf build
+
+# Debian packages in build/default/packages (libvexa36-3, libvexa36-dev,
+# vexa36-demo, vexa36-tools, python3-vexa36), checked as a user gets them.
+package: build
+	cd build/default && cpack -G DEB
+	tests/package/check_packages.sh build/default/packages
 
 # The API reference (Doxygen) in build/docs/html. An export whose entry is
 # incomplete, or any Doxygen warning, fails it.

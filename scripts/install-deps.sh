@@ -9,6 +9,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config binutils
+  # make package: the dependencies of the library's Debian package (dpkg-shlibdeps).
+  dpkg-dev
   # The fuzz targets: clang with its libFuzzer runtime.
   clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -27,4 +27,4 @@ if(_arch STREQUAL "x86")
     COMMENT "Import library of vexa36.dll for stdcall callers")
 endif()
 
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vexa36.def DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vexa36.def DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
