@@ -116,9 +116,11 @@ class LibraryTest : public ::testing::Test {
   std::size_t request_count() { return driver->log().size(); }
   void clear_requests() { driver->clear_log(); }
 
-  // For tests that call the library's internal functions directly: the rest
-  // of the test runs as one call, under the call lock, as an export's body
-  // would. Not for tests whose library starts the change tracker's worker.
+  // For tests that call the library's internal functions directly, or make
+  // the change tracker's passes themselves: the rest of the test runs as one
+  // call, under the call lock, as an export's body would. A worker started
+  // meanwhile waits for the lock until the fixture unloads the library; such
+  // a test must not unload it itself, which would wait for the worker.
   void hold_call_lock() { inside_call_.emplace(); }
 
   std::shared_ptr<vexa36sim::Driver> driver;
