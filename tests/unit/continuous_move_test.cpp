@@ -43,7 +43,7 @@ TEST_P(ModeTable, ModeWordAndOpenEndedCount) {
   EXPECT_EQ(b[0].pulse_count, 2147483647);
   EXPECT_EQ(b[0].block_type, c.block_type);
   EXPECT_EQ(b[0].group_remaining, 1);
-  EXPECT_EQ(entry(1).mode_reg_shadow, c.mode);
+  EXPECT_EQ(kept_mode_word(1), c.mode & ~reg::kModeStopMask);
 }
 
 const ModeCase kModeCases[] = {

@@ -88,6 +88,27 @@ class LibraryTest : public ::testing::Test {
     driver->force_status_bits(axis, busy ? reg::kStatusBusy : 0u);
   }
 
+  // The mode word that the library keeps for an axis (the card's word as last
+  // read or written), as the driver sees it: a sudden stop of the axis, busy
+  // for the moment, whose read of the card's mode word fails writes the kept
+  // word with its own stop request. Bits 3 and 4 (the stop request) are
+  // returned cleared. Ends the driver's injected faults and clears the
+  // request log.
+  std::uint32_t kept_mode_word(int axis) {
+    driver->clear_faults();
+    set_busy(axis);
+    clear_requests();
+    driver->fail_request_in(4);  // the guard's two exchanges, the status word, the mode word
+    ::sudden_stop(axis);
+    set_busy(axis, false);
+    std::uint32_t kept = 0xFFFFFFFF;  // no write: nothing kept that a stop would use
+    for (const Write& w : axis_writes()) {
+      if (w.axis == axis && w.offset == reg::kMode) kept = w.value & ~reg::kModeStopMask;
+    }
+    clear_requests();
+    return kept;
+  }
+
   // Marks the cards matched, as a successful init_board does, for tests of the
   // guard alone.
   void mark_axes_ready() {

@@ -434,6 +434,10 @@ struct GoldenStop {
   std::int32_t mode;  // the mode word written: the move's, with bits 3 and 4 as asked
 };
 
+void PrintTo(const GoldenStop& s, std::ostream* os) {
+  *os << s.name;
+}
+
 class GoldenStops : public Golden, public ::testing::WithParamInterface<GoldenStop> {};
 
 TEST_P(GoldenStops, WriteTheStopRequestIntoTheModeWord) {
