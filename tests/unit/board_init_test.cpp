@@ -32,12 +32,14 @@ TEST_P(InitBoardTable, ResultErrorAndReadiness) {
   if (c.fault) c.fault(*driver);
   EXPECT_EQ(::init_board(), c.result);
   EXPECT_EQ(::get_last_err(), c.error);
-  EXPECT_EQ(lib().card.startup.axes_ready, c.axes_ready ? 1 : 0);
-  EXPECT_EQ(lib().card.startup.init_state, 2);
   // A recount cut short leaves auto_set's count, not part of one.
   EXPECT_EQ(::get_max_axe(), 8);
-  // Whatever the first result, a further call answers the card count at once.
   driver->clear_faults();
+  // Whether the cards count as matched shows in the next checked call: it is
+  // refused as not initialised, or it is not.
+  ::get_rate(1);
+  EXPECT_EQ(::get_last_err() == err::kNotInitialised, !c.axes_ready);
+  // Whatever the first result, a further call answers the card count at once.
   clear_requests();
   EXPECT_EQ(::init_board(), 2);
   EXPECT_EQ(request_count(), 0u);
@@ -123,7 +125,6 @@ TEST_F(LibraryTest, InitBoardBeforeAutoSetRecordsFourAndAutoSetStartsTheLogAgain
   load_cards(2);
   EXPECT_EQ(::init_board(), -1);
   EXPECT_EQ(::get_last_err(), err::kInitBeforeAutoSet);
-  EXPECT_EQ(lib().card.startup.init_state, 0);
   EXPECT_EQ(request_count(), 0u);
 
   EXPECT_EQ(::auto_set(), 8);
