@@ -430,7 +430,7 @@ TEST_F(Golden, ConstantSpeedLine) {
 
 struct GoldenStop {
   const char* name;
-  int (*stop)(int axis);
+  int(VEXA36_CALL* stop)(int axis);
   std::int32_t mode;  // the mode word written: the move's, with bits 3 and 4 as asked
 };
 
