@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 namespace vexa36::testing {
@@ -37,16 +38,19 @@ inline constexpr ExportRow kExportRows[] = {
 #undef VEXA36_EXPORT_ROW
 };
 
-constexpr const ExportRow* find_export_row(std::string_view name) {
-  for (const ExportRow& row : kExportRows) {
-    if (row.name == name) return &row;
+inline constexpr std::size_t kExportCount = std::size(kExportRows);
+
+// The index of the row of that name; kExportCount when there is none.
+constexpr std::size_t export_row_index(std::string_view name) {
+  for (std::size_t i = 0; i < kExportCount; ++i) {
+    if (kExportRows[i].name == name) return i;
   }
-  return nullptr;
+  return kExportCount;
 }
 
 // A name that must be one of the exports': a misspelt name does not compile.
 consteval std::string_view export_name(std::string_view name) {
-  if (!find_export_row(name)) throw "not the name of an export";
+  if (export_row_index(name) == kExportCount) throw "not the name of an export";
   return name;
 }
 

@@ -303,7 +303,7 @@ consteval Roles roles_of(std::string_view export_name, std::string_view params) 
 // Every override names a parameter of its export.
 consteval bool overrides_match_parameters() {
   for (const RoleOverride& o : kRoleOverrides) {
-    ParameterList list(find_export_row(o.export_name)->params);
+    ParameterList list(kExportRows[export_row_index(o.export_name)].params);
     Parameter p;
     bool found = false;
     while (list.next(p)) found = found || p.name == o.parameter;
