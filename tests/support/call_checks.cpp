@@ -24,23 +24,25 @@ std::string format(const char* pattern, A... args) {
 // Steps after which the older records need not have moved down: the log was
 // emptied, or given fresh storage by the start-up calls.
 bool log_restarts(const Step& step) {
-  return step.is_call("reset_err") || step.is_call("auto_set") || step.is_call("init_board");
+  return step.is_call(export_name("reset_err")) || step.is_call(export_name("auto_set")) ||
+         step.is_call(export_name("init_board"));
 }
 
-bool moves_by_distances(Family f) {
-  return f == Family::kPointMove || f == Family::kLine;
+bool moves_by_distances(ExportFamily f) {
+  return f == ExportFamily::point_move || f == ExportFamily::line;
 }
 
 bool ends_tracking(const CallRecord& call) {
+  const std::string_view name = call.fn->name;
   switch (call.fn->family) {
-    case Family::kVelocityMove:
-    case Family::kHomingMove:
-    case Family::kStop:
+    case ExportFamily::velocity_homing:
       return true;
-    case Family::kChange:
-      return call.fn->name == "change_pos";
-    case Family::kRaw:
-      return call.fn->name == "write_reg" || call.fn->name == "write_com";
+    case ExportFamily::stop_change:
+      // The stops and the change of end point; speed and acceleration
+      // changes leave the end point where it was.
+      return name != export_name("change_speed") && name != export_name("change_accel");
+    case ExportFamily::raw:
+      return name == export_name("write_reg") || name == export_name("write_com");
     default:
       return false;
   }
@@ -72,14 +74,15 @@ void CallChecks::drop_all() {
 
 void CallChecks::account(const CallRecord& call) {
   const std::string_view name = call.fn->name;
-  if (call.fn->family == Family::kInit) return drop_all();
+  if (call.fn->family == ExportFamily::board) return drop_all();
   if (ends_tracking(call)) {
     for (int axis : call.axes()) drop(axis);
     return;
   }
-  if ((name == "start_backlash" || name == "end_backlash") && call.result == 0 &&
+  const std::string_view start_backlash = export_name("start_backlash");
+  if ((name == start_backlash || name == export_name("end_backlash")) && call.result == 0 &&
       in_system(call.integer(0))) {
-    sums_[static_cast<std::size_t>(call.integer(0) - 1)].compensating = name == "start_backlash";
+    sums_[static_cast<std::size_t>(call.integer(0) - 1)].compensating = name == start_backlash;
     return;
   }
   if (!moves_by_distances(call.fn->family)) return;

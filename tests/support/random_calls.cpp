@@ -8,6 +8,7 @@
 #include <limits>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "api/library.h"
 #include "control/tracker.h"
@@ -226,150 +227,124 @@ namespace {
 
 using enum Role;
 
+// ---- Roles, from the parameters' names ----
+
+// Parameters whose name alone does not say what their values should be.
+struct RoleOverride {
+  std::string_view export_name;
+  std::string_view parameter;
+  Role role;
+};
+constexpr RoleOverride kRoleOverrides[] = {
+    {export_name("outport_byte"), "value", kOutputs},
+    {export_name("set_ramp_flag"), "flag", kRampFlag},
+};
+
+constexpr std::string_view without_number(std::string_view name) {
+  while (!name.empty() && name.back() >= '0' && name.back() <= '9') name.remove_suffix(1);
+  return name;
+}
+
+// The role of a parameter by its name (numbers dropped: axis2 is an axis);
+// kNoRole when the name is not one the engine knows.
+constexpr Role kNoRole = static_cast<Role>(0xFF);
+
+constexpr Role role_by_name(std::string_view name, bool pointer, std::string_view first) {
+  if (pointer) return name == "info" ? kOutBlock : kOut;
+  const std::string_view base = without_number(name);
+  struct Named {
+    std::string_view name;
+    Role role;
+  };
+  constexpr Named kNamed[] = {
+      {"axis", kAxis},        {"card", kCard},           {"distance", kDistance},
+      {"target", kDistance},  {"dir", kDirection},       {"direction", kDirection},
+      {"flag", kFlag},        {"state", kFlag},          {"logic", kLogic},
+      {"mode", kMode},        {"multiplication", kMode}, {"amount", kAmount},
+      {"input", kChannel},    {"output", kChannel},      {"port", kPort},
+      {"n", kErrorIndex},     {"speed", kSpeed},         {"low_speed", kSpeed},
+      {"high_speed", kSpeed}, {"accel", kAccel},         {"unused", kValue},
+      {"selector", kValue},   {"position", kValue},      {"first", kValue},
+      {"second", kValue},
+  };
+  for (const Named& n : kNamed) {
+    if (n.name == base) return n.role;
+  }
+  // A register's offset and word: the register of an axis or of a card.
+  if (base == "offset") return first == "axis" ? kAxisOffset : kCardOffset;
+  if (base == "value") return first == "axis" || first == "card" ? kRegisterWord : kValue;
+  return kNoRole;
+}
+
+constexpr std::size_t kMaxParameters = 8;
+using Roles = std::array<Role, kMaxParameters>;
+
+// The roles of an export's parameters; a parameter without one (a new name)
+// does not compile.
+consteval Roles roles_of(std::string_view export_name, std::string_view params) {
+  Roles roles{};
+  ParameterList list(params);
+  Parameter p;
+  std::string_view first;
+  std::size_t i = 0;
+  while (list.next(p)) {
+    if (i == 0) first = p.name;
+    if (i == kMaxParameters) throw "more parameters than a call record holds";
+    Role role = role_by_name(p.name, p.pointer, first);
+    for (const RoleOverride& o : kRoleOverrides) {
+      if (o.export_name == export_name && o.parameter == p.name) role = o.role;
+    }
+    if (role == kNoRole) throw "a parameter whose name gives no role: add it to role_by_name";
+    roles[i++] = role;
+  }
+  return roles;
+}
+
+// Every override names a parameter of its export.
+consteval bool overrides_match_parameters() {
+  for (const RoleOverride& o : kRoleOverrides) {
+    ParameterList list(kExportRows[export_row_index(o.export_name)].params);
+    Parameter p;
+    bool found = false;
+    while (list.next(p)) found = found || p.name == o.parameter;
+    if (!found) return false;
+  }
+  return true;
+}
+static_assert(overrides_match_parameters(), "a role override names no parameter of its export");
+
 // Draws the arguments by role, left to right (a braced list keeps the
 // order), and makes the call.
-template <Role... Roles, class R, class... P>
-double apply_drawn(R(VEXA36_CALL* fn)(P...), Draw& d) {
-  static_assert(sizeof...(Roles) == sizeof...(P), "one role per parameter");
-  std::tuple<P...> args{d.take<P>(Roles)...};
+template <const Roles& kRoles, class R, class... P, std::size_t... I>
+double apply_drawn(R(VEXA36_CALL* fn)(P...), Draw& d, std::index_sequence<I...>) {
+  std::tuple<P...> args{d.take<P>(kRoles[I])...};
   return static_cast<double>(std::apply(fn, args));
 }
 
-template <auto Fn, Role... Roles>
-double invoke(Draw& d) {
-  return apply_drawn<Roles...>(Fn, d);
+template <auto Fn, const Roles& kRoles, class R, class... P>
+double invoke_with(R(VEXA36_CALL*)(P...), Draw& d) {
+  return apply_drawn<kRoles>(Fn, d, std::index_sequence_for<P...>{});
 }
 
-#define ENTRY(fn, family, ...)                                       \
-  Export {                                                           \
-#fn, Family::family, &invoke < &::fn __VA_OPT__(, ) __VA_ARGS__> \
-  }
+template <auto Fn, const Roles& kRoles>
+double invoke(Draw& d) {
+  return invoke_with<Fn, kRoles>(Fn, d);
+}
+
+// One row of the export table: its roles, and the function taken with the
+// row's own signature, so that a row and its call cannot disagree.
+#define VEXA36_EXPORT_ROW(ordinal, family, naming, result, name, params, args) \
+  constexpr Roles k_roles_##name = roles_of(#name, #params);
+#include "api/export_table.h"
+#undef VEXA36_EXPORT_ROW
 
 const Export kExports[] = {
-    ENTRY(auto_set, kStartup),
-    ENTRY(get_max_axe, kStartup),
-    ENTRY(get_board_num, kStartup),
-    ENTRY(get_axe, kStartup, kCard),
-    ENTRY(get_cardno, kStartup, kOut, kOut, kOut, kOut),
-    ENTRY(check_IC, kStartup, kCard),
-    ENTRY(get_lib_ver, kStartup, kOut, kOut, kOut),
-    ENTRY(get_sys_ver, kStartup, kOut, kOut, kOut),
-    ENTRY(get_card_ver, kStartup, kCard, kOut, kOut, kOut, kOut),
-    ENTRY(get_last_err, kErrorLog),
-    ENTRY(get_err, kErrorLog, kErrorIndex, kOut),
-    ENTRY(reset_err, kErrorLog),
-    ENTRY(read_reg, kRaw, kAxis, kAxisOffset, kOut),
-    ENTRY(write_reg, kRaw, kAxis, kAxisOffset, kRegisterWord),
-    ENTRY(write_com, kRaw, kAxis, kRegisterWord),
-    ENTRY(read_card_reg, kRaw, kCard, kCardOffset, kOut),
-    ENTRY(write_card_reg, kRaw, kCard, kCardOffset, kRegisterWord),
-    ENTRY(Inport, kRaw, kPort),
-    ENTRY(Outport, kRaw, kPort, kValue),
-    ENTRY(DmcGetBoardDBInfo, kRaw, kValue, kOutBlock),
-    ENTRY(DmcGetDllInfo, kRaw, kValue, kOutBlock),
-    ENTRY(init_board, kInit),
-    ENTRY(set_maxspeed, kProfile, kAxis, kSpeed),
-    ENTRY(set_conspeed, kProfile, kAxis, kSpeed),
-    ENTRY(get_conspeed, kProfile, kAxis),
-    ENTRY(set_profile, kProfile, kAxis, kSpeed, kSpeed, kAccel),
-    ENTRY(get_profile, kProfile, kAxis, kOut, kOut, kOut),
-    ENTRY(set_vector_conspeed, kProfile, kSpeed),
-    ENTRY(set_vector_profile, kProfile, kSpeed, kSpeed, kAccel),
-    ENTRY(get_vector_conspeed, kProfile),
-    ENTRY(get_vector_profile, kProfile, kOut, kOut, kOut),
-    ENTRY(get_rate, kProfile, kAxis),
-    ENTRY(set_ramp_flag, kProfile, kRampFlag),
-    ENTRY(con_pmove, kPointMove, kAxis, kDistance),
-    ENTRY(fast_pmove, kPointMove, kAxis, kDistance),
-    ENTRY(con_pmove2, kPointMove, kAxis, kDistance, kAxis, kDistance),
-    ENTRY(fast_pmove2, kPointMove, kAxis, kDistance, kAxis, kDistance),
-    ENTRY(con_pmove3, kPointMove, kAxis, kDistance, kAxis, kDistance, kAxis, kDistance),
-    ENTRY(fast_pmove3, kPointMove, kAxis, kDistance, kAxis, kDistance, kAxis, kDistance),
-    ENTRY(con_pmove4, kPointMove, kAxis, kDistance, kAxis, kDistance, kAxis, kDistance, kAxis,
-          kDistance),
-    ENTRY(fast_pmove4, kPointMove, kAxis, kDistance, kAxis, kDistance, kAxis, kDistance, kAxis,
-          kDistance),
-    ENTRY(con_vmove, kVelocityMove, kAxis, kDirection),
-    ENTRY(fast_vmove, kVelocityMove, kAxis, kDirection),
-    ENTRY(con_vmove2, kVelocityMove, kAxis, kDirection, kAxis, kDirection),
-    ENTRY(fast_vmove2, kVelocityMove, kAxis, kDirection, kAxis, kDirection),
-    ENTRY(con_vmove3, kVelocityMove, kAxis, kDirection, kAxis, kDirection, kAxis, kDirection),
-    ENTRY(fast_vmove3, kVelocityMove, kAxis, kDirection, kAxis, kDirection, kAxis, kDirection),
-    ENTRY(con_vmove4, kVelocityMove, kAxis, kDirection, kAxis, kDirection, kAxis, kDirection, kAxis,
-          kDirection),
-    ENTRY(fast_vmove4, kVelocityMove, kAxis, kDirection, kAxis, kDirection, kAxis, kDirection,
-          kAxis, kDirection),
-    ENTRY(con_hmove, kHomingMove, kAxis, kDirection),
-    ENTRY(fast_hmove, kHomingMove, kAxis, kDirection),
-    ENTRY(con_hmove2, kHomingMove, kAxis, kDirection, kAxis, kDirection),
-    ENTRY(fast_hmove2, kHomingMove, kAxis, kDirection, kAxis, kDirection),
-    ENTRY(con_hmove3, kHomingMove, kAxis, kDirection, kAxis, kDirection, kAxis, kDirection),
-    ENTRY(fast_hmove3, kHomingMove, kAxis, kDirection, kAxis, kDirection, kAxis, kDirection),
-    ENTRY(con_hmove4, kHomingMove, kAxis, kDirection, kAxis, kDirection, kAxis, kDirection, kAxis,
-          kDirection),
-    ENTRY(fast_hmove4, kHomingMove, kAxis, kDirection, kAxis, kDirection, kAxis, kDirection, kAxis,
-          kDirection),
-    ENTRY(con_line2, kLine, kAxis, kDistance, kAxis, kDistance),
-    ENTRY(con_line3, kLine, kAxis, kDistance, kAxis, kDistance, kAxis, kDistance),
-    ENTRY(con_line4, kLine, kAxis, kDistance, kAxis, kDistance, kAxis, kDistance, kAxis, kDistance),
-    ENTRY(fast_line2, kLine, kAxis, kDistance, kAxis, kDistance),
-    ENTRY(fast_line3, kLine, kAxis, kDistance, kAxis, kDistance, kAxis, kDistance),
-    ENTRY(fast_line4, kLine, kAxis, kDistance, kAxis, kDistance, kAxis, kDistance, kAxis,
-          kDistance),
-    ENTRY(sudden_stop, kStop, kAxis),
-    ENTRY(sudden_stop2, kStop, kAxis, kAxis),
-    ENTRY(sudden_stop3, kStop, kAxis, kAxis, kAxis),
-    ENTRY(sudden_stop4, kStop, kAxis, kAxis, kAxis, kAxis),
-    ENTRY(decel_stop, kStop, kAxis),
-    ENTRY(decel_stop2, kStop, kAxis, kAxis),
-    ENTRY(decel_stop3, kStop, kAxis, kAxis, kAxis),
-    ENTRY(decel_stop4, kStop, kAxis, kAxis, kAxis, kAxis),
-    ENTRY(change_pos, kChange, kAxis, kDistance),
-    ENTRY(change_speed, kChange, kAxis, kSpeed),
-    ENTRY(change_accel, kChange, kAxis, kAccel),
-    ENTRY(set_outmode, kConfig, kAxis, kMode, kValue),
-    ENTRY(set_home_mode, kConfig, kAxis, kMode),
-    ENTRY(set_dir, kConfig, kAxis, kDirection),
-    ENTRY(enable_sd, kConfig, kAxis, kFlag),
-    ENTRY(enable_el, kConfig, kAxis, kFlag),
-    ENTRY(enable_org, kConfig, kAxis, kFlag),
-    ENTRY(set_sd_logic, kConfig, kAxis, kLogic),
-    ENTRY(set_el_logic, kConfig, kAxis, kLogic),
-    ENTRY(set_org_logic, kConfig, kAxis, kLogic),
-    ENTRY(set_alm_logic, kConfig, kAxis, kLogic),
-    ENTRY(set_encoder_mode, kConfig, kAxis, kValue, kMode, kValue),
-    ENTRY(set_getpos_mode, kConfig, kAxis, kMode),
-    ENTRY(enable_io_pos, kConfig, kCard, kFlag),
-    ENTRY(set_backlash, kConfig, kAxis, kAmount),
-    ENTRY(start_backlash, kConfig, kAxis),
-    ENTRY(end_backlash, kConfig, kAxis),
-    ENTRY(set_abs_pos, kStatus, kAxis, kValue),
-    ENTRY(reset_pos, kStatus, kAxis),
-    ENTRY(reset_enc_pos, kStatus, kAxis),
-    ENTRY(get_abs_pos, kStatus, kAxis, kOut),
-    ENTRY(get_rel_pos, kStatus, kAxis, kOut),
-    ENTRY(get_encoder, kStatus, kAxis, kOut),
-    ENTRY(get_cur_dir, kStatus, kAxis),
-    ENTRY(check_status, kStatus, kAxis),
-    ENTRY(check_done, kStatus, kAxis),
-    ENTRY(check_limit, kStatus, kAxis),
-    ENTRY(check_home, kStatus, kAxis),
-    ENTRY(check_SD, kStatus, kAxis),
-    ENTRY(check_alarm, kStatus, kAxis),
-    ENTRY(get_cmd_counter, kCounter),
-    ENTRY(set_cmd_counter, kCounter, kValue),
-    ENTRY(reset_cmd_counter, kCounter),
-    ENTRY(checkin_byte, kIo, kCard),
-    ENTRY(checkin_bit, kIo, kCard, kChannel),
-    ENTRY(outport_byte, kIo, kCard, kOutputs),
-    ENTRY(outport_bit, kIo, kCard, kChannel, kFlag),
-    ENTRY(check_SFR, kIo, kCard),
-    ENTRY(set_io_pos, kStatus, kAxis, kValue, kValue),
+#define VEXA36_EXPORT_ROW(ordinal, family, naming, result, name, params, args) \
+  {#name, ExportFamily::family,                                                \
+   &invoke<static_cast<result(VEXA36_CALL*) params>(&::name), k_roles_##name>},
+#include "api/export_table.h"
+#undef VEXA36_EXPORT_ROW
 };
-
-#undef ENTRY
-
-static_assert(std::size(kExports) == 112, "every export of the library is reachable");
 
 constexpr vexa36::DriverCommand kCommands[] = {
     DriverCommand::kDriverVersion,

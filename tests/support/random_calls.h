@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "export_rows.h"
+
 namespace vexa36sim {
 class Driver;
 }
@@ -74,24 +76,6 @@ enum class Role : std::uint8_t {
   kOutBlock,  // an out-parameter of ten values
 };
 
-enum class Family : std::uint8_t {
-  kStartup,
-  kErrorLog,
-  kRaw,
-  kInit,
-  kProfile,
-  kPointMove,
-  kLine,
-  kVelocityMove,
-  kHomingMove,
-  kStop,
-  kChange,
-  kConfig,
-  kStatus,
-  kIo,
-  kCounter,
-};
-
 struct Argument {
   Role role = Role::kValue;
   std::int64_t integer = 0;  // pointers: 1 given, 0 null
@@ -101,9 +85,11 @@ struct Argument {
 
 class Draw;
 
+// One export as the engine calls it: its arguments are drawn by role, one
+// role per parameter, found from the parameter's name in the export table.
 struct Export {
   std::string_view name;
-  Family family;
+  ExportFamily family;
   double (*invoke)(Draw&);
 };
 

@@ -48,7 +48,7 @@ TEST_P(BitRule, ChangesItsBitsOnly) {
   EXPECT_EQ(reg_of(kAxis, c.offset), after());
   EXPECT_EQ(axis_writes(), (std::vector<Write>{{kAxis, c.offset, after()}}));
   if (c.offset == reg::kMode) {
-    EXPECT_EQ(lib().axes[kAxis].mode_reg_shadow, after());
+    EXPECT_EQ(kept_mode_word(kAxis), after() & ~reg::kModeStopMask);
   }
 }
 
@@ -61,7 +61,7 @@ TEST_P(BitRule, FailedReadWritesNothing) {
   EXPECT_EQ(::get_last_err(), err::kTransfer);
   EXPECT_TRUE(axis_writes().empty());
   EXPECT_EQ(reg_of(kAxis, c.offset), before());
-  EXPECT_EQ(lib().axes[kAxis].mode_reg_shadow, 0x1234u);
+  EXPECT_EQ(kept_mode_word(kAxis), 0x1234u & ~reg::kModeStopMask);
 }
 
 TEST_P(BitRule, FailedWriteIsReported) {
@@ -71,7 +71,7 @@ TEST_P(BitRule, FailedWriteIsReported) {
   EXPECT_EQ(c.call(kAxis, c.arg), -1);
   EXPECT_EQ(reg_of(kAxis, c.offset), before());
   if (c.offset == reg::kMode) {
-    EXPECT_EQ(lib().axes[kAxis].mode_reg_shadow, before());
+    EXPECT_EQ(kept_mode_word(kAxis), before() & ~reg::kModeStopMask);
   }
 }
 

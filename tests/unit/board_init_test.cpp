@@ -32,12 +32,14 @@ TEST_P(InitBoardTable, ResultErrorAndReadiness) {
   if (c.fault) c.fault(*driver);
   EXPECT_EQ(::init_board(), c.result);
   EXPECT_EQ(::get_last_err(), c.error);
-  EXPECT_EQ(lib().card.startup.axes_ready, c.axes_ready ? 1 : 0);
-  EXPECT_EQ(lib().card.startup.init_state, 2);
   // A recount cut short leaves auto_set's count, not part of one.
   EXPECT_EQ(::get_max_axe(), 8);
-  // Whatever the first result, a further call answers the card count at once.
   driver->clear_faults();
+  // Whether the cards count as matched shows in the next checked call: it is
+  // refused as not initialised, or it is not.
+  ::get_rate(1);
+  EXPECT_EQ(::get_last_err() == err::kNotInitialised, !c.axes_ready);
+  // Whatever the first result, a further call answers the card count at once.
   clear_requests();
   EXPECT_EQ(::init_board(), 2);
   EXPECT_EQ(request_count(), 0u);
@@ -123,7 +125,6 @@ TEST_F(LibraryTest, InitBoardBeforeAutoSetRecordsFourAndAutoSetStartsTheLogAgain
   load_cards(2);
   EXPECT_EQ(::init_board(), -1);
   EXPECT_EQ(::get_last_err(), err::kInitBeforeAutoSet);
-  EXPECT_EQ(lib().card.startup.init_state, 0);
   EXPECT_EQ(request_count(), 0u);
 
   EXPECT_EQ(::auto_set(), 8);
@@ -174,7 +175,7 @@ TEST_F(BoardProgramming, PreparesCardsFirstAndSendsSequenceZeroAfterTheAxes) {
   EXPECT_EQ(block().group_seq, 0);
 }
 
-TEST_F(BoardProgramming, StoresAndConvertsTheDefaultsOfEveryAxisAndTheVector) {
+TEST_F(BoardProgramming, EveryAxisAndTheVectorGetTheDefaultProfile) {
   ASSERT_EQ(::init_board(), 2);
   for (int axis = 1; axis <= 8; ++axis) {
     SCOPED_TRACE(axis);
@@ -184,22 +185,6 @@ TEST_F(BoardProgramming, StoresAndConvertsTheDefaultsOfEveryAxisAndTheVector) {
     EXPECT_EQ(high, 8000.0);
     EXPECT_EQ(accel, 80000.0);
     EXPECT_EQ(::get_conspeed(axis), 2000.0);
-    const AxisEntry& e = entry(axis);
-    EXPECT_EQ(e.decel, 80000.0);
-    EXPECT_EQ(e.max_speed, 8200000.0);
-    EXPECT_EQ(e.speed_unit, 1007.0);
-    EXPECT_EQ(e.speed_divisor, 1u);
-    EXPECT_EQ(e.conspeed_reg, 2);
-    EXPECT_EQ(e.low_speed_reg, 2);
-    EXPECT_EQ(e.high_speed_reg, 8);
-    EXPECT_EQ(e.speed3_reg, 8);
-    EXPECT_EQ(e.accel_reg, 65535);
-    EXPECT_EQ(e.decel_reg, 65535);
-    EXPECT_EQ(e.mode_reg_shadow, 0x202608u);
-    EXPECT_EQ(e.backlash_amount, 20);
-    EXPECT_EQ(e.backlash_state, kBacklashOff);
-    EXPECT_EQ(e.org_enabled, 1);
-    EXPECT_EQ(e.el_enabled, 1);
   }
   double low = 0, high = 0, accel = 0;
   ASSERT_EQ(::get_vector_profile(&low, &high, &accel), 0);
@@ -207,19 +192,57 @@ TEST_F(BoardProgramming, StoresAndConvertsTheDefaultsOfEveryAxisAndTheVector) {
   EXPECT_EQ(high, 8000.0);
   EXPECT_EQ(accel, 80000.0);
   EXPECT_EQ(::get_vector_conspeed(), 2000.0);
-  EXPECT_EQ(table().ramp_flag, 2);
-  EXPECT_EQ(table().rate_from_speed, 0);
 }
 
-TEST_F(BoardProgramming, MovingAxisKeepsItsRegistersButStoresTheDefaults) {
+// What the defaults come to on the card: every axis's moves at 1007 pulses/s
+// a count (divisor 1), speed counts 2 and 8, acceleration and deceleration
+// registers 65535, ramp flag 2 (bit 16 clear, bit 12 set), the mode word as
+// programmed, a backlash of 20 pulses once switched on, and homing that stops
+// at the origin.
+TEST_F(BoardProgramming, EveryAxisMovesWithTheDefaultsOnTheCard) {
+  ASSERT_EQ(::init_board(), 2);
+  for (int axis = 1; axis <= 8; ++axis) {
+    SCOPED_TRACE(axis);
+    EXPECT_EQ(kept_mode_word(axis), reg::kModeDefault & ~reg::kModeStopMask);
+    ASSERT_EQ(::con_pmove(axis, 100), 0);
+    settle();
+    ASSERT_EQ(::start_backlash(axis), 0);
+    ASSERT_EQ(::fast_pmove(axis, -100), 0);
+    settle();
+    ASSERT_EQ(::con_hmove(axis, 1), 0);
+    settle();
+    const auto b = blocks();
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_EQ(b[0].speed_slot1, 2);
+    EXPECT_EQ(b[0].speed_divisor, 1);
+    EXPECT_EQ(b[0].speed_unit_int, 1007);
+    EXPECT_EQ(b[1].pulse_count, 120);
+    EXPECT_EQ(b[1].speed_slot1, 2);
+    EXPECT_EQ(b[1].speed_slot2, 8);
+    EXPECT_EQ(b[1].speed_slot3, 8);
+    EXPECT_EQ(b[1].accel_reg, 65535);
+    EXPECT_EQ(b[1].decel_reg, 65535);
+    EXPECT_EQ(static_cast<std::uint32_t>(b[1].mode_word) & reg::kModeRampBits,
+              reg::kModeAccelPoint);
+    EXPECT_NE(static_cast<std::uint32_t>(b[2].mode_word) & reg::kModeOriginStop, 0u);
+    clear_requests();
+  }
+}
+
+TEST_F(BoardProgramming, MovingAxisStoresTheDefaultsForItsNextMove) {
   set_busy(2);
   ASSERT_EQ(::init_board(), 2);
-  EXPECT_EQ(entry(2).conspeed, 2000.0);
-  EXPECT_EQ(entry(2).high_speed, 8000.0);
-  EXPECT_EQ(entry(2).conspeed_reg, 0);
-  EXPECT_EQ(entry(2).high_speed_reg, 0);
-  EXPECT_EQ(entry(2).accel_reg, 0);
-  EXPECT_EQ(entry(1).conspeed_reg, 2);
+  EXPECT_EQ(::get_conspeed(2), 2000.0);
+  double low = 0, high = 0, accel = 0;
+  ASSERT_EQ(::get_profile(2, &low, &high, &accel), 0);
+  EXPECT_EQ(high, 8000.0);
+  set_busy(2, false);
+  ASSERT_EQ(::con_pmove(2, 10), 0);
+  ASSERT_EQ(::con_pmove(1, 10), 0);
+  const auto b = blocks();
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_EQ(b[0].speed_slot1, 2);
+  EXPECT_EQ(b[1].speed_slot1, 2);
 }
 
 }  // namespace

@@ -161,12 +161,19 @@ TEST_F(ChannelTest, MalformedRequestFailsLikeATransfer) {
   EXPECT_EQ(::get_last_err(), err::kTransfer);
 }
 
+// The sequence goes into the motion block whatever the exchange gave: the
+// next group is numbered from it.
 TEST_F(ChannelTest, GroupSeqIsStoredEvenWhenTheExchangeFails) {
+  ASSERT_EQ(::auto_set(), 8);
+  ASSERT_EQ(::init_board(), 2);
   driver->fail_next_command(DC::kSetGroupSeq);
   EXPECT_EQ(set_group_seq(41), -1);
-  EXPECT_EQ(lib().card.motion_block.group_seq, 41);
-  EXPECT_EQ(set_group_seq(0), 0);
-  EXPECT_EQ(lib().card.motion_block.group_seq, 0);
+  clear_requests();
+  ASSERT_EQ(::con_pmove(1, 10), 0);
+  const auto log = requests();
+  ASSERT_FALSE(log.empty());
+  ASSERT_TRUE(is_motion(log.back()));
+  EXPECT_EQ(log.back().motion().group_seq, 42);
 }
 
 TEST_F(ChannelTest, CardAxesReadsLowBytesSigned) {
@@ -177,11 +184,9 @@ TEST_F(ChannelTest, CardAxesReadsLowBytesSigned) {
   EXPECT_EQ(value, 1);
 }
 
-TEST(MotionBlockLayout, GroupRemainingIsOneAtLoad) {
+TEST(LibraryLoad, OneLibraryAtATime) {
   ASSERT_TRUE(library_load(nullptr));
-  EXPECT_FALSE(library_load(nullptr));  // one library at a time
-  EXPECT_EQ(lib().card.motion_block.group_remaining, 1);
-  EXPECT_EQ(lib().card.motion_block.group_seq, 0);
+  EXPECT_FALSE(library_load(nullptr));
   library_unload();
 }
 

@@ -43,7 +43,7 @@ TEST_P(ModeTable, ModeWordAndOpenEndedCount) {
   EXPECT_EQ(b[0].pulse_count, 2147483647);
   EXPECT_EQ(b[0].block_type, c.block_type);
   EXPECT_EQ(b[0].group_remaining, 1);
-  EXPECT_EQ(entry(1).mode_reg_shadow, c.mode);
+  EXPECT_EQ(kept_mode_word(1), c.mode & ~reg::kModeStopMask);
 }
 
 const ModeCase kModeCases[] = {
@@ -121,7 +121,6 @@ TEST_F(ContinuousMoveTest, VelocityMoveSetsDirectionForTheBacklashOfTheNextPoint
   entry(1).backlash_state = kBacklashActive;
   entry(1).last_dir = 1;
   ASSERT_EQ(::con_vmove(1, -1), 0);
-  EXPECT_EQ(entry(1).last_dir, -1);
   settle();
   ASSERT_EQ(::con_pmove(1, 100), 0);
   EXPECT_EQ(blocks().at(1).pulse_count, 120);
@@ -132,10 +131,13 @@ TEST_F(ContinuousMoveTest, NeitherCompensatesNorTouchesTheMoveRecord) {
   settle();
   entry(1).backlash_state = kBacklashArmed;
   ASSERT_EQ(::fast_hmove(1, -1), 0);
-  EXPECT_EQ(entry(1).backlash_state, kBacklashArmed);
-  EXPECT_EQ(entry(1).move_distance, 300);
-  EXPECT_EQ(entry(1).last_distance, 300);
-  EXPECT_EQ(entry(1).last_profile_kind, kConstantSpeedKind);
+  EXPECT_EQ(blocks().at(1).pulse_count, 2147483647);  // nothing added
+  EXPECT_EQ(recorded_distance(1), 300);  // the point move's, while the homing move runs
+  ::sudden_stop(1);
+  settle();
+  clear_requests();
+  ASSERT_EQ(::con_pmove(1, -100), 0);  // still armed: the first move after compensates
+  EXPECT_EQ(blocks().at(0).pulse_count, 120);
 }
 
 TEST_F(ContinuousMoveTest, SpeedsAreConvertedFromTheStoredSettings) {

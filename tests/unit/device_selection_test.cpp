@@ -49,7 +49,6 @@ class DeviceSelection : public ::testing::Test {
 TEST_F(DeviceSelection, WithoutTheVariableTheInstalledDriverIsTriedNotTheSimulator) {
   load_with(nullptr);
   // This machine has no card driver: the library loads, start-up fails.
-  EXPECT_EQ(lib().card.device, nullptr);
   expect_start_up_fails_with(err::kDevice);
 }
 
@@ -63,22 +62,21 @@ TEST_F(DeviceSelection, BadSimulatorOptionsOpenNothing) {
   ::testing::internal::CaptureStderr();
   load_with("sim:cards=9");
   std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(lib().card.device, nullptr);
   EXPECT_NE(said.find("'cards'"), std::string::npos) << said;
+  expect_start_up_fails_with(err::kDevice);
 }
 
 TEST_F(DeviceSelection, UnknownDeviceNameOpensNothing) {
   ::testing::internal::CaptureStderr();
   load_with("simulator");
   ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(lib().card.device, nullptr);
+  expect_start_up_fails_with(err::kDevice);
 }
 
 #if defined(_WIN32)
 
 TEST_F(DeviceSelection, MissingDevicePathGivesTheNullHandle) {
   load_with(R"(\\.\vexa36-does-not-exist)");
-  EXPECT_EQ(lib().card.device, nullptr);
   expect_start_up_fails_with(err::kDevice);
 }
 
@@ -88,7 +86,6 @@ TEST_F(DeviceSelection, HandleThatRefusesTheRequestsGivesTransferError) {
   HANDLE pipe = CreateNamedPipeA(name, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 512, 512, 0, nullptr);
   ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
   load_with(name);
-  EXPECT_NE(lib().card.device, nullptr);
   expect_start_up_fails_with(err::kTransfer);
   EXPECT_EQ(lib().card.last_request_failure.failure, RequestFailure::kRefused);
   int info[10];
@@ -101,13 +98,11 @@ TEST_F(DeviceSelection, HandleThatRefusesTheRequestsGivesTransferError) {
 
 TEST_F(DeviceSelection, MissingNodeGivesTheNullHandle) {
   load_with("/dev/vexa36-does-not-exist");
-  EXPECT_EQ(lib().card.device, nullptr);
   expect_start_up_fails_with(err::kDevice);
 }
 
 TEST_F(DeviceSelection, NodeThatRefusesTheRequestsGivesTransferError) {
   load_with("/dev/null");
-  EXPECT_NE(lib().card.device, nullptr);
   expect_start_up_fails_with(err::kTransfer);
   EXPECT_EQ(lib().card.last_request_failure.failure, RequestFailure::kRefused);
   int info[10];

@@ -88,6 +88,27 @@ class LibraryTest : public ::testing::Test {
     driver->force_status_bits(axis, busy ? reg::kStatusBusy : 0u);
   }
 
+  // The mode word that the library keeps for an axis (the card's word as last
+  // read or written), as the driver sees it: a sudden stop of the axis, busy
+  // for the moment, whose read of the card's mode word fails writes the kept
+  // word with its own stop request. Bits 3 and 4 (the stop request) are
+  // returned cleared. Ends the driver's injected faults and clears the
+  // request log.
+  std::uint32_t kept_mode_word(int axis) {
+    driver->clear_faults();
+    set_busy(axis);
+    clear_requests();
+    driver->fail_request_in(4);  // the guard's two exchanges, the status word, the mode word
+    ::sudden_stop(axis);
+    set_busy(axis, false);
+    std::uint32_t kept = 0xFFFFFFFF;  // no write: nothing kept that a stop would use
+    for (const Write& w : axis_writes()) {
+      if (w.axis == axis && w.offset == reg::kMode) kept = w.value & ~reg::kModeStopMask;
+    }
+    clear_requests();
+    return kept;
+  }
+
   // Marks the cards matched, as a successful init_board does, for tests of the
   // guard alone.
   void mark_axes_ready() {
@@ -116,9 +137,11 @@ class LibraryTest : public ::testing::Test {
   std::size_t request_count() { return driver->log().size(); }
   void clear_requests() { driver->clear_log(); }
 
-  // For tests that call the library's internal functions directly: the rest
-  // of the test runs as one call, under the call lock, as an export's body
-  // would. Not for tests whose library starts the change tracker's worker.
+  // For tests that call the library's internal functions directly, or make
+  // the change tracker's passes themselves: the rest of the test runs as one
+  // call, under the call lock, as an export's body would. A worker started
+  // meanwhile waits for the lock until the fixture unloads the library; such
+  // a test must not unload it itself, which would wait for the worker.
   void hold_call_lock() { inside_call_.emplace(); }
 
   std::shared_ptr<vexa36sim::Driver> driver;

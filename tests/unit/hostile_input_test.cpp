@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/error_codes.h"
+#include "export_rows.h"
 #include "fixture.h"
 #include "vexa36contract/register_map.h"
 
@@ -150,156 +151,140 @@ struct Export {
   std::string name;
   Invoker invoke;
   std::vector<Kind> kinds;
-  Allowed allowed;
-  bool guarded;      // passes the API guard, so does nothing before init_board
-  double failure;    // its result for a refused call
-  int out_elements;  // elements behind each out-pointer
+  Allowed allowed = kZeroOrFailure;
+  bool guarded = true;   // passes the API guard, so does nothing before init_board
+  double failure = -1;   // its result for a refused call
+  int out_elements = 1;  // elements behind each out-pointer
 };
 
+// Calls through the export table's own signature of the row.
 template <class R, class... P>
-Export make_export(const char* name, R(VEXA36_CALL* fn)(P...), Allowed allowed, bool guarded,
-                   double failure = -1, int out_elements = 1) {
-  Invoker invoke = [fn](const Args& a, OutSlots& s) {
+Invoker invoker_of(R(VEXA36_CALL* fn)(P...)) {
+  return [fn](const Args& a, OutSlots& s) {
     return call_with(fn, a, s, std::index_sequence_for<P...>{});
   };
-  return {name, invoke, {kind_of<P>()...}, std::move(allowed), guarded, failure, out_elements};
 }
 
-#define GUARDED(fn, allowed) make_export(#fn, &::fn, allowed, true)
-#define GUARDED_FAILING_AS(fn, allowed, failure) make_export(#fn, &::fn, allowed, true, failure)
-#define OPEN(fn, allowed) make_export(#fn, &::fn, allowed, false)
+template <class R, class... P>
+std::vector<Kind> kinds_of(R(VEXA36_CALL*)(P...)) {
+  return {kind_of<P>()...};
+}
 
-std::vector<Export> all_exports() {
-  const Allowed checks = one_of({0, 1, -3});
-  return {
-      // Start-up and queries.
-      OPEN(auto_set, one_of({kAxes, 0, -1, -2, -3, -10})),
-      OPEN(get_max_axe, one_of({0, kAxes})),
-      OPEN(get_board_num, one_of({0, kCards})),
-      OPEN(get_axe, one_of({-1, 4})),
-      OPEN(get_cardno, one_of({1, -1})),
-      OPEN(check_IC, failure_or_between(-1, 0, kCards)),
-      OPEN(get_lib_ver, kZeroOrFailure),
-      OPEN(get_sys_ver, kZeroOrFailure),
-      OPEN(get_card_ver, kZeroOrFailure),
-      // Error log.
-      OPEN(get_last_err, anything()),
-      OPEN(get_err, kZeroOrFailure),
-      OPEN(reset_err, one_of({0})),
-      // Raw access.
-      OPEN(read_reg, kZeroOrFailure),
-      OPEN(write_reg, kZeroOrFailure),
-      OPEN(write_com, kZeroOrFailure),
-      OPEN(read_card_reg, kZeroOrFailure),
-      OPEN(write_card_reg, kZeroOrFailure),
-      OPEN(Inport, anything()),
-      OPEN(Outport, kZeroOrFailure),
-      make_export("DmcGetBoardDBInfo", &::DmcGetBoardDBInfo, one_of({0, -1, -2}), false, -1, 10),
-      make_export("DmcGetDllInfo", &::DmcGetDllInfo, kZeroOrFailure, false, -1, 10),
-      OPEN(init_board, one_of({kCards, 0, -1, -2, -3, -5, -6, -10})),
-      // Speed profiles.
-      GUARDED(set_maxspeed, one_of({0, -1, -2})),
-      GUARDED(set_conspeed, one_of({0, -1, -2})),
-      GUARDED(get_conspeed, failure_or_between(-1, 0, 8200000.0)),
-      GUARDED(set_profile, one_of({0, -1, -2})),
-      GUARDED(get_profile, kZeroOrFailure),
-      GUARDED(set_vector_conspeed, kZeroOrFailure),
-      GUARDED(set_vector_profile, kZeroOrFailure),
-      GUARDED(get_vector_conspeed, anything()),
-      GUARDED(get_vector_profile, kZeroOrFailure),
-      GUARDED(get_rate, failure_or_between(-1, 0, 8191 * 1007.0)),
-      OPEN(set_ramp_flag, kZeroOrFailure),
-      // Point moves.
-      GUARDED(con_pmove, kZeroOrFailure),
-      GUARDED(fast_pmove, kZeroOrFailure),
-      GUARDED(con_pmove2, kZeroOrFailure),
-      GUARDED(fast_pmove2, kZeroOrFailure),
-      GUARDED(con_pmove3, kZeroOrFailure),
-      GUARDED(fast_pmove3, kZeroOrFailure),
-      GUARDED(con_pmove4, kZeroOrFailure),
-      GUARDED(fast_pmove4, kZeroOrFailure),
-      // Velocity and homing moves.
-      GUARDED(con_vmove, kZeroOrFailure),
-      GUARDED(fast_vmove, kZeroOrFailure),
-      GUARDED(con_vmove2, kZeroOrFailure),
-      GUARDED(fast_vmove2, kZeroOrFailure),
-      GUARDED(con_vmove3, kZeroOrFailure),
-      GUARDED(fast_vmove3, kZeroOrFailure),
-      GUARDED(con_vmove4, kZeroOrFailure),
-      GUARDED(fast_vmove4, kZeroOrFailure),
-      GUARDED(con_hmove, kZeroOrFailure),
-      GUARDED(fast_hmove, kZeroOrFailure),
-      GUARDED(con_hmove2, kZeroOrFailure),
-      GUARDED(fast_hmove2, kZeroOrFailure),
-      GUARDED(con_hmove3, kZeroOrFailure),
-      GUARDED(fast_hmove3, kZeroOrFailure),
-      GUARDED(con_hmove4, kZeroOrFailure),
-      GUARDED(fast_hmove4, kZeroOrFailure),
-      // Lines.
-      GUARDED(con_line2, kZeroOrFailure),
-      GUARDED(con_line3, kZeroOrFailure),
-      GUARDED(con_line4, kZeroOrFailure),
-      GUARDED(fast_line2, kZeroOrFailure),
-      GUARDED(fast_line3, kZeroOrFailure),
-      GUARDED(fast_line4, kZeroOrFailure),
-      // Stops and changes.
-      GUARDED(sudden_stop, kStopResult),
-      GUARDED(sudden_stop2, kStopResult),
-      GUARDED(sudden_stop3, kStopResult),
-      GUARDED(sudden_stop4, kStopResult),
-      GUARDED(decel_stop, kStopResult),
-      GUARDED(decel_stop2, kStopResult),
-      GUARDED(decel_stop3, kStopResult),
-      GUARDED(decel_stop4, kStopResult),
-      GUARDED(change_pos, kZeroOrFailure),
-      GUARDED(change_speed, kZeroOrFailure),
-      GUARDED(change_accel, kZeroOrFailure),
-      // Axis configuration.
-      GUARDED(set_outmode, kZeroOrFailure),
-      GUARDED(set_home_mode, kZeroOrFailure),
-      GUARDED(set_dir, kZeroOrFailure),
-      GUARDED(enable_sd, kZeroOrFailure),
-      GUARDED(enable_el, kZeroOrFailure),
-      GUARDED(enable_org, kZeroOrFailure),
-      GUARDED(set_sd_logic, kZeroOrFailure),
-      GUARDED(set_el_logic, kZeroOrFailure),
-      GUARDED(set_org_logic, kZeroOrFailure),
-      GUARDED(set_alm_logic, kZeroOrFailure),
-      GUARDED(set_encoder_mode, kZeroOrFailure),
-      GUARDED(set_getpos_mode, kZeroOrFailure),
-      GUARDED(enable_io_pos, kZeroOrFailure),
-      GUARDED(set_backlash, kZeroOrFailure),
-      GUARDED(start_backlash, kZeroOrFailure),
-      GUARDED(end_backlash, kZeroOrFailure),
-      // Positions, status and I/O.
-      GUARDED(set_abs_pos, kZeroOrFailure),
-      GUARDED(reset_pos, kZeroOrFailure),
-      GUARDED(reset_enc_pos, kZeroOrFailure),
-      GUARDED(get_abs_pos, kZeroOrFailure),
-      GUARDED(get_rel_pos, kZeroOrFailure),
-      GUARDED(get_encoder, kZeroOrFailure),
-      GUARDED_FAILING_AS(get_cur_dir, anything(), -2),
-      GUARDED(check_status, anything()),
-      GUARDED(check_done, one_of({0, 1, -1})),
-      GUARDED_FAILING_AS(check_limit, one_of({2, 1, -1, 0, -3}), -3),
-      GUARDED_FAILING_AS(check_home, checks, -3),
-      GUARDED_FAILING_AS(check_SD, checks, -3),
-      GUARDED_FAILING_AS(check_alarm, checks, -3),
-      OPEN(get_cmd_counter, anything()),
-      OPEN(set_cmd_counter, one_of({0})),
-      OPEN(reset_cmd_counter, one_of({0})),
-      GUARDED(checkin_byte, failure_or_between(-1, 0, 0xFFFF)),
-      GUARDED(checkin_bit, one_of({0, 1, -1})),
-      GUARDED(outport_byte, kZeroOrFailure),
-      GUARDED(outport_bit, kZeroOrFailure),
-      GUARDED(check_SFR, failure_or_between(-1, 0, kIntMax)),
-      GUARDED(set_io_pos, kZeroOrFailure),
+// The families whose calls reach the card without the API guard.
+bool open_family(ExportFamily f) {
+  return f == ExportFamily::startup || f == ExportFamily::errors || f == ExportFamily::raw ||
+         f == ExportFamily::board;
+}
+
+// What an export may answer, where it is not 0 or -1, and the exports that
+// differ from their family in the guard; keyed by name (a misspelt name does
+// not compile).
+struct Expectation {
+  std::string_view name;
+  std::function<void(Export&)> apply;
+};
+
+auto allowing(Allowed allowed) {
+  return [allowed](Export& e) { e.allowed = allowed; };
+}
+auto unguarded(Allowed allowed) {
+  return [allowed](Export& e) {
+    e.allowed = allowed;
+    e.guarded = false;
+  };
+}
+auto failing_as(double failure, Allowed allowed) {
+  return [=](Export& e) {
+    e.allowed = allowed;
+    e.failure = failure;
+  };
+}
+auto ten_elements(Allowed allowed) {
+  return [allowed](Export& e) {
+    e.allowed = allowed;
+    e.out_elements = 10;
   };
 }
 
-#undef GUARDED
-#undef GUARDED_FAILING_AS
-#undef OPEN
+#define EXPECT_OF(fn, how) \
+  Expectation {            \
+    export_name(#fn), how  \
+  }
+
+std::vector<Expectation> expectations() {
+  const Allowed checks = one_of({0, 1, -3});
+  const Allowed set_speed = one_of({0, -1, -2});
+  return {
+      // Start-up and queries.
+      EXPECT_OF(auto_set, allowing(one_of({kAxes, 0, -1, -2, -3, -10}))),
+      EXPECT_OF(get_max_axe, allowing(one_of({0, kAxes}))),
+      EXPECT_OF(get_board_num, allowing(one_of({0, kCards}))),
+      EXPECT_OF(get_axe, allowing(one_of({-1, 4}))),
+      EXPECT_OF(get_cardno, allowing(one_of({1, -1}))),
+      EXPECT_OF(check_IC, allowing(failure_or_between(-1, 0, kCards))),
+      // Error log and raw access.
+      EXPECT_OF(get_last_err, allowing(anything())),
+      EXPECT_OF(reset_err, allowing(one_of({0}))),
+      EXPECT_OF(Inport, allowing(anything())),
+      EXPECT_OF(DmcGetBoardDBInfo, ten_elements(one_of({0, -1, -2}))),
+      EXPECT_OF(DmcGetDllInfo, ten_elements(kZeroOrFailure)),
+      EXPECT_OF(init_board, allowing(one_of({kCards, 0, -1, -2, -3, -5, -6, -10}))),
+      // Speed profiles.
+      EXPECT_OF(set_maxspeed, allowing(set_speed)),
+      EXPECT_OF(set_conspeed, allowing(set_speed)),
+      EXPECT_OF(get_conspeed, allowing(failure_or_between(-1, 0, 8200000.0))),
+      EXPECT_OF(set_profile, allowing(set_speed)),
+      EXPECT_OF(get_vector_conspeed, allowing(anything())),
+      EXPECT_OF(get_rate, allowing(failure_or_between(-1, 0, 8191 * 1007.0))),
+      EXPECT_OF(set_ramp_flag, unguarded(kZeroOrFailure)),
+      // Stops.
+      EXPECT_OF(sudden_stop, allowing(kStopResult)),
+      EXPECT_OF(sudden_stop2, allowing(kStopResult)),
+      EXPECT_OF(sudden_stop3, allowing(kStopResult)),
+      EXPECT_OF(sudden_stop4, allowing(kStopResult)),
+      EXPECT_OF(decel_stop, allowing(kStopResult)),
+      EXPECT_OF(decel_stop2, allowing(kStopResult)),
+      EXPECT_OF(decel_stop3, allowing(kStopResult)),
+      EXPECT_OF(decel_stop4, allowing(kStopResult)),
+      // Positions, status and I/O.
+      EXPECT_OF(get_cur_dir, failing_as(-2, anything())),
+      EXPECT_OF(check_status, allowing(anything())),
+      EXPECT_OF(check_done, allowing(one_of({0, 1, -1}))),
+      EXPECT_OF(check_limit, failing_as(-3, one_of({2, 1, -1, 0, -3}))),
+      EXPECT_OF(check_home, failing_as(-3, checks)),
+      EXPECT_OF(check_SD, failing_as(-3, checks)),
+      EXPECT_OF(check_alarm, failing_as(-3, checks)),
+      EXPECT_OF(get_cmd_counter, unguarded(anything())),
+      EXPECT_OF(set_cmd_counter, unguarded(one_of({0}))),
+      EXPECT_OF(reset_cmd_counter, unguarded(one_of({0}))),
+      EXPECT_OF(checkin_byte, allowing(failure_or_between(-1, 0, 0xFFFF))),
+      EXPECT_OF(checkin_bit, allowing(one_of({0, 1, -1}))),
+      EXPECT_OF(check_SFR, allowing(failure_or_between(-1, 0, kIntMax))),
+  };
+}
+
+#undef EXPECT_OF
+
+// One entry per row of the export table, each called through the row's own
+// signature, then the expectations applied by name.
+std::vector<Export> all_exports() {
+  std::vector<Export> out;
+#define VEXA36_EXPORT_ROW(ordinal, family, naming, result, name, params, args) \
+  {                                                                            \
+    const auto fn = static_cast<result(VEXA36_CALL*) params>(&::name);         \
+    Export e{#name, invoker_of(fn), kinds_of(fn)};                             \
+    e.guarded = !open_family(ExportFamily::family);                            \
+    out.push_back(std::move(e));                                               \
+  }
+#include "api/export_table.h"
+#undef VEXA36_EXPORT_ROW
+  for (const Expectation& x : expectations()) {
+    const auto e =
+        std::find_if(out.begin(), out.end(), [&](const Export& c) { return c.name == x.name; });
+    x.apply(*e);
+  }
+  return out;
+}
 
 // ---- Argument sets ----
 

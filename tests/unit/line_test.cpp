@@ -1,5 +1,6 @@
 #include "control/line.h"
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -19,6 +20,16 @@ class LineTest : public MotionTest {
     return count * 1007.0 / b.speed_divisor;
   }
   static double unit_of(const MotionCommand& b) { return 1007.0 / b.speed_divisor; }
+
+  // The divisor of the next point move of an idle axis: 1 when its speeds are
+  // converted from its own maximum speed again, as after every line.
+  std::int32_t next_point_move_divisor(int axis) {
+    settle();
+    clear_requests();
+    if (::con_pmove(axis, 10) != 0) return 0;
+    const auto b = blocks();
+    return b.empty() ? 0 : b.back().speed_divisor;
+  }
 };
 
 // ---- Constant-speed lines ----
@@ -42,11 +53,30 @@ TEST_F(LineTest, ComponentSpeedsAreTheVectorSpeedScaledByEachShare) {
   EXPECT_EQ(b[0].speed_divisor, 6873);
   EXPECT_EQ(b[1].speed_divisor, 5155);
   EXPECT_EQ(::get_cmd_counter(), 1);
-  EXPECT_EQ(entry(1).last_distance, 3000);
-  EXPECT_EQ(entry(2).last_distance, 4000);
-  EXPECT_EQ(entry(1).last_profile_kind, kConstantSpeedKind);
-  EXPECT_EQ(table().rate_from_speed, 0);
   EXPECT_EQ(::get_conspeed(1), 2000.0);  // the axis's own setting is untouched
+  EXPECT_EQ(recorded_distance(1), 3000);
+  EXPECT_EQ(recorded_distance(2), 4000);
+  EXPECT_EQ(next_point_move_divisor(1), 1);
+}
+
+// A line is the axes' last move for a change of end point: passed, a
+// constant-speed line's axis stops at once, an accelerated one's decelerates.
+TEST_F(LineTest, ALinesKindDecidesTheStopOfAPassedChange) {
+  hold_call_lock();  // the change tracker's worker makes no pass meanwhile
+  for (bool accelerated : {false, true}) {
+    SCOPED_TRACE(accelerated);
+    ASSERT_EQ(accelerated ? ::fast_line2(1, 30000, 2, 40000) : ::con_line2(1, 30000, 2, 40000), 0);
+    driver->advance(std::chrono::seconds(1));
+    clear_requests();
+    ASSERT_EQ(::change_pos(1, 100), 0);
+    const auto writes = axis_writes();
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ(writes.back().offset, reg::kMode);
+    EXPECT_EQ(writes.back().value & reg::kModeStopMask,
+              accelerated ? reg::kModeStopDecelerate : reg::kModeStopImmediate);
+    ::sudden_stop2(1, 2);
+    settle();
+  }
 }
 
 TEST_F(LineTest, AxesWithoutDistanceGetBlocksOfNoPulsesAtTheLowestRegister) {
@@ -81,8 +111,7 @@ TEST_F(LineTest, AcceleratedLineSendsPreparedBlocksAndKeepsTheStoredProfiles) {
   double low = 0, high = 0, accel = 0;
   ASSERT_EQ(::get_profile(2, &low, &high, &accel), 0);
   EXPECT_EQ(high, 8000.0);
-  EXPECT_EQ(entry(2).last_profile_kind, kAcceleratedKind);
-  EXPECT_EQ(table().rate_from_speed, 0);
+  EXPECT_EQ(next_point_move_divisor(2), 1);
 }
 
 TEST(LeadAxis, LargestDistanceWinsAndTheFirstOnATie) {
@@ -185,7 +214,6 @@ TEST_F(CancelledDistances, FourAxisLinesSendNothing) {
   EXPECT_TRUE(blocks().empty());
   EXPECT_EQ(block().group_seq, 2);
   EXPECT_EQ(::get_cmd_counter(), 0);
-  EXPECT_EQ(entry(4).last_distance, 10);
 }
 
 // ---- Checks ----
@@ -242,10 +270,10 @@ TEST_F(LineTest, RefusedBlockStillSendsTheOthersAndLeavesCounterAndRecord) {
   EXPECT_EQ(blocks().size(), 3u);
   EXPECT_EQ(::get_last_err(), err::kBlockRejected);
   EXPECT_EQ(::get_cmd_counter(), 0);
-  EXPECT_EQ(entry(3).last_distance, 0);
-  EXPECT_EQ(entry(3).move_distance, 30);
+  EXPECT_EQ(blocks()[2].pulse_count, 30);
   EXPECT_EQ(block().group_seq, 1);
-  EXPECT_EQ(table().rate_from_speed, 0);
+  EXPECT_EQ(recorded_distance(3), 0) << "no move recorded: a change is refused";
+  EXPECT_EQ(next_point_move_divisor(3), 1);
 }
 
 TEST_F(LineTest, BacklashEnlargesTheAxisShare) {
@@ -255,7 +283,7 @@ TEST_F(LineTest, BacklashEnlargesTheAxisShare) {
   const auto b = blocks();
   EXPECT_EQ(b[0].pulse_count, 3000);
   EXPECT_NEAR(speed_of(b[0].speed_slot1, b[0]), 1200.0, unit_of(b[0]));
-  EXPECT_EQ(entry(1).last_distance, 2000);
+  EXPECT_EQ(recorded_distance(1), 2000) << "without the compensation";
 }
 
 }  // namespace

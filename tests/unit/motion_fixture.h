@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -46,6 +47,22 @@ class MotionTest : public LibraryTest {
     const auto log = requests();
     for (std::size_t i = 0; i < log.size(); ++i) {
       if (match(log[i]) && --n == 0) return i + 1;
+    }
+    return 0;
+  }
+
+  // The distance that the library keeps as an axis's last move, as a change
+  // of its end point shows it while the axis moves: a change to 10^9 pulses
+  // (in the move's direction) sends the correction 10^9 minus that distance.
+  // 0 when the change is refused, as it is without a recorded move.
+  std::int64_t recorded_distance(int axis, int direction = 1) {
+    const std::int64_t far = direction * 1000000000LL;
+    clear_requests();
+    if (::change_pos(axis, static_cast<int>(far)) != 0) return 0;
+    for (const Write& w : axis_writes()) {
+      if (w.axis == axis && w.offset == reg::kEndPointCorrection) {
+        return far - direction * static_cast<std::int64_t>(static_cast<std::int32_t>(w.value));
+      }
     }
     return 0;
   }

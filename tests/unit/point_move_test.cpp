@@ -502,15 +502,15 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(PointMoveTest, SuccessRecordsTheSignedDistancesAndKind) {
+// The kind of the recorded move decides the stop of a passed change: the
+// tracker's tests show it.
+TEST_F(PointMoveTest, SuccessRecordsTheSignedDistances) {
   ASSERT_EQ(::con_pmove2(1, -10, 2, 20), 0);
-  EXPECT_EQ(entry(1).last_distance, -10);
-  EXPECT_EQ(entry(2).last_distance, 20);
-  EXPECT_EQ(entry(1).last_profile_kind, kConstantSpeedKind);
+  EXPECT_EQ(recorded_distance(1, -1), -10);
+  EXPECT_EQ(recorded_distance(2), 20);
   settle();
   ASSERT_EQ(::fast_pmove(1, 5), 0);
-  EXPECT_EQ(entry(1).last_distance, 5);
-  EXPECT_EQ(entry(1).last_profile_kind, kAcceleratedKind);
+  EXPECT_EQ(recorded_distance(1), 5);
 }
 
 TEST_F(PointMoveTest, FailedBlockInTheMiddleStillSendsTheOthersAndCountsNothing) {
@@ -534,8 +534,7 @@ TEST_F(PointMoveTest, FailedBlockInTheMiddleStillSendsTheOthersAndCountsNothing)
   EXPECT_THAT(codes, ::testing::Contains(err::kTransfer));
   EXPECT_EQ(::get_cmd_counter(), counter);
   EXPECT_EQ(block().group_seq, seq + 1);  // not rolled back
-  EXPECT_EQ(entry(2).last_distance, 20);  // the last-move record is not touched
-  EXPECT_EQ(entry(3).move_distance, 31);  // the preparation is
+  EXPECT_EQ(sent[2].motion().pulse_count, 31);
 }
 
 TEST_F(PointMoveTest, RefusedFirstBlockStillSendsTheOthers) {
@@ -544,7 +543,7 @@ TEST_F(PointMoveTest, RefusedFirstBlockStillSendsTheOthers) {
   EXPECT_EQ(motion_requests().size(), 2u);
   EXPECT_EQ(::get_last_err(), err::kBlockRejected);
   EXPECT_EQ(::get_cmd_counter(), 0);
-  EXPECT_EQ(entry(1).last_distance, 0);
+  EXPECT_EQ(recorded_distance(2), 0) << "no move recorded: a change is refused";
 }
 
 TEST_F(PointMoveTest, CounterAndSequenceWrapAroundInsteadOfOverflowing) {

@@ -1,5 +1,6 @@
 #include "motion/speed_profile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -7,6 +8,7 @@
 #include "core/error_codes.h"
 #include "forwarding_transport.h"
 #include "motion_fixture.h"
+#include "vexa36_speed.h"
 
 namespace vexa36::testing {
 namespace {
@@ -17,7 +19,20 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr int kIntMin = std::numeric_limits<int>::min();
 
-using SpeedProfileTest = MotionTest;
+// The registers that a profile comes to reach the card in the blocks of the
+// axis's next moves, on an idle axis.
+class SpeedProfileTest : public MotionTest {
+ protected:
+  MotionCommand next_block(int axis, bool accelerated) {
+    settle();
+    clear_requests();
+    EXPECT_EQ(accelerated ? ::fast_pmove(axis, 10) : ::con_pmove(axis, 10), 0);
+    const auto b = blocks();
+    return b.empty() ? MotionCommand{} : b.back();
+  }
+  MotionCommand next_accelerated_block(int axis) { return next_block(axis, true); }
+  MotionCommand next_constant_block(int axis) { return next_block(axis, false); }
+};
 
 // ---- Conversions through set_maxspeed and set_profile ----
 
@@ -31,23 +46,28 @@ struct ConversionCase {
   int low_reg, high_reg, accel_reg;
 };
 
-class ConversionTable : public MotionTest, public ::testing::WithParamInterface<ConversionCase> {};
+class ConversionTable : public SpeedProfileTest,
+                        public ::testing::WithParamInterface<ConversionCase> {};
 
+// The block carries the divisor (1007 / unit) and the unit's integer part.
 TEST_P(ConversionTable, RegistersFromTheProfile) {
   const ConversionCase& c = GetParam();
   if (c.max_speed) {
     ASSERT_EQ(::set_maxspeed(1, *c.max_speed), 0);
   }
   ASSERT_EQ(::set_profile(1, c.low, c.high, c.accel), 0);
-  const AxisEntry& e = entry(1);
-  EXPECT_DOUBLE_EQ(e.max_speed, c.stored_max);
-  EXPECT_EQ(e.speed_divisor, c.divisor);
-  EXPECT_DOUBLE_EQ(e.speed_unit, c.unit);
-  EXPECT_EQ(e.low_speed_reg, c.low_reg);
-  EXPECT_EQ(e.high_speed_reg, c.high_reg);
-  EXPECT_EQ(e.speed3_reg, c.high_reg);
-  EXPECT_EQ(e.accel_reg, c.accel_reg);
-  EXPECT_EQ(e.decel_reg, c.accel_reg);
+  // The public helper gives the same unit for the maximum speed stored.
+  EXPECT_DOUBLE_EQ(vexa36_speed_unit(c.stored_max), c.unit);
+  const MotionCommand b = next_accelerated_block(1);
+  EXPECT_EQ(b.speed_divisor, static_cast<std::int32_t>(c.divisor));
+  EXPECT_DOUBLE_EQ(1007.0 / b.speed_divisor, c.unit);
+  EXPECT_EQ(b.speed_unit_int, static_cast<std::int32_t>(c.unit));
+  // Accelerated blocks raise a register of 1 to 2.
+  EXPECT_EQ(b.speed_slot1, std::max(c.low_reg, 2));
+  EXPECT_EQ(b.speed_slot2, std::max(c.high_reg, 2));
+  EXPECT_EQ(b.speed_slot3, std::max(c.high_reg, 2));
+  EXPECT_EQ(b.accel_reg, c.accel_reg);
+  EXPECT_EQ(b.decel_reg, c.accel_reg);
 }
 
 const ConversionCase kConversionCases[] = {
@@ -74,10 +94,10 @@ const ConversionCase kConversionCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ConversionTable, ::testing::ValuesIn(kConversionCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(SpeedProfileTest, SetMaxspeedConvertsTheStoredProfileButNotTheConstantSpeed) {
+TEST_F(SpeedProfileTest, SetMaxspeedConvertsTheStoredSpeeds) {
   ASSERT_EQ(::set_maxspeed(1, 100000.0), 0);
-  EXPECT_EQ(entry(1).high_speed_reg, 651);
-  EXPECT_EQ(entry(1).conspeed_reg, 2);  // recomputed by the next constant-speed move
+  EXPECT_EQ(next_accelerated_block(1).speed_slot2, 651);
+  EXPECT_EQ(next_constant_block(1).speed_slot1, 163);
 }
 
 // ---- Constant speed ----
@@ -90,14 +110,15 @@ struct ConspeedCase {
   int reg;
 };
 
-class ConspeedTable : public MotionTest, public ::testing::WithParamInterface<ConspeedCase> {};
+class ConspeedTable : public SpeedProfileTest,
+                      public ::testing::WithParamInterface<ConspeedCase> {};
 
 TEST_P(ConspeedTable, StoredAndConverted) {
   const ConspeedCase& c = GetParam();
   ASSERT_EQ(::set_maxspeed(1, c.max_speed), 0);
   ASSERT_EQ(::set_conspeed(1, c.speed), 0);
   EXPECT_DOUBLE_EQ(::get_conspeed(1), c.stored);
-  EXPECT_EQ(entry(1).conspeed_reg, c.reg);
+  EXPECT_EQ(next_constant_block(1).speed_slot1, c.reg);
 }
 
 const ConspeedCase kConspeedCases[] = {
@@ -180,20 +201,23 @@ TEST_F(SpeedProfileTest, HighSpeedAboveCeilingIsStoredAsCeiling) {
 
 TEST_F(SpeedProfileTest, ZeroAccelerationKeepsThePreviousRegister) {
   ASSERT_EQ(::set_maxspeed(1, 100000.0), 0);
-  ASSERT_EQ(entry(1).accel_reg, 5066);
   ASSERT_EQ(::set_profile(1, 1000.0, 4000.0, 0.0), 0);
-  EXPECT_EQ(entry(1).accel_reg, 5066);
-  EXPECT_EQ(entry(1).decel_reg, 5066);
-  EXPECT_EQ(entry(1).accel, 0.0);
-  EXPECT_EQ(entry(1).high_speed_reg, 326);  // the speeds are converted all the same
+  double low = 0, high = 0, accel = -1;
+  ASSERT_EQ(::get_profile(1, &low, &high, &accel), 0);
+  EXPECT_EQ(accel, 0.0);
+  const MotionCommand b = next_accelerated_block(1);
+  EXPECT_EQ(b.accel_reg, 5066);
+  EXPECT_EQ(b.decel_reg, 5066);
+  EXPECT_EQ(b.speed_slot2, 326);  // the speeds are converted all the same
 }
 
 TEST_F(SpeedProfileTest, ZeroAccelerationRaisesAKeptRegisterToTwo) {
   entry(1).accel_reg = 0;
   entry(1).decel_reg = 1;
   ASSERT_EQ(::set_profile(1, 1000.0, 4000.0, 0.0), 0);
-  EXPECT_EQ(entry(1).accel_reg, 2);
-  EXPECT_EQ(entry(1).decel_reg, 2);
+  const MotionCommand b = next_accelerated_block(1);
+  EXPECT_EQ(b.accel_reg, 2);
+  EXPECT_EQ(b.decel_reg, 2);
 }
 
 // ---- A moving axis, or one whose state cannot be read ----
@@ -208,25 +232,28 @@ TEST_F(SpeedProfileTest, MovingAxisStoresSpeedsButLeavesRegistersForTheNextMove)
   EXPECT_EQ(low, 100.0);
   EXPECT_EQ(high, 200.0);
   EXPECT_EQ(accel, 300.0);
-  EXPECT_EQ(entry(1).decel, 300.0);
-  EXPECT_EQ(entry(1).conspeed_reg, 2);
-  EXPECT_EQ(entry(1).high_speed_reg, 8);
+  set_busy(1, false);
+  // The deceleration is stored too: 33000000 / 300 pulses/s² x 1007 is
+  // beyond the register's range.
+  EXPECT_EQ(next_accelerated_block(1).decel_reg, 65535);
 }
 
 TEST_F(SpeedProfileTest, MovingAxisRefusesMaxspeedAndStoresNothing) {
   set_busy(1);
   EXPECT_EQ(::set_maxspeed(1, 100000.0), -2);
-  EXPECT_EQ(entry(1).max_speed, 8200000.0);
-  EXPECT_EQ(entry(1).speed_divisor, 1u);
+  set_busy(1, false);
+  const MotionCommand b = next_accelerated_block(1);
+  EXPECT_EQ(b.speed_divisor, 1);
+  EXPECT_EQ(b.speed_unit_int, 1007);
 }
 
-TEST_F(SpeedProfileTest, UnreadableStateStoresWithoutConvertingButDoesNotStopMaxspeed) {
+TEST_F(SpeedProfileTest, UnreadableStateStoresButDoesNotStopMaxspeed) {
   driver->fail_next_command(DC::kReadAxisRegister);
   EXPECT_EQ(::set_conspeed(1, 5000.0), -2);
-  EXPECT_EQ(entry(1).conspeed_reg, 2);
+  EXPECT_EQ(::get_conspeed(1), 5000.0);
   driver->fail_next_command(DC::kReadAxisRegister);
   EXPECT_EQ(::set_maxspeed(1, 100000.0), 0);
-  EXPECT_EQ(entry(1).speed_divisor, 82u);
+  EXPECT_EQ(next_accelerated_block(1).speed_divisor, 82);
 }
 
 // ---- Guard refusals, null outputs ----
@@ -317,14 +344,24 @@ TEST_F(SpeedProfileTest, RateReadFailureGivesMinusOne) {
 
 // ---- Ramp flag ----
 
+// Seen on a card whose mode word has bit 16 set: flag 2 clears it in the
+// next accelerated move, flags 0 (the card's bits) and 1 (both set) keep it.
 TEST_F(SpeedProfileTest, RampFlagAcceptsZeroToTwoOnly) {
+  const auto bit16_of_next_move = [this] {
+    settle();
+    driver->set_axis_register(1, reg::kMode, reg::kModeDefault | reg::kModeRampBit16);
+    clear_requests();
+    EXPECT_EQ(::fast_pmove(1, 10), 0);
+    const auto b = blocks();
+    return !b.empty() && (static_cast<std::uint32_t>(b.back().mode_word) & reg::kModeRampBit16);
+  };
   for (int flag : {0, 1, 2}) {
     EXPECT_EQ(::set_ramp_flag(flag), 0);
-    EXPECT_EQ(table().ramp_flag, flag);
+    EXPECT_EQ(bit16_of_next_move(), flag != 2) << flag;
   }
   for (int flag : {-1, 3, kIntMin}) {
     EXPECT_EQ(::set_ramp_flag(flag), -1);
-    EXPECT_EQ(table().ramp_flag, 2);
+    EXPECT_FALSE(bit16_of_next_move()) << "still flag 2 after " << flag;
   }
   EXPECT_EQ(::get_last_err(), 0);
 }

@@ -66,9 +66,9 @@ TEST_P(StopTable, WritesTheStopRequestToEveryMovingAxis) {
   for (int axis : axes) {
     const std::uint32_t mode = with_stop(kRunningMode, GetParam().request);
     want.push_back({axis, reg::kMode, mode});
-    EXPECT_EQ(lib().axes[axis].mode_reg_shadow, mode);
   }
   EXPECT_EQ(axis_writes(), want);
+  EXPECT_EQ(kept_mode_word(axes.back()), kRunningMode & ~reg::kModeStopMask);
 }
 
 TEST_P(StopTable, IdleAxesAreLeftAlone) {
@@ -97,12 +97,12 @@ TEST_P(StopTable, FailedWriteReturnsTheAxisAndLeavesLaterAxes) {
   // The guards, then status, mode read and write of each axis up to it.
   driver->fail_request_in(kGuardRequests * GetParam().axes + 3 * failing);
   EXPECT_EQ(call(axes), failing);
-  EXPECT_EQ(lib().axes[failing].mode_reg_shadow, 0x1234u);
   for (int axis : axes) {
     const std::uint32_t want =
         axis < failing ? with_stop(kRunningMode, GetParam().request) : kRunningMode;
     EXPECT_EQ(reg_of(axis, reg::kMode), want) << axis;
   }
+  EXPECT_EQ(kept_mode_word(failing), 0x1234u & ~reg::kModeStopMask) << "the failed write kept";
 }
 
 TEST_P(StopTable, UnreadableStatusReturnsMinusOne) {
@@ -122,7 +122,6 @@ TEST_P(StopTable, UnreadableModeWordStillStopsFromTheShadow) {
   driver->fail_request_in(kGuardRequests * GetParam().axes + 2);  // axis 1's mode read
   EXPECT_EQ(call(axes), 0);
   EXPECT_EQ(reg_of(1, reg::kMode), with_stop(kShadow, GetParam().request));
-  EXPECT_EQ(lib().axes[1].mode_reg_shadow, with_stop(kShadow, GetParam().request));
   for (int axis = 2; axis <= GetParam().axes; ++axis) {
     EXPECT_EQ(reg_of(axis, reg::kMode), with_stop(kRunningMode, GetParam().request));
   }

@@ -176,7 +176,8 @@ class ThreadStress : public LibraryTest {
     mix.clock_percent = 0;
     mix.settle_tracker = false;  // the worker does its own passes
     mix.allow = [](const Export& e) {
-      return e.name != "outport_byte" && e.name != "outport_bit" && e.name != "write_card_reg";
+      return e.name != export_name("outport_byte") && e.name != export_name("outport_bit") &&
+             e.name != export_name("write_card_reg");
     };
     return mix;
   }

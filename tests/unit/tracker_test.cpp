@@ -1,8 +1,10 @@
 // The change of end point on the moving simulated card, and the change
-// tracker's worker that finishes what the card cannot. While the worker may
-// run, the test thread talks only to the simulated driver and to the
-// tracker state under the call lock, as the application's threads would
-// otherwise race with the worker on their shared move state.
+// tracker's worker that finishes what the card cannot. Most tests hold the
+// call lock for their whole run, so that the worker, once asked for, never
+// gets a pass of its own: they make its passes themselves (tracker_poll, on
+// the manual clock), each exactly where the test needs it. Two tests let the
+// worker run by itself in real time: a change arriving just as it ends, and
+// the unload while it runs.
 #include "control/tracker.h"
 
 #include <algorithm>
@@ -32,7 +34,17 @@ class TrackerTest : public ControlTest {
     driver->advance(std::chrono::nanoseconds(std::llround(seconds * 1e9)));
   }
 
-  // Waits, bounded, for the worker to do its part in real time.
+  // The rest of the test runs as one call: the worker, once started, waits
+  // for the lock until the library is unloaded, and the test makes the passes.
+  void make_passes_by_hand() { hold_call_lock(); }
+  // One pass of the worker; true when a change was still pending.
+  static bool pass() {
+    CallScope call;
+    return tracker_poll();
+  }
+
+  // For the tests that let the worker run by itself: waits, bounded, for it
+  // to do its part in real time.
   static bool eventually(const std::function<bool()>& done) {
     for (int i = 0; i < 10000; ++i) {
       if (done()) return true;
@@ -68,6 +80,20 @@ class TrackerTest : public ControlTest {
     return n;
   }
 
+  // The end-point correction that a change of the running move to `target`
+  // writes to the card (register 12); none when the change was refused or
+  // had to stop the axis.
+  std::optional<std::int32_t> correction_for(int axis, int target) {
+    clear_requests();
+    if (::change_pos(axis, target) != 0) return std::nullopt;
+    for (const Write& w : axis_writes()) {
+      if (w.axis == axis && w.offset == reg::kEndPointCorrection) {
+        return static_cast<std::int32_t>(w.value);
+      }
+    }
+    return std::nullopt;
+  }
+
   // A move of `distance` pulses that has run for a while: about 4000 pulses
   // done either way (accelerated moves run at 8056 pulses/s, constant-speed
   // ones at 2014).
@@ -96,6 +122,7 @@ class ChangeOnTheCard : public TrackerTest, public ::testing::WithParamInterface
  protected:
   void SetUp() override {
     start(GetParam().cards);
+    make_passes_by_hand();
     start_move(GetParam().axis, GetParam().accelerated, GetParam().distance);
   }
 };
@@ -111,32 +138,41 @@ TEST_P(ChangeOnTheCard, EndsAtTheNewEndPoint) {
     ASSERT_TRUE(log.back().is_command(DC::kPositionChange));
     EXPECT_EQ(log.back().word(2), c.axis);
     EXPECT_EQ(log.back().word(3), *c.correction);
-    EXPECT_EQ(lib().axes[c.axis].last_distance, c.target);
     EXPECT_FALSE(pending(c.axis));
     EXPECT_FALSE(worker_running());
   } else {
+    // Position changes enabled, then the stop: nothing else moves the axis
+    // until a pass.
     const std::uint32_t request =
         c.accelerated ? reg::kModeStopDecelerate : reg::kModeStopImmediate;
-    // The first mode write is the stop. A sudden stop leaves the axis at rest
-    // at once, so the worker may already have started the rest of the way.
     const auto writes = axis_writes();
-    const auto stop = std::find_if(writes.begin(), writes.end(), [&](const Write& w) {
-      return w.axis == c.axis && w.offset == reg::kMode;
-    });
-    ASSERT_NE(stop, writes.end());
-    EXPECT_EQ(stop->value & reg::kModeStopMask, request);
-    if (c.accelerated) {
-      EXPECT_TRUE(pending(c.axis));
-    }
-    advance(1.0);  // the axis comes to rest; the worker then starts the rest of the way
-    ASSERT_TRUE(applied(c.axis));
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[0], (Write{c.axis, reg::kConfig, reg::kConfigPositionChange}));
+    EXPECT_EQ(writes[1].axis, c.axis);
+    EXPECT_EQ(writes[1].offset, reg::kMode);
+    EXPECT_EQ(writes[1].value & reg::kModeStopMask, request);
+    EXPECT_EQ(motion_blocks_for(c.axis), 0);
+    EXPECT_TRUE(pending(c.axis));
+    EXPECT_TRUE(worker_running());
+    advance(1.0);  // the axis comes to rest; the next pass starts the rest of the way
+    EXPECT_TRUE(pass());
+    EXPECT_FALSE(pending(c.axis));
     EXPECT_EQ(motion_blocks_for(c.axis), 1);
   }
   advance(10.0);
-  ASSERT_TRUE(worker_ended());
+  EXPECT_FALSE(pass()) << "nothing left for the worker";
   EXPECT_FALSE(moving(c.axis));
   EXPECT_EQ(position(c.axis), c.target);
-  EXPECT_EQ(lib().axes[c.axis].last_distance, c.target);
+}
+
+// A second change of the same move counts from where the first one put the
+// end point.
+TEST_F(TrackerTest, ASecondChangeCountsFromTheFirstOnesEndPoint) {
+  start_move(1, true, 10000);
+  ASSERT_EQ(correction_for(1, 15000), 5000);
+  EXPECT_EQ(correction_for(1, 14000), -1000);
+  advance(10.0);
+  EXPECT_EQ(position(1), 14000);
 }
 
 const ChangeCase kChanges[] = {
@@ -157,14 +193,19 @@ INSTANTIATE_TEST_SUITE_P(TrackerFigures, ChangeOnTheCard, ::testing::ValuesIn(kC
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TrackerTest, AtTheNewEndPointTheAxisIsBroughtBackAfterItsMove) {
+  make_passes_by_hand();
   start_move(1, true, 10000);
   const int here = relative(1);
   ASSERT_EQ(::change_pos(1, here), 0);
   EXPECT_TRUE(moving(1));  // not stopped
-  advance(2.0);            // the move ends at 10000
-  ASSERT_TRUE(applied(1));
+  EXPECT_TRUE(pass());     // busy: the way back waits for the move's end
+  EXPECT_TRUE(pending(1));
+  EXPECT_EQ(motion_blocks_for(1), 0);
+  advance(2.0);  // the move ends at 10000
+  EXPECT_TRUE(pass());
+  EXPECT_FALSE(pending(1));
   advance(3.0);
-  ASSERT_TRUE(worker_ended());
+  EXPECT_FALSE(pass());
   EXPECT_EQ(position(1), here);
 }
 
@@ -187,8 +228,8 @@ TEST_F(TrackerTest, UnreadableRelativePositionRefusesTheChange) {
   EXPECT_EQ(::change_pos(1, 3000), -1);
   EXPECT_EQ(::get_last_err(), err::kTransfer);
   EXPECT_FALSE(pending(1));
-  EXPECT_EQ(lib().axes[1].last_distance, 10000);
   EXPECT_TRUE(moving(1));
+  EXPECT_EQ(correction_for(1, 12000), 2000) << "the move's end point is still 10000";
 }
 
 TEST_F(TrackerTest, CorrectionThatDoesNotReachTheCardIsReported) {
@@ -203,20 +244,21 @@ TEST_F(TrackerTest, CorrectionThatDoesNotReachTheCardIsReported) {
     }
     EXPECT_EQ(::change_pos(1, 15000), -1) << static_cast<int>(failing);
     EXPECT_FALSE(pending(1));
-    EXPECT_EQ(lib().axes[1].last_distance, 10000);
   }
+  EXPECT_EQ(correction_for(1, 12000), 2000) << "the move's end point is still 10000";
 }
 
 // ---- The worker ----
 
 TEST_F(TrackerTest, TheApplicationsStopCancelsThePendingChange) {
+  make_passes_by_hand();
   start_move(1, true, 10000);
   ASSERT_EQ(::change_pos(1, 3000), 0);
   ASSERT_TRUE(pending(1));
   EXPECT_EQ(::decel_stop(1), 0);
   EXPECT_FALSE(pending(1));
   advance(1.0);
-  ASSERT_TRUE(worker_ended());
+  EXPECT_FALSE(pass());
   EXPECT_EQ(motion_blocks_for(1), 0);
   EXPECT_GT(position(1), 3000);
 }
@@ -245,25 +287,27 @@ class TrackerFaultTest : public TrackerTest {
     faults = transport.get();
     library_unload();
     ASSERT_TRUE(library_load(std::move(transport)));
+    make_passes_by_hand();
     ASSERT_EQ(::auto_set(), 4);
     ASSERT_EQ(::init_board(), 1);
     start_move(1, true, 10000);
     faults->failing = true;
     ASSERT_EQ(::change_pos(1, 3000), 0);
     advance(1.0);
-    ASSERT_TRUE(eventually([this] { return faults->failures >= 3; }));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(pass());
+    ASSERT_EQ(faults->failures, 3);
   }
   RemainingPulsesFail* faults = nullptr;
 };
 
 TEST_F(TrackerFaultTest, UnreadableRemainderKeepsTheChangePending) {
   EXPECT_TRUE(pending(1));
-  EXPECT_TRUE(worker_running());
   EXPECT_EQ(motion_blocks_for(1), 0);
   faults->failing = false;
-  ASSERT_TRUE(applied(1));
+  EXPECT_TRUE(pass());
+  EXPECT_FALSE(pending(1));
   advance(3.0);
-  ASSERT_TRUE(worker_ended());
+  EXPECT_FALSE(pass());
   EXPECT_EQ(position(1), 3000);
 }
 
@@ -272,7 +316,7 @@ TEST_F(TrackerFaultTest, ANewMoveSupersedesThePendingChange) {
   ASSERT_EQ(::fast_pmove(1, 500), 0);
   EXPECT_FALSE(pending(1));
   faults->failing = false;
-  ASSERT_TRUE(worker_ended());
+  EXPECT_FALSE(pass());
   advance(3.0);
   EXPECT_EQ(position(1), stopped_at + 500);
   EXPECT_EQ(motion_blocks_for(1), 1);
@@ -293,7 +337,7 @@ TEST_P(TrackerSupersede, ContinuousMoveCancelsThePendingChange) {
   EXPECT_FALSE(pending(1));
   ASSERT_EQ(::sudden_stop(1), 0);
   faults->failing = false;
-  ASSERT_TRUE(worker_ended());
+  EXPECT_FALSE(pass());
   advance(3.0);
   EXPECT_EQ(motion_blocks_for(1), 1);
 }
@@ -305,8 +349,9 @@ INSTANTIATE_TEST_SUITE_P(Moves, TrackerSupersede,
                                            ContinuousMoveCase{"FastHmove", ::fast_hmove}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-// A change that arrives just as the worker is about to end is never lost:
-// either the running worker takes it or a new one starts.
+// The worker by itself, in real time. A change that arrives just as the
+// worker is about to end is never lost: either the running worker takes it
+// or a new one starts.
 TEST_F(TrackerTest, ChangeArrivingAsTheWorkerEndsIsNotLost) {
   for (int round = 0; round < 20; ++round) {
     const int start1 = position(1), start2 = position(2);
