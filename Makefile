@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Front door: `make test` installs what is missing, configures, builds and tests.
 JOBS ?= $(shell nproc)
 CMAKE ?= cmake

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Figure 7: the CPU share of the demo program over 10 s, offscreen on two
 # simulated cards, at rest (every page's timers running) and during a
 # reciprocating run. Three runs each; the median is the figure.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every benchmark of a built release tree, then the demo's CPU share,
 # then prints the summary table.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The closing table of `make bench`: every figure of <results folder>/results.tsv
 # with its target, and the same as <results folder>/results.json.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Reads the library's export table (vexa36/api/export_table.h) and writes the
 # files that the linkers need from it. Nothing here keeps a list of its own.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian packages of the project (make package), one a component of the
 # install rules:
 #   libvexa36-3      the library (runtime)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # VEXA36_SANITIZE="address;undefined" or "thread" instruments everything built here.
 if(VEXA36_SANITIZE)
   list(JOIN VEXA36_SANITIZE "," _vexa36_sanitizers)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Warnings are errors on our own code.
 function(vexa36_warnings target)
   target_compile_options(${target} PRIVATE

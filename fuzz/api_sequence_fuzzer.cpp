@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sequences of export calls decoded from the input, with faults of the
 // simulated driver and steps of its manual clock between them, against a
 // freshly loaded library. After every step the error log's readers must agree

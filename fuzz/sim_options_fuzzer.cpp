@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary option strings: either refused with one line naming a key, or
 // accepted with every value inside its range.
 #include <cstddef>

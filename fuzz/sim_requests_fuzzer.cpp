@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary request blocks against the simulated driver: every DeviceCommand,
 // MotionCommand and board information request must be answered or refused
 // without a crash, and the driver must stay consistent afterwards.

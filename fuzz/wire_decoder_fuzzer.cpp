@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes as the daemon and the library's transport receive them: the
 // strict frame decoders must never crash or read past the input, and every
 // frame they accept must encode back to exactly the bytes it came from (so

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Fails when an include runs upwards through the library's layers.
 
 The rooms, from the bottom: the driver contract; the platform's transports

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every libFuzzer target of build/fuzz for the given number of seconds
 # each, starting from the seed corpus in fuzz/corpus. New inputs go to
 # build/fuzz/corpus; a crash leaves its input in build/fuzz/artifacts and

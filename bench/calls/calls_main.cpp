@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Figures 3 and 4: the driver requests that each export makes on its main
 // path against the count its algorithm implies, and the heap allocations of
 // 10000 calls of each export.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calls/counting_allocator.h"
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmark binary's own global operator new and delete: they count every
 // allocation made in the process, the library's and the simulated driver's
 // included.

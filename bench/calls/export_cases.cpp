@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calls/export_cases.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every export of libvexa36 on its main path, with the number of driver
 // requests that its algorithm implies, written by hand from the algorithms
 // (not measured): the yardstick for the request counts and the allocation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One line per figure in <results folder>/results.tsv, which summary.sh turns
 // into the closing table and results.json.
 #pragma once

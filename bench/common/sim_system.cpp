@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/sim_system.h"
 
 #include <algorithm>

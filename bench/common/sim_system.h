@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A library loaded on a simulated driver of its own, started as an
 // application starts it (auto_set, then init_board), and the clocks and
 // figures that every benchmark of this folder shares.

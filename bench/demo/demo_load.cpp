@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demo's main window as the program runs it, for measuring what it costs
 // the machine: at rest (every page's timers running), or with "--reciprocate"
 // during a reciprocating run of axis 1 that it starts through the simple

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Figure 8: one request round trip through the shared simulated machine (the
 // library's transport, the socket, the daemon, the simulated driver and back)
 // against a bare echo of a frame of the same size over a Unix-domain socket,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "timing/medians.h"
 
 namespace vexa36bench {

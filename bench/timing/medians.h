@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A console reporter that also keeps the median of every benchmark's
 // repetitions, so that the figures can be formed from one run.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "timing/sim_scale.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Figure 5: six simulated cards with all 24 axes moving (constant-speed,
 // accelerated, homing and velocity moves, limits, slow-down zones and origin
 // switches in play) advanced through simulated time while a client polls

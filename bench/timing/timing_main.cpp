@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Figures 1, 2, 5 and 6: what one exchange with the simulated driver costs
 // against the kernel's cheapest round trips, what the library adds to a
 // guarded query, how the simulated cards scale, and what start-up costs.

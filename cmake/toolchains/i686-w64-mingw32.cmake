@@ -1,18 +1,9 @@
-# Cross-build for Windows with mingw-w64 (i686). The -posix compilers carry the
-# threads of standard C++ (std::thread, std::mutex); the -win32 ones do not.
-set(CMAKE_SYSTEM_NAME Windows)
+# SPDX-License-Identifier: MIT
+# Cross-build for 32-bit Windows with mingw-w64.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(VEXA36_MINGW_TRIPLE i686-w64-mingw32)
-set(CMAKE_C_COMPILER ${VEXA36_MINGW_TRIPLE}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${VEXA36_MINGW_TRIPLE}-g++-posix)
-set(CMAKE_RC_COMPILER ${VEXA36_MINGW_TRIPLE}-windres)
-set(CMAKE_DLLTOOL ${VEXA36_MINGW_TRIPLE}-dlltool)
-set(CMAKE_FIND_ROOT_PATH /usr/${VEXA36_MINGW_TRIPLE})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# Windows programs built here run under Wine.
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
+# Windows programs built here run under Wine, where the machine runs 32-bit code.
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine)
 # Floating point in SSE2 registers, not on the x87 stack: conversions of
 # speeds to register values then round exactly as the 64-bit and Linux builds do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About box: program name and version.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "board_settings_dialog.h"
 
 #include "ui_board_settings.h"

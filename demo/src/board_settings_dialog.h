@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board settings page: per card, the input enables and logic levels of
 // its four axes and its alarm, the position, origin and encoder modes, applied
 // together by "CONFIRM" and remembered per card.

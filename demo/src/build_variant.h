@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The English and the Chinese program are one code base; they differ in their
 // texts, the single-instance lock name, the single-instance message and the
 // placement of the status line. The program picks its variant once at start.

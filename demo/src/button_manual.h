@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "Manual" button: besides behaving as a push button it tells the motion
 // page when the left mouse button goes down on it (jog start) and up again
 // (jog stop), before the button's own handling of the press or release.

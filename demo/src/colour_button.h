@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A push button whose face colour the program sets, for the I/O page's
 // indicators and outputs. Setting the colour it already has costs nothing:
 // the timers set every indicator many times a second.

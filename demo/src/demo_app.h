@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: chooses the build's texts, then creates the main
 // window and runs it modally; the program ends when it closes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "global_variable.h"
 
 CGlobalVariable globalState;

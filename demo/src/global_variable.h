@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demo's one shared state record: colours, the board page's per-card
 // memory, the I/O page's last readings and output states, the card counts and
 // the two run flags. Only the user-interface thread touches it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The single-instance lock: an exclusive flock on a file named after the lock
 // in the runtime directory ($XDG_RUNTIME_DIR, else /tmp). The system drops the
 // lock when its holder ends, even by a crash, so a stale file never blocks.

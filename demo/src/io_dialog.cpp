@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "io_dialog.h"
 
 #include "colour_button.h"

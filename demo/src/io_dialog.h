@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The I/O page: one card's dedicated, alarm, encoder and general inputs as
 // coloured indicators, polled every 10 and 15 ms, and sixteen buttons that
 // switch the card's general outputs.

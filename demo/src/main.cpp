@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Vexa36DEMO and Vexa36DEMO_zh: the same program, VEXA36_DEMO_CHINESE picks the build.
 #include <cstdio>
 #include <cstdlib>

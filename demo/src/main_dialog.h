@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: single-instance lock and card start-up when it is created,
 // then four pages in one page area, chosen from the menu, and a status line
 // with the start-up result.

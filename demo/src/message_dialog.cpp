@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "message_dialog.h"
 
 #include "global_variable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A box that shows one text and closes itself after two seconds.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pages' polling and display timers. They all keep one common phase, so
 // that ticks of the 10, 15 and 20 ms timers that fall on the same moment wake
 // the program once instead of up to three times: at rest the program's cost

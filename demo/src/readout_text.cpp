@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "readout_text.h"
 
 #include <QPainter>

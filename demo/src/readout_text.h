@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A one-line text that the motion page rewrites every 20 ms while axes move.
 // It paints itself and nothing behind it, and never changes its size, so a new
 // reading costs one small repaint and no layout work.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "simple_motion_dialog.h"
 
 #include <QElapsedTimer>

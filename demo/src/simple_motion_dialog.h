@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simple motion page: up to four axes in the rows X, Y, Z and A, moved
 // together, stopped, zeroed, jogged while "Manual" is held, or one axis run
 // back and forth; a 20 ms timer shows speed, position and encoder count of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "system_information_dialog.h"
 
 #include "ui_system_information.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system information page: card and axis counts and the card, library
 // and driver versions, composed once when the page is created.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the pages read numbers out of their edit boxes: at most 31 characters,
 // leading blanks skipped, the longest number at the front taken, anything that
 // is not a number read as 0. The results are always finite and in range.

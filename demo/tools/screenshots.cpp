@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders every page of both builds, and the About and message boxes, to PNG
 // files on the offscreen platform: two simulated cards, some inputs active and
 // a move under way so that the pages show something.

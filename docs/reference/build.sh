@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the API reference of libvexa36 with Doxygen:
 #
 #   docs/reference/build.sh [OUTPUT_DIR]     (default: build/docs)

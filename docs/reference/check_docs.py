@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Fails when an export of vexa36/include/vexa36.h lacks part of its entry in
 the reference: every declaration's documentation block must have a @brief, a
 @param for each parameter (and none for a parameter it does not have), a

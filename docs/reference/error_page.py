@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the reference's error code page (Markdown) from the one error table
 of vexa36/include/vexa36_errors.h, so that the page can never drift from what
 the library and its tools say.

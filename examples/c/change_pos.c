@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* change_pos: starts a 20000-pulse move of axis 1, and while it runs moves
  * its end point to 8000 pulses from where it started. The axis ends there,
  * without stopping first.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds every example as its README tells a user to, against the library
 # installed into a scratch prefix and found through pkg-config, with strict
 # ISO C11 and every warning an error; then runs one of them.

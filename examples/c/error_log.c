@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* error_log: provokes three failures on purpose, then reads the library's
  * error log: the newest code, the last ten records with their names and
  * meanings, and empties it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* example_util.h: the few helpers that every example uses. Copy it beside the
  * example you start from.
  *

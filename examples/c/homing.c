@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* homing: runs axis 1 towards its origin switch, checks that it stopped on
  * the switch, and makes that point position 0.
  *

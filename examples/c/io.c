@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* io: switches the general outputs of every card and reads the general
  * inputs back. Each card has 16 of each, numbered 1..16.
  *

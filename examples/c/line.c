@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* line: moves axes 1 and 2 together along a straight line, 3000 pulses on
  * axis 1 and -2000 on axis 2, so that both start and arrive at the same time.
  *

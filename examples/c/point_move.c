@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* point_move: moves axis 1 by 4000 pulses with an accelerated profile (start
  * speed, ramp up, run, ramp down) and waits until it arrives.
  *

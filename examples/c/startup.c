@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* startup: starts the cards and shows what was found, or says why nothing was.
  *
  * Every program begins like this. auto_set asks the driver how many cards

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* velocity_stop: runs axis 1 at a constant speed with no end point (as a
  * conveyor or a jog button would), lets it run for half a second, then stops
  * it and waits until it stands still.

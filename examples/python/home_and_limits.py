@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Homing and soft-limit check of one axis: homes it on its origin switch,
 makes the origin position 0, moves to both soft limits and checks that no
 limit switch trips there, then (unless --no-probe) creeps outwards from each

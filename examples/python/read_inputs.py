@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Reads the general inputs of every card in a loop and prints them when they
 change (and once at the start), until Ctrl-C or --count readings.
 

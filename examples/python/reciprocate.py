@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Reciprocating test of one axis: moves it out and back a number of times and
 checks that it returns to where it started each time, that no limit or alarm
 input trips, and that every stroke ends within its expected time.

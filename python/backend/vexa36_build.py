@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The build backend of the vexa36 Python package (PEP 517, with PEP 660
 editable installs), written with the standard library alone.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Fixtures of the binding's tests.
 
 The library opens its device once per process, when it is loaded, so one

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Paths and subprocess helpers shared by the binding's tests."""
 
 from __future__ import annotations

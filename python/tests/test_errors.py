@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Failed calls raise Vexa36Error with the call, its result and the code that
 the library recorded for it, named and explained from the error table."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The example scripts, run as a user runs them, so that they never rot: each
 once where it passes and once where it must fail."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The package's copies of the public headers against the headers: the 112
 declarations, the error table and the speed arithmetic.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Card I/O as sets of channel numbers, through the simulated cards' loopback
 wiring: output k of a card drives its input k."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The machine: start-up, what it reports about itself, closing, and the
 one-machine-per-process rule."""
 

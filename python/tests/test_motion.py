@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Moves on the simulated cards, which move in real time: point moves and
 their timing, lines, homing on the simulated origin, stops, changes of the
 end point on the fly, and waiting."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The package as its users meet it: documented public names, the project's
 version, and what its build backend makes."""
 

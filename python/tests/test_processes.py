@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What needs a process of its own: finding and loading the library, devices
 that fail at start-up, and installing the package (pip offline, CMake)."""
 

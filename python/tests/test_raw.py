@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """vexa36.raw on the library: out-parameters as values, results untouched,
 and arguments that would not survive the trip to C refused before it."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Speeds as the card runs them: the Python mirror of vexa36_speed.h against
 what the library makes the card do, the binding's choice of maximum speed,
 and its warnings when a speed cannot be represented."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Reads the library's public C headers: the function declarations of
 vexa36.h, the error table of vexa36_errors.h and the numeric macros of
 vexa36_speed.h.

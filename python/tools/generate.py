@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the binding's copies of the library's public headers:
 vexa36/_declarations.py (the declarations of vexa36.h as data), vexa36/raw.py
 (one typed Python function a declaration) and vexa36/_error_table.py (the
@@ -22,6 +23,8 @@ sys.path.insert(0, str(HERE))
 
 import c_header  # noqa: E402
 
+# The first line of every file written here, as of every source file.
+LICENCE_LINE = "# SPDX-License-Identifier: MIT\n"
 PACKAGE = HERE.parent / "vexa36"
 
 # Out-parameters that are arrays: the header's comments give their length.
@@ -63,7 +66,7 @@ def declarations_source(functions: Dict[str, c_header.CFunction]) -> str:
     """The text of vexa36/_declarations.py for these declarations."""
     rows = [_declaration_row(f) for f in functions.values()]
     arrays = "".join(f"    ({fn!r}, {p!r}): {n},\n" for (fn, p), n in OUT_ARRAY_LENGTHS.items())
-    return f'''"""The library's C interface as data: every exported function with its exact
+    return f'''{LICENCE_LINE}"""The library's C interface as data: every exported function with its exact
 result and parameter types ("int", "double", "int*", "double*"; a pointer is
 an out-parameter).
 
@@ -116,7 +119,7 @@ def raw_source(functions: Dict[str, c_header.CFunction]) -> str:
     """The text of vexa36/raw.py for these declarations."""
     defs = [_raw_function(f) for f in functions.values()]
     names = "".join(f"    {name!r},\n" for name in functions)
-    return f'''"""The library's 112 C functions, one Python function each, with exact types.
+    return f'''{LICENCE_LINE}"""The library's 112 C functions, one Python function each, with exact types.
 
 Arguments are checked before the call (an int must fit a C int, a double
 must be a number), so that nothing is silently truncated. Out-parameters are
@@ -157,7 +160,7 @@ def error_table_source() -> str:
                       for e in rows.values())
     meanings = "".join(f"    ErrorCode.{e.name}: (\n{_literal_lines(e.meaning, 8)}\n    ),\n"
                        for e in rows.values())
-    return f'''"""The library's error codes, names and meanings: a copy of the table in
+    return f'''{LICENCE_LINE}"""The library's error codes, names and meanings: a copy of the table in
 vexa36/include/vexa36_errors.h.
 
 Written by python/tools/generate.py from that header; the tests compare it

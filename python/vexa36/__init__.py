@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Python binding of libvexa36, the library of the Vexa36 4-axis step-pulse
 motion cards.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Finding and loading libvexa36, and calling its functions as declared.
 
 The library opens its device once, when it is loaded, from the environment

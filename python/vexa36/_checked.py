@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Library calls that raise Vexa36Error when they fail.
 
 Most functions fail with a negative result; the few that do otherwise are

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The library's C interface as data: every exported function with its exact
 result and parameter types ("int", "double", "int*", "double*"; a pointer is
 an out-parameter).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The library's error codes, names and meanings: a copy of the table in
 vexa36/include/vexa36_errors.h.
 

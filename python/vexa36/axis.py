@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """One axis of the machine: moves, stops, waits, positions, status and its
 configuration.
 

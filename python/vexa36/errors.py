@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The binding's exceptions and the library's error codes.
 
 `Vexa36Error` is raised for every failed library call of the Pythonic layer;

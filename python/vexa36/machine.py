@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The machine: the library's device, its cards and axes, started and
 closed as one object.
 

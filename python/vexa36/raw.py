@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The library's 112 C functions, one Python function each, with exact types.
 
 Arguments are checked before the call (an int must fit a C int, a double

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """How the cards represent speeds and accelerations: the Python mirror of
 vexa36/include/vexa36_speed.h, operation for operation, so that it predicts
 exactly what the card runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vexa36sim/driver.h"
 
 #include <algorithm>

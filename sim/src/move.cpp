@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vexa36sim/move.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vexa36sim/options.h"
 
 #include <algorithm>

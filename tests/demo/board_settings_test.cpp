@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board settings page: the CONFIRM sequence, the per-card memory and the
 // silent page without ready cards.
 #include <QCheckBox>

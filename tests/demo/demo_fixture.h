@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every demo test needs: a fresh library on a simulated driver of the
 // test's own (manual clock, so nothing moves unless the test says so), the
 // demo's shared state back at its start values, the library calls the demo

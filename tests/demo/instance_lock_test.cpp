@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The single-instance lock, alone and with the built program run as a second
 // copy while the lock is held.
 #include "instance_lock.h"

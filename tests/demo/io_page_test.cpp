@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The I/O page: colours of indicators and outputs, polling, output toggling
 // per card and the grey, silent page without ready cards.
 #include <QAction>

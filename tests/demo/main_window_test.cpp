@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up, status line, page switching, the About box, the scope window and
 // the two builds' differences of the main window.
 // Clicks go through the window system's path, where a modal window blocks

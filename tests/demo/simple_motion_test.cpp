@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simple motion page: rows and lists read into library calls, enabling
 // rules, stops, jog, the reciprocating run and the display.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The information text, the self-closing message box and the About box.
 #include <QLabel>
 #include <QTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demo's test classes register themselves here; test_main runs them.
 #pragma once
 

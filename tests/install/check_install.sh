@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the library into a scratch prefix and builds an application
 # against it twice: with find_package(vexa36) and with pkg-config.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* An application built against the installed library. */
 #include <vexa36.h>
 

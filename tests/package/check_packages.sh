@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the Debian packages of `make package` as a user gets them: unpacks
 # them into a scratch root (dpkg-deb -x), then builds the README's minimal
 # program against the development package with pkg-config and with CMake,

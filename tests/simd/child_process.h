@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program started by a test: its standard input to write lines to, its
 // standard output and error to read lines from, each wait bounded, and the
 // program killed when the test lets go of it.

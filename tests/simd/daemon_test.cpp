@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shared simulated machine as programs meet it: several programs on one
 // daemon, programs that die or misbehave, and the daemon's own start and stop.
 #include <poll.h>

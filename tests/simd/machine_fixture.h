@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A daemon started for one test on a socket in a temporary folder, programs
 // of the public interface on it, and raw connections that speak frames.
 #pragma once

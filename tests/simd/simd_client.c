@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* A program on the shared simulated machine, through the public interface,
  * driven line by line from its standard input so that a test can make several
  * of them act at chosen moments. At start it runs auto_set and init_board and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's simd transport against a stand-in daemon that answers, refuses,
 // hangs up, stays silent or talks nonsense: each request's result says why it
 // failed, and no request waits past the timeout.

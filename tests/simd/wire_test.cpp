@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame codec: every kind both ways, frames that arrive in pieces, and the
 // malformed frames that the strict decoder must refuse.
 #include "vexa36sim/wire.h"

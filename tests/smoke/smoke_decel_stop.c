@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Starts a long accelerated move on axis 1 of the simulated card, stops it
  * along its ramp after 100 ms and checks that the axis comes to rest within
  * its deceleration time, short of the move's end. */

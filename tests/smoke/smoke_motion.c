@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Starts the library on two simulated cards, moves axis 1 by 5000 pulses
  * through its accelerated profile and follows the move to its end: busy while
  * it runs, idle within five seconds, and at position 5000 afterwards. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Starts the library as an application does and checks auto_set, the card
  * count and the last error against the expected values given as arguments. */
 #include <stdio.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What must hold after every step of a random call sequence, whatever the
 // calls, their arguments and the driver's faults were:
 //

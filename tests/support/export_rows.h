@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The export table's rows as data, for the tests' tables that must hold one
 // entry per export: they are written from these rows, or keyed by names that
 // export_name() holds against them at compile time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random sequences of calls into the library, as an application with bugs of
 // its own might make them: every export, with arguments drawn from the values
 // that matter (valid ones, edges and hostile ones, null out-pointers

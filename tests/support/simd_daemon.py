@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A shared simulated machine (vexa36-simd) for a test session: started on a
 socket in a temporary folder, stopped at the end. The test trees of the tools
 and of the Python binding run their machine tests on it as on the in-process

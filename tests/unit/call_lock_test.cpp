@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The call lock: every export runs as one unit under it, whatever way the
 // call ends, and a call waits while another thread holds it. This is what
 // keeps two motion calls from interleaving in the one motion block, an output

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "motion/continuous_move.h"
 
 #include <chrono>

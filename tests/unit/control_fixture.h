@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A started library for the tests of stops, changes, configuration and the
 // status and I/O queries: cards counted by auto_set and programmed by
 // init_board, the request log empty.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The choice of device at load (VEXA36_DEVICE), and what the library does
 // when the platform's driver is missing or refuses the requests.
 #include <cstdlib>

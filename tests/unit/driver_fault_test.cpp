@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A driver that fails one request of a call, at every request of the call's
 // main path in turn: a clean run of the call counts its requests; then, on a
 // fresh library and card each time, request k alone fails (k = 1..n). Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A freshly loaded library on a simulated driver of the test's own, with the
 // manual clock, the request log on and the call trace captured.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A transport that hands every request to another one; tests derive from it
 // to change the answer to the one request they are about.
 #pragma once

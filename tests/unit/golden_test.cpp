@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Golden tests: the bytes that reach the driver, written out as literal
 // numbers. The library and the simulated driver share the contract's names
 // for command codes, register offsets and block layouts, so a wrong number

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every export under hostile arguments: axis and card numbers out of range,
 // the ends of the int range, doubles that are not numbers or not finite,
 // null out-pointers and out-pointers that alias each other, on a library

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The export surface: libvexa36.so exports exactly the functions of the
 // export table, the public header declares exactly those, and the module
 // definition gives each its fixed ordinal under its export name.

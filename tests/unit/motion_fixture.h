@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A library started as an application starts it (auto_set, init_board) on
 // one or more simulated cards, with helpers to read back the motion blocks
 // and other requests that a call sent.

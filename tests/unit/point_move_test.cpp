@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "motion/point_move.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The header-only helpers of the public interface against the library: the
 // error table names every code that the library records, and the speed
 // arithmetic gives the register values that the library sends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/error_codes.h"
 #include "fixture.h"
 #include "vexa36contract/register_map.h"

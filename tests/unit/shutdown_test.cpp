@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unloading the library while axes move and while the change tracker's
 // worker runs: every axis stops, the worker is joined before anything goes,
 // and no request reaches the driver afterwards. Repeated with the unload

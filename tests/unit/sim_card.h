@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A simulated driver on the manual clock, driven the way the library drives
 // it: motion blocks and driver commands. Speeds use divisor 1007, so one
 // speed count is exactly 1 pulse/s and acceleration register r stands for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Requests that reach a moving axis on the simulated card: stops through the
 // mode word, changes of speed, acceleration and length, and lines whose axes
 // must finish together.

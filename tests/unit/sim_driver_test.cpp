@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulated driver on its own: the driver contract, malformed requests,
 // options, faults, clock and request log.
 #include <gtest/gtest.h>

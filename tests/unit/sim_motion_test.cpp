@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulated card runs motion blocks in time: profiles against their closed
 // forms, direction, the registers of a moving axis, groups, positions and the
 // encoder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sensors of the simulated card: the origin switch, the limit switches, the
 // slow-down zones and the alarm, their logic levels, the dedicated-input
 // word, and the general inputs and outputs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The status word that a host polls, followed through moves that pass the
 // origin switch, a slow-down zone and a limit, and on an idle axis whose
 // inputs and logic levels change: at every step it must show what the card

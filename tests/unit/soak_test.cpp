@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long run of random calls with random driver faults on the manual clock,
 // each step checked (the error log's readers, the positions of finished
 // moves), with the library unloaded and loaded again onto a new system every

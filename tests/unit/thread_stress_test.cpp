@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Eight application threads calling the library at once on a moving
 // simulated card, the change tracker's worker beside them, for a few seconds
 // (VEXA36_STRESS_SECONDS). Every export runs as one unit under the library's

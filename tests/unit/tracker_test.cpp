@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The change of end point on the moving simulated card, and the change
 // tracker's worker that finishes what the card cannot. Most tests hold the
 // call lock for their whole run, so that the worker, once asked for, never

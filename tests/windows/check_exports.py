@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The export table of vexa36.dll as the linker wrote it (objdump -p): exactly
 the module definition's names, each with its ordinal, nothing else. On x86
 every export must also return with `ret N`, N the bytes of its arguments as

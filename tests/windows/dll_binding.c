@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* An application's view of vexa36.dll: loads it with LoadLibrary, binds every
  * export of the module definition by name and by ordinal (both must give the
  * same function), and drives start-up, a point move, a line, change_accel and

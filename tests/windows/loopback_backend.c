@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The library's Windows backend against the loopback test driver, through
  * the whole device path (the device installation service finds the
  * interface, CreateFileA opens it, DeviceIoControl carries each request).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Unloading vexa36.dll while the change tracker's worker runs and axes move.
  *
  *   unload_test free <rounds>         FreeLibrary while the worker runs, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The daemon's listening socket: a Unix-domain stream socket at a path, only
 // for its owner (mode 0600), removed again when the daemon stops.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The daemon's log: one line per event on standard error, stamped with the
 // local time, so that a daemon left running in a terminal tells when things
 // happened.

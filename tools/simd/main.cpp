@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vexa36-simd: one simulated Vexa36 machine shared by every program that
 // selects it (VEXA36_DEVICE=simd), served over a Unix-domain socket.
 #include <signal.h>

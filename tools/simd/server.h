@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The daemon's event loop: one thread that accepts programs on the listening
 // socket and answers each one's requests, in order, from the one simulated
 // driver they share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DLL's load and unload steps. Only vexa36.dll carries this file: tests
 // link the implementation statically and load it themselves.
 //

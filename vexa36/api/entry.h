@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one entry path of every exported function: it checks that the library
 // is loaded, runs the call as one unit under the library's call lock, refuses
 // null out-parameters, marks the call as the application's (calls nested

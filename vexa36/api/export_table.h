@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's exports, each once: the only list of them. The public header
 // declares the same functions by hand (and documents them); everything else
 // that needs the list (the module definitions and import library of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's 112 entry points, one per row of the export table: each is a
 // thin function through the one entry path (api::call) to the internal
 // function of the same name. The table is held against the public header

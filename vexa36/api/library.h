@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one owner of all process-wide library state: built when the library is
 // loaded, torn down when it is unloaded, so that every test can load a fresh
 // library onto a fresh driver. The layers below reach their part of it

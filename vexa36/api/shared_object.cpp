@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shared object's load and unload steps. Only libvexa36.so carries this
 // file: tests link the implementation statically and load it themselves.
 #include "api/library.h"

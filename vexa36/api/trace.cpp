@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "api/trace.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Call trace: one line per exported call that the application makes (name,
 // arguments, result, out-parameters, and the error a failing call recorded),
 // each with the time since the library was loaded and the calling thread.

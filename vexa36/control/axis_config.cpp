@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "control/axis_config.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Axis configuration: pulse output and homing modes, the direction line, the
 // dedicated inputs and their logic levels, encoder and get-position modes, the
 // io_pos switch of a card and the backlash compensation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linear interpolation: two to four axes travel a straight line together,
 // each as a point move whose speeds are the vector settings scaled by the
 // axis's share of the path.

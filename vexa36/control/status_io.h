@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Positions, status word queries, the command counter and the general and
 // dedicated I/O of the cards.
 #pragma once

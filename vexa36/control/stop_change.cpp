@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "control/stop_change.h"
 
 #include <cmath>

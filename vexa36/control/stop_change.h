@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stopping axes (at once or along their deceleration ramp) and changing a
 // running move: its end point, its speed and its acceleration.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The change tracker: finishes the position changes whose axis had to be
 // stopped first, on the library's one worker thread, by starting a
 // follow-up move once the axis is idle.

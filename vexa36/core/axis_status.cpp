@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/axis_status.h"
 
 #include "core/channel.h"

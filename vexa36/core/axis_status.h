@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The axis status word behind the guard: the busy test that moves, speed
 // setters and status queries share.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's one lock. Every call into the library (an application's
 // export call, a pass of the change tracker's worker, the unload step) runs
 // as one unit under it, so that threads never see each other's half-done

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the card access core keeps for the process: the device, the error
 // log, what start-up learnt about the cards, and the diagnostic table. The
 // export layer owns the one instance (it is built at load and torn down at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/channel.h"
 
 #include "core/card_state.h"

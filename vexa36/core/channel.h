@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command channel: every register access, query and motion request
 // becomes one synchronous request on the driver handle. A failed request is
 // recorded here (device error 5 without a handle, transfer error 6 when the

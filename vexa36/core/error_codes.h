@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every error code that the library records, by the names of the public
 // error table (vexa36_errors.h).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error log: a ring of the 100 newest error records, filled from the
 // pending record `error_context`, with immediate repeats of a code folded into
 // the newest record. Like all shared state it is touched only under the call

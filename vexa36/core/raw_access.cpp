@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The unchecked door to the card: raw register and port access, the board
 // information block and the diagnostic table. No guard, no range checks: the
 // numbers go to the driver as given.

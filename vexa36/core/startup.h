@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up: counting cards and axes (auto_set), the start-up queries and the
 // API guard through which every axis- and card-level export enters.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /**
  * @file vexa36.h
  * @brief The C interface of libvexa36: the 112 functions that drive the

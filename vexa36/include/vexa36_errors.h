@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /**
  * @file vexa36_errors.h
  * @brief The name and meaning of every error code that libvexa36 records in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /**
  * @file vexa36_speed.h
  * @brief How the cards represent speeds and accelerations, so that a program

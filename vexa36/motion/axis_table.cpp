@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "motion/axis_table.h"
 
 #include "core/card_state.h"

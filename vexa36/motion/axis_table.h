@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The axis table: every per-axis item of motion state (24 entries, axis n at
 // index n - 1) and the library-wide motion globals, the one motion block of
 // the process among them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "motion/board_init.h"
 
 #include <cstdint>

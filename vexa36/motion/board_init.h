@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Board initialisation: the second start-up call, which recounts the cards,
 // programs every axis with its defaults and checks versions.
 #pragma once

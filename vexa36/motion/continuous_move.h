@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Velocity and homing moves: open-ended moves of one to four axes that run
 // until a stop (or, for homing, the origin input) ends them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "motion/move_group.h"
 
 #include <algorithm>

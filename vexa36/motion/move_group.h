@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The steps that every motion command of one to four axes shares: the checks
 // on its axes, the group of motion blocks handed to the driver (one sequence
 // number per command, a countdown of the blocks still to come) and the

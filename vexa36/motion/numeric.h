@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversions between the doubles an application passes and the integers the
 // card and the error log take, defined for every input: NaN, infinities and
 // values beyond the integer range included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Point-to-point moves and the two steps that every move shares: preparing an
 // axis's mode word, direction and backlash, and filling and sending the
 // motion block.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed profiles: the setters and getters of the interface and the
 // conversions from pulses per second to the card's register values.
 #pragma once

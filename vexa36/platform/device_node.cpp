@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The card driver on Linux: a device node that takes each request as an
 // ioctl carrying the request's I/O-control code.
 #include <fcntl.h>

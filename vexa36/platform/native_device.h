@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform's own way to the card driver: the device node on Linux, the
 // device installation service and DeviceIoControl on Windows. One source file
 // per platform implements these three.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sim_transport.h"
 
 #include <string>

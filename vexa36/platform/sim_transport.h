@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Backend for the in-process simulated driver.
 #pragma once
 

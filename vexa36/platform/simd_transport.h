@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Backend for the shared simulated machine: the daemon vexa36-simd, reached
 // over a Unix-domain stream socket, one frame per request and its answer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system's number of the calling thread, as debuggers and process
 // listings show it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/transport.h"
 
 namespace vexa36 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How requests reach a card driver. A transport tells whether a request got
 // through and, when it did not, why (with the platform's own error number);
 // the command channel above it turns that into results and error codes.

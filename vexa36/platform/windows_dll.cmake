@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # vexa36.dll: named as its module definition names it, exporting exactly the
 # export table's names with their fixed ordinals, depending on system DLLs
 # only (the C++ runtime and the thread library are linked in).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The card driver on Windows: found through the device installation service
 // by its interface class, opened with CreateFileA, and reached with one
 // DeviceIoControl per request, with the buffers and sizes the driver expects.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's one thread of its own (the change tracker's worker), behind
 // the platform's way of running it. On Windows the body runs as a work item
 // of the system's thread pool: when the body returns, the thread is back in

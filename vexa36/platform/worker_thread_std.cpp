@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worker as a standard thread, where a thread's exit needs nothing that
 // an unloading library holds.
 #include <system_error>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worker as a work item of the system's thread pool. Waiting for it is
 // safe inside the DLL's detach: the pool's thread needs no loader lock to
 // finish the callback, and after the callback it runs only system code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The card driver's contract: request kinds, I/O-control codes, block layouts
 // and command codes. Shared by the library's transports and the simulated
 // driver, which must agree on every byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The card's registers as the library uses them: byte offsets of the axis and
 // card registers and the bits inside them. No other file spells an offset or
 // a mask as a bare number.

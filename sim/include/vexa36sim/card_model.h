@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulated cards: register files, moves, positions, sensors, inputs and
 // outputs of every card and axis. Axes are numbered from 1 over all cards in
 // card order, as the driver numbers them. Not locked itself: the driver

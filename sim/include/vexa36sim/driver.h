@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulated card driver: honours the driver contract (the three request
 // kinds, every command code, the register file of each card) and keeps a model
 // of the cards whose axes move in time. Thread-safe: every request and every

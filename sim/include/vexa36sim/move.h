@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One move of one axis on the simulated card: the decoded motion block, its
 // speed profile from the instant it started, and the events that can end or
 // reshape it (its end, a sensor that stops it, the slow-down zone). Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Configuration of the simulated driver and its cards, and the option string
 // "key=value,key=value" that selects it from outside (VEXA36_DEVICE=sim:...).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed profiles of the simulated card in closed form: a profile is up to
 // three pieces of constant acceleration, evaluated at any instant without
 // stepping, so positions never drift however long an axis runs.

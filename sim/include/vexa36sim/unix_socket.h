@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unix-domain stream sockets at a path, as the shared simulated machine, the
 // library's transport, and their tests and benchmark open them. POSIX only.
 #pragma once

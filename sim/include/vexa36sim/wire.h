@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frames that carry the driver's three requests between a program and the
 // shared simulated machine (vexa36-simd) over a Unix-domain stream socket, and
 // the socket's default location.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Holds the loopback driver's C view of the driver contract against the
 // project's own contract headers at compile time: a code, size, offset or
 // register that drifts in either fails the build here, not a test under Wine.

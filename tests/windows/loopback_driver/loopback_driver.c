@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* A plug-and-play test driver that stands in for the card driver on Windows
  * (and under Wine): it registers the card driver's device interface, so that
  * the library finds it exactly as it finds the real one, and answers the three

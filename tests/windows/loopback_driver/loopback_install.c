@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Installs the loopback test driver on a root-enumerated device through the
  * device installation service, the way a driver package is installed, and
  * removes it again without leaving the device, the service, the driver file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "loopback_model.h"
 
 #define DEVICE_COMMAND_WORDS (LOOPBACK_DEVICE_COMMAND_SIZE / 4)

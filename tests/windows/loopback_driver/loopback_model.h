@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The register model behind the loopback driver: one card of four axes whose
  * registers, ports and positions remember what was written, with just enough
  * behaviour (busy from a motion block until a stop request) for the library's

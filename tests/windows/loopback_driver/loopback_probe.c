@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The loopback driver's own test. It reaches the driver only as the library
  * will on Windows, through the device installation service (interface class,
  * member 0, the detail path), CreateFileA and DeviceIoControl, and checks the

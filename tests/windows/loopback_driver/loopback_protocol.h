@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The card driver's contract as the loopback driver and its probe see it, in C
  * for the kernel-mode build. contract_check.cpp holds every value here against
  * the project's own contract headers, so the two cannot drift apart. */

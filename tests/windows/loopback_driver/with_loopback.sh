@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command with the loopback test driver installed in a Wine prefix:
 #
 #   with_loopback.sh <prefix> <build-folder> <command> [arguments...]

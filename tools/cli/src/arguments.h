@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool's argument forms: axis lists, number lists, register numbers and
 // directions. Syntax is checked while the command line is parsed (CLI11
 // validators, exit status 2); whether an axis or card exists is checked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tool's command line: every subcommand with its options (CLI11), and
 // running the chosen one. The same parser serves the process's arguments and
 // the subcommand lines that `run` and `record --during` execute in process.

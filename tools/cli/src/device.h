@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The device that the library opened, as the environment chose it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a command fails: one line for stderr, details for --json, an exit status.
 #pragma once
 

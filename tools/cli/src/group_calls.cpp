@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "group_calls.h"
 
 #include <string>

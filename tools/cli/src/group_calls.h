@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's families of calls for one to four axes (con_pmove ..
 // con_pmove4, sudden_stop .. sudden_stop4), called with the form that fits
 // the number of axes.

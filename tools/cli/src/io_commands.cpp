@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // io, out, reg and card-reg.
 #include <memory>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calls into the library that fail with a message naming the call, its
 // arguments, its result and the error code it left.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vexa36: the command-line tool. Parses the arguments (bad ones exit 2
 // before the library is touched), starts the cards as an application does,
 // runs the command and reports a failure in one line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // move, line, jog, home, stop, wait and sleep.
 #include <memory>
 #include <optional>

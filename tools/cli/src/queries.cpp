@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // info, status and errors.
 #include <iostream>
 #include <memory>

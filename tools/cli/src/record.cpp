@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // record: samples axes on a timer thread into a CSV file while a subcommand
 // runs in this process, or for a time.
 #include <cerrno>

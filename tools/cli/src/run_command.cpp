@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // run: several subcommand lines in one process. Each `vexa36` process has
 // the library to itself, and the library stops every axis when the process
 // ends; a sequence (start a move, watch it, stop it) needs one process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the commands of one process share: the output format, the system's
 // size, the warnings of the running command and the axes the process moved.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speeds as the user means them. The card runs an axis at a whole number of
 // speed units, and the unit follows the axis's maximum speed: the tool sets
 // each axis's maximum speed from the highest speed it is asked for, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The few things that differ between systems: whether a stream is a
 // terminal, Ctrl-C, and sleeping in short steps so that Ctrl-C is seen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number and list formatting shared by the commands' text output.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Following moves to their end: polling the axes, a progress line on a
 // terminal, a time limit and Ctrl-C, each of which stops the axes.
 #pragma once

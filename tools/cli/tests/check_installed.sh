@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and runs the installed tool
 # without LD_LIBRARY_PATH: it must find the installed library by itself.
 set -euo pipefail

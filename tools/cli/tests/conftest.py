@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the vexa36 tool for the tests, against each device of DEVICES."""
 
 import json

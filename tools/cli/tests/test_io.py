@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """io and out on loopback wiring, and register reads and writes."""
 
 import re

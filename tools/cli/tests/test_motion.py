@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """move, line, jog, home, stop and wait, their speeds and their failures."""
 
 import re

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """info, status, errors, argument handling and a missing device."""
 
 import re

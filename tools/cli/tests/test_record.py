@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """record: the CSV file while a subcommand runs, or for a time."""
 
 import csv

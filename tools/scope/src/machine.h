@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scope's view of the library: starting the cards, checking axes before
 // sampling, and error codes in words. Only the public C interface.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vexa36-scope: the scope window as a program of its own. It starts the cards
 // as every application does (auto_set, then init_board) and samples at once;
 // with --open it shows a recorded file instead and leaves the cards alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scope's two plots, position above speed, over one time axis: up to four
 // axes in fixed colours, the encoder count as a dashed line of the axis's
 // colour when asked for. The plots' left edges are kept in line, so that a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The samples that a scope window shows: taken live or read from a recorded
 // file, kept in time order, and the part of them that a time window shows.
 #pragma once

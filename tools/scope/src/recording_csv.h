@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recorded-file format that `vexa36 record` writes and the scope reads and
 // exports:
 //

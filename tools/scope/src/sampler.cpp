@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sampler.h"
 
 #include "machine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Live sampling on a thread of its own, so that a slow driver request never
 // stalls the window: every period it reads position, encoder, speed and
 // status of each axis and hands them to the window's thread as one batch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scope window: plots position and speed of up to four axes against time,
 // live from the library or from a recorded file, and exports what it shows as
 // CSV, PNG or SVG.

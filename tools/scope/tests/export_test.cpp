@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture exports: PNG and SVG files that image readers take, with the
 // plotted lines in them, and clear refusals when a file cannot be written.
 #include <QAction>

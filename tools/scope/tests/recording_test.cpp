@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The time window, the recorded-file format (export, re-import, refusal of
 // malformed files) and the thinning of long traces for display.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Live sampling on the simulated cards in real time: what a move looks like,
 // start-up and range messages, a failing driver, hold, and a fresh start.
 #include <algorithm>

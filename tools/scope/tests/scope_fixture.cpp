@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scope_fixture.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the scope's tests share: a fresh library on a simulated driver of the
 // test's own (real time: the scope samples moves as they happen), the calls
 // made to it from the trace, and a scratch folder for files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the scope's Qt Test classes: all of them, or the one named as the
 // first argument (each has its own ctest entry), with Qt Test's options after it.
 #include <QApplication>

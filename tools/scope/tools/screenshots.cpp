@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of the scope for the README, on the offscreen platform: a
 // trapezoidal move, a move there and back, and a line of two axes, each
 // sampled live on two simulated cards in real time.
