@@ -5,7 +5,14 @@ editable installs), written with the standard library alone.
 It ships inside the source tree and needs nothing to be installed first, so
 that `pip install ./python` works on a machine without a package index: pip
 builds in an isolated environment, and with no build requirement there is
-nothing to download. The package is pure Python: one py3-none-any wheel.
+nothing to download.
+
+The package is pure Python. A wheel built in a source tree where the library
+has been built (`make`, build/default) also carries that library, next to the
+package where the binding looks first, so that `pip install ./python` after
+`make` gives an environment that works on its own; such a wheel is tagged for
+this platform. VEXA36_WHEEL_LIBRARY names another library file to carry, or
+is `none` for a pure py3-none-any wheel.
 """
 
 from __future__ import annotations
@@ -15,6 +22,7 @@ import hashlib
 import io
 import os
 import re
+import sysconfig
 import tarfile
 import time
 import zipfile
@@ -23,7 +31,11 @@ from typing import Any, Dict, List, Optional, Set, Tuple
 
 ROOT = Path(__file__).resolve().parent.parent
 PACKAGE = "vexa36"
-TAG = "py3-none-any"
+PURE_TAG = "py3-none-any"
+# The file the binding looks for next to the package, and where `make` builds it.
+LIBRARY_FILE = "vexa36.dll" if os.name == "nt" else "libvexa36.so.3"
+BUILT_LIBRARY = ROOT.parent / "build" / "default" / "vexa36" / LIBRARY_FILE
+ENV_WHEEL_LIBRARY = "VEXA36_WHEEL_LIBRARY"
 # The files a wheel carries: the package's modules and its type marker.
 PACKAGE_FILES = ("*.py", "py.typed")
 # Written by the CMake install only; a wheel finds the library otherwise.
@@ -72,12 +84,34 @@ def _record_line(name: str, data: bytes) -> str:
     return f"{name},sha256={digest},{len(data)}"
 
 
-def _write_wheel(directory: str, entries: List[Tuple[str, bytes]]) -> str:
-    name = f"{PACKAGE}-{_version()}-{TAG}.whl"
+def _library_to_carry() -> Optional[Path]:
+    """The built library a wheel carries, or None for a pure wheel."""
+    chosen = os.environ.get(ENV_WHEEL_LIBRARY)
+    if chosen == "none":
+        return None
+    if chosen:
+        path = Path(chosen)
+        if not path.is_file():
+            raise RuntimeError(f"{ENV_WHEEL_LIBRARY}={chosen}: no such library file")
+        return path
+    return BUILT_LIBRARY if BUILT_LIBRARY.is_file() else None
+
+
+def _platform_tag() -> str:
+    return "py3-none-" + sysconfig.get_platform().replace("-", "_").replace(".", "_")
+
+
+def _write_wheel(directory: str, entries: List[Tuple[str, bytes]], pure: bool = True) -> str:
+    tag = PURE_TAG if pure else _platform_tag()
+    name = f"{PACKAGE}-{_version()}-{tag}.whl"
     info = _dist_info()
+    wheel_info = (
+        f"Wheel-Version: 1.0\nGenerator: vexa36_build\nRoot-Is-Purelib: {str(pure).lower()}\n"
+        f"Tag: {tag}\n"
+    )
     entries = entries + [
         (f"{info}/METADATA", _metadata().encode()),
-        (f"{info}/WHEEL", f"Wheel-Version: 1.0\nGenerator: vexa36_build\nRoot-Is-Purelib: true\nTag: {TAG}\n".encode()),
+        (f"{info}/WHEEL", wheel_info.encode()),
         (f"{info}/top_level.txt", f"{PACKAGE}\n".encode()),
     ]
     record = [_record_line(n, d) for n, d in entries] + [f"{info}/RECORD,,"]
@@ -86,7 +120,8 @@ def _write_wheel(directory: str, entries: List[Tuple[str, bytes]]) -> str:
     with zipfile.ZipFile(Path(directory) / name, "w", zipfile.ZIP_DEFLATED) as wheel:
         for entry_name, data in entries:
             member = zipfile.ZipInfo(entry_name, stamp)
-            member.external_attr = 0o644 << 16
+            is_library = entry_name == f"{PACKAGE}/{LIBRARY_FILE}"
+            member.external_attr = (0o755 if is_library else 0o644) << 16
             member.compress_type = zipfile.ZIP_DEFLATED
             wheel.writestr(member, data)
     return name
@@ -125,9 +160,13 @@ def build_wheel(
     config_settings: Optional[Dict[str, Any]] = None,
     metadata_directory: Optional[str] = None,
 ) -> str:
-    """Builds the wheel: the package's modules and py.typed."""
+    """Builds the wheel: the package's modules and py.typed, and the built
+    library when there is one (see the module's text)."""
     entries = [(f"{PACKAGE}/{f.name}", f.read_bytes()) for f in _package_files()]
-    return _write_wheel(wheel_directory, entries)
+    library = _library_to_carry()
+    if library is not None:
+        entries.append((f"{PACKAGE}/{LIBRARY_FILE}", library.read_bytes()))
+    return _write_wheel(wheel_directory, entries, pure=library is None)
 
 
 def build_editable(

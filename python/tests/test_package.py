@@ -5,6 +5,7 @@ version, and what its build backend makes."""
 from __future__ import annotations
 
 import inspect
+import os
 import re
 import subprocess
 import sys
@@ -47,13 +48,21 @@ def test_package_version_is_the_project_version() -> None:
     assert match and vexa36.__version__ == match.group(1)
 
 
-def _wheel_contents(backend_dir: Path, out: Path) -> Dict[str, bytes]:
-    """The files of the wheel that the backend in `backend_dir` builds."""
+def _built_wheel(backend_dir: Path, out: Path, carried_library: str) -> Tuple[str, Dict[str, bytes]]:
+    """The name and files of the wheel that the backend in `backend_dir` builds
+    (VEXA36_WHEEL_LIBRARY=carried_library)."""
+    out.mkdir()
     code = f"import vexa36_build; print(vexa36_build.build_wheel({str(out)!r}))"
+    env = dict(os.environ, VEXA36_WHEEL_LIBRARY=carried_library)
     built = subprocess.run([sys.executable, "-c", code], cwd=backend_dir, capture_output=True,
-                           text=True, check=True).stdout.strip()
+                           text=True, check=True, env=env).stdout.strip()
     with zipfile.ZipFile(out / built) as wheel:
-        return {name: wheel.read(name) for name in wheel.namelist()}
+        return built, {name: wheel.read(name) for name in wheel.namelist()}
+
+
+def _wheel_contents(backend_dir: Path, out: Path) -> Dict[str, bytes]:
+    """The files of the pure wheel that the backend in `backend_dir` builds."""
+    return _built_wheel(backend_dir, out, "none")[1]
 
 
 def test_the_source_archive_builds_the_same_wheel(tmp_path: Path) -> None:
@@ -66,8 +75,17 @@ def test_the_source_archive_builds_the_same_wheel(tmp_path: Path) -> None:
     with tarfile.open(tmp_path / name) as sdist:
         sdist.extractall(tmp_path / "unpacked")
     unpacked = tmp_path / "unpacked" / name[: -len(".tar.gz")]
-    (tmp_path / "a").mkdir()
-    (tmp_path / "b").mkdir()
     from_tree = _wheel_contents(PYTHON_DIR / "backend", tmp_path / "a")
     assert _wheel_contents(unpacked / "backend", tmp_path / "b") == from_tree
     assert {"vexa36/__init__.py", "vexa36/raw.py", "vexa36/py.typed"} <= from_tree.keys()
+
+
+def test_a_wheel_that_carries_the_library_is_tagged_for_the_platform(tmp_path: Path) -> None:
+    library = tmp_path / "built.so"
+    library.write_bytes(b"not really a library")
+    name, files = _built_wheel(PYTHON_DIR / "backend", tmp_path / "wheel", str(library))
+    assert files[f"vexa36/{vexa36.LIBRARY_FILE}"] == library.read_bytes()
+    assert not name.endswith("-any.whl")
+    assert b"Root-Is-Purelib: false" in files["vexa36-" + vexa36.__version__ + ".dist-info/WHEEL"]
+    pure_name, pure = _built_wheel(PYTHON_DIR / "backend", tmp_path / "pure", "none")
+    assert pure_name.endswith("-py3-none-any.whl") and f"vexa36/{vexa36.LIBRARY_FILE}" not in pure

@@ -119,7 +119,7 @@ with vexa36.Machine.open("sim") as m:
 """
 
 
-def test_pip_installs_the_package_without_a_package_index(tmp_path: Path) -> None:
+def test_pip_installs_the_package_and_the_built_library_without_a_package_index(tmp_path: Path) -> None:
     # The system's pip serves the new environment; making one with a pip of
     # its own would only take longer.
     venv = tmp_path / "venv"
@@ -129,14 +129,17 @@ def test_pip_installs_the_package_without_a_package_index(tmp_path: Path) -> Non
     install = subprocess.run(
         [str(python), "-m", "pip", "install", "--no-index", "--no-cache-dir", str(PYTHON_DIR)],
         capture_output=True, text=True, timeout=300,
+        env=dict(os.environ, VEXA36_WHEEL_LIBRARY=str(built_library())),
     )
     assert install.returncode == 0, install.stdout + install.stderr
-    env = dict(os.environ, VEXA36_LIBRARY=str(built_library()))
-    env.pop("PYTHONPATH", None)
+    # The environment works on its own: the library comes from the package.
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("PYTHONPATH", "VEXA36_LIBRARY", "LD_LIBRARY_PATH")}
     used = subprocess.run([str(python), "-c", USE_INSTALLED], env=env, capture_output=True,
                           text=True, cwd=tmp_path, timeout=60)
-    installed, _, position, typed = used.stdout.split()
-    assert installed.startswith(str(venv)) and (position, typed) == ("100", "True"), used.stderr
+    installed, library, position, typed = used.stdout.split()
+    assert installed.startswith(str(venv)) and library.startswith(str(venv)), used.stderr
+    assert (position, typed) == ("100", "True"), used.stderr
 
 
 def test_cmake_install_puts_the_package_where_it_finds_the_library(tmp_path: Path) -> None:
