@@ -8,6 +8,7 @@
 
 #include "failure.h"
 #include "text.h"
+#include "vexa36.h"
 
 namespace vexa36cli {
 
@@ -52,10 +53,6 @@ void checked_zero(const char* name, F fn, Args... args) {
   if (result != 0) throw call_failure(call_text(name, args...), result);
 }
 
-}  // namespace vexa36cli
-
-namespace vexa36cli {
-
 // For calls whose failure is one value among valid negative results
 // (get_cur_dir answers -2, check_limit -3).
 template <typename F, typename... Args>
@@ -63,6 +60,24 @@ auto checked_unless(int failure, const char* name, F fn, Args... args) {
   const auto result = fn(args...);
   if (result == failure) throw call_failure(call_text(name, args...), result);
   return result;
+}
+
+inline constexpr int kDirectionFailure = -2;
+inline constexpr int kInputFailure = -3;
+
+// The axis's active limit input: "+", "-", "both" or "none" (check_limit
+// answers -1 for the negative limit, so only -3 is a failure).
+inline const char* active_limit(int axis) {
+  switch (checked_unless(kInputFailure, "check_limit", check_limit, axis)) {
+    case 2:
+      return "both";
+    case 1:
+      return "+";
+    case -1:
+      return "-";
+    default:
+      return "none";
+  }
 }
 
 }  // namespace vexa36cli

@@ -229,7 +229,7 @@ Outcome run_home(Session& session, const DirectedArgs& args) {
   if (!doc["waited"].get<bool>()) return outcome;
   const int axis = args.axis;
   doc["origin"] = checked("check_home", check_home, axis) == 1;
-  doc["limit"] = checked("check_limit", check_limit, axis);
+  doc["limit"] = active_limit(axis);
   if (!doc["origin"].get<bool>()) {
     const int position = doc["axes"][0]["position"].get<int>();
     throw Failure("axis " + std::to_string(axis) + " stopped at " + std::to_string(position) +

@@ -83,24 +83,10 @@ void print_info(const nlohmann::ordered_json& doc, std::ostream& out) {
 
 // ---- status ----
 
-const char* limit_name(int limit) {
-  switch (limit) {
-    case 2:
-      return "both";
-    case 1:
-      return "+";
-    case -1:
-      return "-";
-    default:
-      return "none";
-  }
-}
-
 nlohmann::ordered_json axis_status(int axis) {
   int position = 0, encoder = 0;
   checked("get_abs_pos", get_abs_pos, axis, &position);
   checked("get_encoder", get_encoder, axis, &encoder);
-  constexpr int kDirectionFailure = -2, kInputFailure = -3;
   return {
       {"axis", axis},
       {"position", position},
@@ -109,7 +95,7 @@ nlohmann::ordered_json axis_status(int axis) {
       {"busy", checked("check_done", check_done, axis) == 1},
       {"direction",
        checked_unless(kDirectionFailure, "get_cur_dir", get_cur_dir, axis) > 0 ? "+" : "-"},
-      {"limit", limit_name(checked_unless(kInputFailure, "check_limit", check_limit, axis))},
+      {"limit", active_limit(axis)},
       {"origin", checked("check_home", check_home, axis) == 1},
       {"slow_down", checked("check_SD", check_SD, axis) == 1},
       {"alarm", checked("check_alarm", check_alarm, axis) == 1},

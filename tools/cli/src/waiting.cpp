@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -144,8 +145,8 @@ WaitReport end_early(const WaitPlan& plan, WaitEnd end, double elapsed) {
   throw Failure("timed out after " + number_text(elapsed, 1) + " s: " + where, std::move(detail));
 }
 
+// No command takes both: a run for a time (jog --for) or a timeout.
 std::optional<double> time_limit(const WaitPlan& plan) {
-  if (plan.run_for_s && plan.timeout_s) return std::min(*plan.run_for_s, *plan.timeout_s);
   return plan.run_for_s ? plan.run_for_s : plan.timeout_s;
 }
 
@@ -155,12 +156,20 @@ void redraw(ProgressLine& line, const WaitPlan& plan, std::span<const int> axes,
 
 }  // namespace
 
+// Every group gets its stop even when an earlier one fails; the first
+// failure is reported after all of them.
 void stop_axes(std::span<const int> axes, StopKind kind) {
   const AxisCalls& calls = kind == StopKind::kDecelerate ? kDecelStops : kSuddenStops;
   constexpr std::size_t kGroup = 4;
+  std::optional<Failure> first_failure;
   for (std::size_t i = 0; i < axes.size(); i += kGroup) {
-    call_group(calls, axes.subspan(i, std::min(kGroup, axes.size() - i)));
+    try {
+      call_group(calls, axes.subspan(i, std::min(kGroup, axes.size() - i)));
+    } catch (const Failure& failure) {
+      if (!first_failure) first_failure = failure;
+    }
   }
+  if (first_failure) throw *first_failure;
 }
 
 std::vector<int> positions_of(std::span<const int> axes) {

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """move, line, jog, home, stop and wait, their speeds and their failures."""
 
+import json
 import re
 
 import pytest
@@ -132,12 +133,18 @@ def test_home_stops_at_the_origin(ok):
     assert doc["ended_by"] == "idle"
 
 
-def test_home_that_misses_the_origin_fails(vexa36):
-    # From the + side of the origin, homing towards + runs to the limit.
-    result = vexa36("run", "move 1 1000 --speed 200000 --wait",
-                    "home 1 + --speed 500000 --wait --timeout 10")
+@pytest.mark.parametrize("steps, limit", [
+    # From the + side of the origin, homing towards + runs to the + limit.
+    (["move 1 1000 --speed 200000 --wait", "home 1 + --speed 500000 --wait --timeout 10"], "+"),
+    # From 0, below the origin, homing towards - runs to the - limit.
+    (["home 1 - --speed 500000 --wait --timeout 10"], "-"),
+])
+def test_home_that_misses_the_origin_fails(vexa36, steps, limit):
+    result = vexa36("--json", "run", *steps)
     assert result.returncode == 1
-    assert "without finding the origin" in result.stderr
+    error = json.loads(result.stdout)["error"]
+    assert "without finding the origin" in error["message"], result.stdout
+    assert error["limit"] == limit
 
 
 def test_wait_follows_moves_started_without_it(ok):

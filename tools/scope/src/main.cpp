@@ -64,7 +64,13 @@ std::optional<Settings> parseSettings(const QCoreApplication& app, QString& erro
        QStringLiteral("s")},
       {QStringLiteral("encoder"), QStringLiteral("Also plot the encoder counts.")},
   });
-  parser.process(app);
+  // parse(), not process(): process() ends the program itself, with 1, on an
+  // unknown option.
+  if (!parser.parse(app.arguments())) {
+    error = parser.errorText();
+    return std::nullopt;
+  }
+  if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
   Settings settings;
   settings.openPath = parser.value(QStringLiteral("open"));
   settings.encoder = parser.isSet(QStringLiteral("encoder"));

@@ -183,6 +183,7 @@ QString readCsv(QIODevice& in, Recording& recording) {
     if (line.isEmpty()) continue;
     if (!headerSeen) {
       if (line != kCsvHeader) {
+        recording.clear();
         return lineError(number, QStringLiteral("the header '%1' was expected, not '%2'")
                                      .arg(QLatin1String(kCsvHeader), quoted(line)));
       }

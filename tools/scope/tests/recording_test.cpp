@@ -133,6 +133,25 @@ class RecordingTest : public scope_testing::ScopeTest {
     QCOMPARE(window.plots()->speedPoints(1).size(), content.contains("0.040") ? 3 : 2);
   }
 
+  // The tool and the scope write the format each on its own: a file that
+  // `vexa36 record` wrote (VEXA36_TOOL_RECORDING, made by a ctest fixture)
+  // must open with its period, its axes and the move's end.
+  void aFileTheToolRecordedIsRead() {
+    const QString path = qEnvironmentVariable("VEXA36_TOOL_RECORDING");
+    if (path.isEmpty()) QSKIP("VEXA36_TOOL_RECORDING names no file that vexa36 record wrote");
+    ScopeWindow window(ScopeWindow::Library::kNotUsed);
+    QVERIFY2(window.openRecording(path), qPrintable(window.lastError()));
+    QCOMPARE(window.recording().info.periodMs, 10);
+    QSet<int> axes;
+    int lastPositionOfAxis1 = 0;
+    for (const Sample& sample : window.recording().samples()) {
+      axes << sample.axis;
+      if (sample.axis == 1) lastPositionOfAxis1 = sample.position;
+    }
+    QCOMPARE(axes, (QSet<int>{1, 2}));
+    QCOMPARE(lastPositionOfAxis1, 500);
+  }
+
   void malformedFileIsRefusedNamingTheLine_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
