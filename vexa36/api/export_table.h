@@ -12,7 +12,8 @@
 //          may bind instead of the name.
 // family:  the group of functions it belongs to.
 // naming:  plain, the name as it stands; decorated, exported under the name
-//          _<name>@<bytes of its arguments on x86> on every platform.
+//          _<name>@<bytes of its arguments on x86> by the DLL (the shared
+//          object, which cannot carry the decoration, keeps the plain name).
 // arguments: the parameters' names, as the entry point hands them on.
 // Define VEXA36_EXPORT_ROW, include this file, undefine it.
 //

@@ -19,8 +19,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Every line's time counts from here: the library's load.
-const Clock::time_point g_loaded = Clock::now();
+// Every line's time counts from the library's load, which configures the
+// trace first. A function's static, not a global: the shared object's load
+// step may run before this file's globals are constructed.
+Clock::time_point load_time() {
+  static const Clock::time_point loaded = Clock::now();
+  return loaded;
+}
+
+// Appending, and not inherited by child processes ("e" is glibc's close-on-
+// exec; Microsoft's C runtime refuses letters it does not know).
+#if defined(_WIN32)
+constexpr const char* kAppendMode = "a";
+#else
+constexpr const char* kAppendMode = "ae";
+#endif
 
 std::mutex g_mutex;
 std::FILE* g_file = nullptr;
@@ -42,7 +55,7 @@ void update_enabled() {
 }
 
 long long microseconds_since_load() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - g_loaded).count();
+  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - load_time()).count();
 }
 
 void write(long long us, std::uint64_t thread, std::string_view text) {
@@ -82,6 +95,7 @@ void write_run_header() {
 }  // namespace
 
 void configure(const char* destination) {
+  load_time();
   std::lock_guard lock(g_mutex);
   close_locked();
   if (destination && *destination) {
@@ -90,7 +104,7 @@ void configure(const char* destination) {
     } else if (std::strcmp(destination, "stdout") == 0) {
       g_file = stdout;
     } else {
-      g_file = std::fopen(destination, "ae");
+      g_file = std::fopen(destination, kAppendMode);
       g_file_owned = g_file != nullptr;
       if (!g_file) {
         std::fprintf(stderr, "vexa36: cannot open the trace file '%s': %s; no trace written\n",

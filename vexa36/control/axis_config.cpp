@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "control/status_io.h"
-#include "control/tracker.h"
 #include "core/card_state.h"
 #include "core/channel.h"
 #include "core/error_codes.h"

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "control/tracker.h"
 #include "core/card_state.h"
 #include "core/error_codes.h"
 #include "motion/axis_table.h"

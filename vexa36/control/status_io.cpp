@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "control/status_io.h"
 
-#include "control/tracker.h"
 #include "core/axis_status.h"
 #include "core/card_state.h"
 #include "core/channel.h"

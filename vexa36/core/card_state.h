@@ -34,7 +34,7 @@ struct CardState {
     motion_block.group_remaining = 1;
   }
 
-  // device_handle: null when no driver could be reached at load.
+  // Null when no driver could be reached at load.
   std::unique_ptr<Transport> device;
   // Why the last failed request failed, for the trace and diagnostics.
   RequestResult last_request_failure;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The axis table: every per-axis item of motion state (24 entries, axis n at
-// index n - 1) and the library-wide motion globals, the one motion block of
-// the process among them.
+// index n - 1) and the library-wide motion globals. The motion block itself
+// lives with the card state, beside the channel that sends it.
 #pragma once
 
 #include <array>
