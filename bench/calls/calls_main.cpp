@@ -105,12 +105,13 @@ int count_requests(CaseStage& stage) {
     vexa36sim::Driver& driver = stage.driver();
     driver.enable_log(true);
     driver.clear_log();
-    const int records_before = vexa36::lib().card.errors.total_records();
+    // Records made, not kept: a failure repeating the newest code folds into it.
+    const std::uint32_t records_before = vexa36::lib().card.errors.records_made();
     c.call();
     const auto log = driver.log();
     driver.enable_log(false);
     // A call that failed did not run its main path, whatever it sent.
-    const bool failed = vexa36::lib().card.errors.total_records() != records_before;
+    const bool failed = vexa36::lib().card.errors.records_made() != records_before;
     const int measured = static_cast<int>(log.size());
     const bool same = measured == c.expected_requests && !failed;
     differing += !same;

@@ -25,13 +25,18 @@ def simd_machine(options: str = "cards=2,loopback=1", daemon: Optional[str] = DA
         raise RuntimeError("VEXA36_SIMD names no vexa36-simd to start")
     with tempfile.TemporaryDirectory(prefix="vexa36-simd-") as folder:
         socket = Path(folder) / "machine.sock"
-        process = subprocess.Popen([daemon, "--options", options, "--socket", str(socket)],
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        # The daemon's log goes to a file: a pipe that nobody reads would
+        # block a daemon that logs enough, and reading it would wait for the
+        # daemon's end.
+        log = Path(folder) / "simd.log"
+        with log.open("w") as log_file:
+            process = subprocess.Popen([daemon, "--options", options, "--socket", str(socket)],
+                                       stdout=subprocess.DEVNULL, stderr=log_file)
         try:
             deadline = time.monotonic() + 10
             while not socket.exists():
                 if process.poll() is not None or time.monotonic() > deadline:
-                    raise RuntimeError("vexa36-simd did not start: " + (process.stderr.read() if process.stderr else ""))
+                    raise RuntimeError("vexa36-simd did not start: " + log.read_text())
                 time.sleep(0.02)
             yield f"simd:{socket}"
         finally:

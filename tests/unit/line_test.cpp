@@ -231,10 +231,10 @@ class LineRefusalTable : public MotionTest, public ::testing::WithParamInterface
 TEST_P(LineRefusalTable, RefusedWithNothingSent) {
   const LineRefusal& c = GetParam();
   for (int axis : c.busy) set_busy(axis);
-  const int records = lib().card.errors.total_records();
+  const std::uint32_t records = lib().card.errors.records_made();
   EXPECT_EQ(c.call(), -1);
   EXPECT_EQ(::get_last_err(), c.error);
-  EXPECT_EQ(lib().card.errors.total_records(), records + 1);
+  EXPECT_EQ(lib().card.errors.records_made(), records + 1);
   EXPECT_TRUE(blocks().empty());
   EXPECT_EQ(block().group_seq, 0);
 }
@@ -273,7 +273,9 @@ TEST_F(LineTest, RefusedBlockStillSendsTheOthersAndLeavesCounterAndRecord) {
   EXPECT_EQ(::get_cmd_counter(), 0);
   EXPECT_EQ(blocks()[2].pulse_count, 30);
   EXPECT_EQ(block().group_seq, 1);
+  set_busy(3);  // the change then gets past the busy test to the recorded move
   EXPECT_EQ(recorded_distance(3), 0) << "no move recorded: a change is refused";
+  set_busy(3, false);
   EXPECT_EQ(next_point_move_divisor(3), 1);
 }
 

@@ -309,7 +309,8 @@ TEST_F(LibraryTest, AllZeroTwoAndThreeAxisMovesNeedNoInitialisation) {
 
 TEST_F(PointMoveTest, EveryAxisIsTestedForBusyAndTheErrorRecordedOnce) {
   set_busy(1);
-  const int records = lib().card.errors.total_records();
+  // Records made, not kept: a repeat of the same code would fold into one.
+  const std::uint32_t records = lib().card.errors.records_made();
   EXPECT_EQ(::con_pmove3(1, 1, 2, 1, 3, 1), -1);
   std::vector<int> tested;
   for (const auto& r : requests()) {
@@ -317,7 +318,7 @@ TEST_F(PointMoveTest, EveryAxisIsTestedForBusyAndTheErrorRecordedOnce) {
       tested.push_back(r.word(2));
   }
   EXPECT_EQ(tested, (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(lib().card.errors.total_records(), records + 1);
+  EXPECT_EQ(lib().card.errors.records_made(), records + 1);
 }
 
 TEST_F(PointMoveTest, UnreadableStateRefusesAsBusy) {
@@ -544,6 +545,7 @@ TEST_F(PointMoveTest, RefusedFirstBlockStillSendsTheOthers) {
   EXPECT_EQ(motion_requests().size(), 2u);
   EXPECT_EQ(::get_last_err(), err::kBlockRejected);
   EXPECT_EQ(::get_cmd_counter(), 0);
+  set_busy(2);  // the change then gets past the busy test to the recorded move
   EXPECT_EQ(recorded_distance(2), 0) << "no move recorded: a change is refused";
 }
 

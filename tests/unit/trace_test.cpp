@@ -12,6 +12,7 @@
 #include "api/entry.h"
 #include "fixture.h"
 #include "forwarding_transport.h"
+#include "platform/thread_id.h"
 
 namespace vexa36::testing {
 namespace {
@@ -76,6 +77,18 @@ TEST_F(TraceTest, AFailingCallShowsTheErrorItRecorded) {
   EXPECT_EQ(lines[3], "get_err(1, ->33554433) = 0");
 }
 
+// The log folds an immediate repeat of its newest code into that record; the
+// repeated failure is still the call's own and shows its code.
+TEST_F(TraceTest, AFailureRepeatingTheNewestCodeStillShowsIt) {
+  ::auto_set();
+  ::init_board();
+  ::fast_pmove(0, 10);
+  ::fast_pmove(0, 10);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2], "fast_pmove(0, 10) = -1  ! error 0x2000001 AXIS_NUMBER");
+  EXPECT_EQ(lines[3], lines[2]);
+}
+
 // A transport whose every request the driver refuses with a system error.
 class RefusingTransport : public ForwardingTransport {
  public:
@@ -104,8 +117,8 @@ class TraceFileTest : public TraceTest {
     TraceTest::SetUp();
     trace::set_sink({});
     path = (std::filesystem::temp_directory_path() /
-            ("vexa36-trace-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".log"))
+            ("vexa36-trace-" + std::to_string(current_process_id()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".log"))
                .string();
     std::filesystem::remove(path);
     trace::configure(path.c_str());
