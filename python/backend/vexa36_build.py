@@ -22,6 +22,8 @@ import hashlib
 import io
 import os
 import re
+import stat
+import sys
 import sysconfig
 import tarfile
 import time
@@ -94,7 +96,13 @@ def _library_to_carry() -> Optional[Path]:
         if not path.is_file():
             raise RuntimeError(f"{ENV_WHEEL_LIBRARY}={chosen}: no such library file")
         return path
-    return BUILT_LIBRARY if BUILT_LIBRARY.is_file() else None
+    if BUILT_LIBRARY.is_file():
+        return BUILT_LIBRARY
+    # pip shows this with -v; the package then finds the library at run time
+    # (VEXA36_LIBRARY, an install, or the system's library path).
+    print(f"vexa36_build: no {BUILT_LIBRARY} (run make first to carry it): "
+          "a pure-Python wheel", file=sys.stderr)
+    return None
 
 
 def _platform_tag() -> str:
@@ -120,8 +128,9 @@ def _write_wheel(directory: str, entries: List[Tuple[str, bytes]], pure: bool = 
     with zipfile.ZipFile(Path(directory) / name, "w", zipfile.ZIP_DEFLATED) as wheel:
         for entry_name, data in entries:
             member = zipfile.ZipInfo(entry_name, stamp)
+            # A regular file's type bits, without which pip ignores the mode.
             is_library = entry_name == f"{PACKAGE}/{LIBRARY_FILE}"
-            member.external_attr = (0o755 if is_library else 0o644) << 16
+            member.external_attr = (stat.S_IFREG | (0o755 if is_library else 0o644)) << 16
             member.compress_type = zipfile.ZIP_DEFLATED
             wheel.writestr(member, data)
     return name

@@ -14,6 +14,15 @@ from vexa36 import ErrorCode, raw
 pytestmark = pytest.mark.usefixtures("machine")
 
 
+@pytest.mark.parametrize("function, meaning", [
+    (raw.auto_set, "- 0: the driver reports no card;"),
+    (raw.get_abs_pos, "-1 when the guard refused the call"),
+])
+def test_docstrings_say_what_the_results_mean(function: Any, meaning: str) -> None:
+    # raw never raises: its results are the only word of a failure.
+    assert meaning in " ".join(function.__doc__.split())
+
+
 def test_out_parameters_come_back_after_the_result() -> None:
     assert raw.get_lib_ver() == (0, 3, 1, 4)
     assert raw.get_card_ver(1) == (0, 0, 2, 2, 0)

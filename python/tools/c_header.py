@@ -67,6 +67,7 @@ _DECLARATION = re.compile(
 _PARAMETER = re.compile(r"^(?P<type>[A-Za-z_][A-Za-z0-9_]*\s*\**)\s*(?P<name>[A-Za-z_][A-Za-z0-9_]*)$")
 _COMMENT = re.compile(r"^/\*\s*(?P<text>.*?)\s*\*/$")
 _BRIEF = re.compile(r"@brief\s+(?P<text>.*?)(?:\n\s*\n|\n\s*@|$)", re.DOTALL)
+_RETURN = re.compile(r"@return\s+(?P<text>.*?)(?:\n\s*\n|\n\s*@|$)", re.DOTALL)
 
 
 def _normalise_type(text: str) -> str:
@@ -102,11 +103,33 @@ def _comment_above(lines: List[str], i: int) -> str:
     return "\n".join(line.strip() for line in lines[start : end + 1])
 
 
+def _comment_body(comment: str) -> str:
+    """A comment block's text without its delimiters and leading stars."""
+    body = re.sub(r"^/\*+\s?|\s*\*/$", "", comment)
+    return "\n".join(re.sub(r"^\s*\*(?!/)\s?", "", line) for line in body.splitlines())
+
+
+def results(comment: str) -> Tuple[str, ...]:
+    """What a comment's @return says, as paragraphs: the text before a list,
+    then each list item, each joined onto one line. Empty without @return."""
+    found = _RETURN.search(_comment_body(comment))
+    if not found:
+        return ()
+    parts: List[str] = []
+    for line in found["text"].splitlines():
+        line = line.strip()
+        if line.startswith("- ") or not parts:
+            parts.append(line)
+        elif line:
+            parts[-1] += " " + line
+    # Doxygen's inline commands (@p name, @c name, @ref name) read as the name.
+    return tuple(re.sub(r"@(?:p|c|ref) ", "", p) for p in parts if p)
+
+
 def summary(comment: str) -> str:
     """The one-line summary of a comment: the text of its @brief (joined onto
     one line), or the text of a one-line comment."""
-    body = re.sub(r"^/\*+\s?|\s*\*/$", "", comment)
-    body = "\n".join(re.sub(r"^\s*\*(?!/)\s?", "", line) for line in body.splitlines())
+    body = _comment_body(comment)
     brief = _BRIEF.search(body)
     if brief:
         return " ".join(brief["text"].split())

@@ -47,6 +47,14 @@ def _result_annotation(f: c_header.CFunction) -> str:
 def _docstring(f: c_header.CFunction) -> str:
     outs = [n for t, n in f.parameters if t.endswith("*")]
     lines = textwrap.wrap(f.doc, 88) or [f.name]
+    described = c_header.results(f.comment)
+    if described:
+        lines += ["", "Result:"] if described[0].startswith("- ") else [""]
+        for part in described:
+            if part.startswith("- "):
+                lines += textwrap.wrap(part, 88, subsequent_indent="  ")
+            else:
+                lines += textwrap.wrap("Result: " + part, 88)
     if outs:
         lines += ["", "Returns (result, " + ", ".join(outs) + ")."]
     return "\n".join(("    " + line) if line else "" for line in lines).lstrip()
