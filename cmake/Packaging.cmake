@@ -13,7 +13,6 @@ set(CPACK_PACKAGE_VENDOR "The Vexa36 project")
 set(CPACK_PACKAGE_CONTACT "Vexa36 maintainers <maintainers@vexa36.invalid>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://vexa36.invalid")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Library, tools and demo for Vexa36 step-pulse motion cards")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
@@ -28,13 +27,13 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libvexa36-3)
 # What the library itself needs, as dpkg-shlibdeps finds it.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION
-    "Vexa36 motion card library\n The shared library libvexa36.so.3 with the flat C interface of 112\n functions, and the simulated driver that VEXA36_DEVICE=sim selects.")
+    "Vexa36 motion card library\nThe shared library libvexa36.so.3 with the flat C interface of 112\nfunctions, and the simulated driver that VEXA36_DEVICE=sim selects.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libvexa36-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libvexa36-3 ${_exact}")
 set(CPACK_COMPONENT_DEV_DESCRIPTION
-    "Vexa36 motion card library: development files\n Headers, CMake package, pkg-config file, the HTML API reference and C\n examples.")
+    "Vexa36 motion card library: development files\nHeaders, CMake package, pkg-config file, the HTML API reference and C\nexamples.")
 
 # The programs need the library of the same version and Qt; their other needs
 # come with those.
@@ -43,21 +42,21 @@ set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_DEMO_PACKAGE_DEPENDS
     "libvexa36-3 ${_exact}, libqt6widgets6, libqt6charts6, libqt6svg6")
 set(CPACK_COMPONENT_DEMO_DESCRIPTION
-    "Vexa36 demo program\n Vexa36DEMO and its Chinese build Vexa36DEMO_zh: move, watch and configure\n the axes and I/O of Vexa36 motion cards.")
+    "Vexa36 demo program\nVexa36DEMO and its Chinese build Vexa36DEMO_zh: move, watch and configure\nthe axes and I/O of Vexa36 motion cards.")
 
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME vexa36-tools)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS
     "libvexa36-3 ${_exact}, libqt6widgets6, libqt6charts6, libqt6svg6")
 set(CPACK_COMPONENT_TOOLS_DESCRIPTION
-    "Vexa36 tools\n vexa36 (the command-line tool), vexa36-scope (plots moves) and\n vexa36-simd (a simulated machine shared by programs).")
+    "Vexa36 tools\nvexa36 (the command-line tool), vexa36-scope (plots moves) and\nvexa36-simd (a simulated machine shared by programs).")
 
 set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-vexa36)
 set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
 set(CPACK_DEBIAN_PYTHON_PACKAGE_ARCHITECTURE all)
 set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "libvexa36-3 ${_exact}, python3 (>= 3.9)")
 set(CPACK_COMPONENT_PYTHON_DESCRIPTION
-    "Python binding of the Vexa36 motion card library\n The vexa36 package: every function of the library, and machines and axes\n to script with.")
+    "Python binding of the Vexa36 motion card library\nThe vexa36 package: every function of the library, and machines and axes\nto script with.")
 
 # The packages hold stripped programs; the build tree keeps its debug information.
 set(CPACK_STRIP_FILES ON)

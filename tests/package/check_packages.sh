@@ -15,11 +15,20 @@ root=$scratch/root
 say() { echo "check_packages: $*"; }
 fail() { echo "check_packages: $*" >&2; exit 1; }
 
+summaries=
 for name in libvexa36-3 libvexa36-dev vexa36-demo vexa36-tools python3-vexa36; do
   deb=$(ls "$packages"/${name}_*.deb 2>/dev/null | head -1)
   [ -n "$deb" ] || fail "no package $name in $packages"
   dpkg-deb -x "$deb" "$root"
   say "$name: $(dpkg-deb -f "$deb" Version) depends on: $(dpkg-deb -f "$deb" Depends)"
+  # Each package's own one-line summary (what apt search shows), and a body
+  # indented by exactly one space, as Debian wraps it.
+  summary=$(dpkg-deb -f "$deb" Description | head -1)
+  case "$summaries" in *"|$summary|"*) fail "$name repeats the summary '$summary'" ;; esac
+  summaries="$summaries|$summary|"
+  if dpkg-deb -f "$deb" Description | tail -n +2 | grep -q '^  '; then
+    fail "$name: its description's body is indented by more than one space"
+  fi
 done
 
 libdir=$(dirname "$(find "$root" -name 'libvexa36.so.3' | head -1)")
