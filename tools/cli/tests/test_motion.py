@@ -2,9 +2,14 @@
 """move, line, jog, home, stop and wait, their speeds and their failures."""
 
 import json
+import os
 import re
+import signal
+import subprocess
+import time
 
 import pytest
+from conftest import TOOL
 
 SPEED_OPTIONS = {
     "constant": ["--speed", "4000"],
@@ -118,6 +123,49 @@ def test_timeout_stops_the_axes_and_fails(vexa36):
     assert re.match(r"vexa36: timed out after 0\.\d s: stopped axis 1 at \d+$", result.stderr)
     error = result.doc["error"]
     assert error["timed_out"] and 0 < error["stopped"][0]["position"] < 100000
+
+
+def run_and_interrupt(device, *args):
+    """Runs the tool, sends it Ctrl-C half a second later; (status, stdout, stderr)."""
+    env = {k: v for k, v in os.environ.items() if k != "VEXA36_TRACE"}
+    env["VEXA36_DEVICE"] = device
+    tool = subprocess.Popen([TOOL, *args], env=env, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, text=True)
+    time.sleep(0.5)
+    tool.send_signal(signal.SIGINT)
+    stdout, stderr = tool.communicate(timeout=30)
+    return tool.returncode, stdout, stderr
+
+
+# Ctrl-C: what each command makes of it, by its exit status and its JSON.
+INTERRUPTS = {
+    # A wait for a move stops the axis and fails with 130, naming where it stopped.
+    "move --wait": (["move", "1", "100000", "--speed", "1000", "--wait"], 130,
+                    lambda doc: doc["error"]["interrupted"]
+                    and 0 < doc["error"]["stopped"][0]["position"] < 100000),
+    # A jog runs until Ctrl-C: its normal end, a success with the axis stopped.
+    "jog --wait": (["jog", "1", "+", "--speed", "1000", "--wait"], 0,
+                   lambda doc: doc["ok"] and doc["axes"][0]["position"] > doc["axes"][0]["start"]),
+    "sleep": (["sleep", "30"], 130, lambda doc: doc["error"]["interrupted"]),
+    # A recording ends early and keeps what it sampled.
+    "record --for": (["record", "1", "--for", "30", "--out", "{tmp}/r.csv"], 0,
+                     lambda doc: doc["interrupted"] and doc["samples"] > 0),
+}
+
+
+@pytest.mark.parametrize("case", sorted(INTERRUPTS))
+def test_ctrl_c(device, tmp_path, case):
+    args, status, said = INTERRUPTS[case]
+    args = [a.replace("{tmp}", str(tmp_path)) for a in args]
+    returncode, stdout, stderr = run_and_interrupt(device, "--json", *args)
+    assert returncode == status, stderr
+    assert said(json.loads(stdout)), stdout
+
+
+def test_status_watch_ends_on_ctrl_c(device):
+    returncode, stdout, stderr = run_and_interrupt(device, "status", "1", "--watch", "--json")
+    assert returncode == 0, stderr
+    assert json.loads(stdout.splitlines()[0])["axes"][0]["axis"] == 1
 
 
 def test_jog_runs_for_the_time_asked_in_its_direction(ok):
