@@ -30,9 +30,10 @@ bool open_simulated(std::string_view device, OpenedDevice& opened) {
   }
 #ifndef _WIN32
   if (device == "simd" || device.substr(0, 5) == "simd:") {
-    const std::string_view path = device.size() > 5 ? device.substr(5) : std::string_view{};
-    opened.name = "simd:" + simd_socket_path(path);
-    opened.transport = open_simd_transport(path, opened.failure);
+    const std::string socket =
+        simd_socket_path(device.size() > 5 ? device.substr(5) : std::string_view{});
+    opened.name = "simd:" + socket;
+    opened.transport = open_simd_transport(socket, opened.failure);
     return true;
   }
 #endif

@@ -156,11 +156,6 @@ class SimdTransport final : public Transport {
   std::size_t inbox_used_ = 0;
 };
 
-std::string resolve_path(std::string_view path) {
-  if (!path.empty()) return std::string(path);
-  return wire::default_socket_path(std::getenv("XDG_RUNTIME_DIR"), ::getuid());
-}
-
 // Whether the daemon runs as this user: a socket that another user put at
 // the path must not be taken for this user's machine.
 bool served_by_this_user(int fd) {
@@ -173,12 +168,13 @@ bool served_by_this_user(int fd) {
 }  // namespace
 
 std::string simd_socket_path(std::string_view path) {
-  return resolve_path(path);
+  if (!path.empty()) return std::string(path);
+  return wire::default_socket_path(std::getenv("XDG_RUNTIME_DIR"), ::getuid());
 }
 
 std::unique_ptr<Transport> open_simd_transport(std::string_view path_text, std::string& why,
                                                std::chrono::milliseconds timeout) {
-  const std::string path = resolve_path(path_text);
+  const std::string path = simd_socket_path(path_text);
   // Non-blocking, the connection fails at once (EAGAIN) instead of waiting
   // when the daemon's queue is full; every request waits with a bound anyway.
   const int fd = vexa36sim::unix_socket::connect_to(path, SOCK_NONBLOCK);
