@@ -11,6 +11,9 @@
  *   unload_test exit <rounds>         process exit while the worker runs:
  *                                     each child process must end (bounded).
  *   unload_test exit-child            (the child of "exit")
+ *   unload_test poll-exit             process exit in the middle of a polling
+ *                                     run that the trace folds: its count is
+ *                                     still written.
  *
  * The device comes from VEXA36_DEVICE as for any application: the simulated
  * driver, or the installed (loopback) driver when unset. */
@@ -147,6 +150,13 @@ int main(int argc, char** argv) {
     Sleep((DWORD)(GetCurrentProcessId() % 5));
     return 0; /* exits the process with the worker running */
   }
-  fprintf(stderr, "usage: unload_test free|free-check|exit <rounds>\n");
+  if (argc >= 2 && strcmp(argv[1], "poll-exit") == 0) {
+    int i;
+    dll = LoadLibraryA("vexa36.dll");
+    if (!dll || BIND(auto_set)() <= 0 || BIND(init_board)() <= 0) return fail("start-up failed");
+    for (i = 0; i < 5; ++i) BIND(check_done)(1);
+    return 0; /* exits the process with the last four calls folded, not yet written */
+  }
+  fprintf(stderr, "usage: unload_test free|free-check|exit <rounds>|poll-exit\n");
   return 2;
 }

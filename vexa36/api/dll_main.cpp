@@ -22,6 +22,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
     case DLL_PROCESS_DETACH:
       if (reserved != nullptr) {
         vexa36::library_abandon();
+        vexa36::trace::abandon();
       } else {
         vexa36::library_unload();
         vexa36::trace::close();

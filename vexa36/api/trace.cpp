@@ -47,6 +47,7 @@ struct Repeat {
   std::uint64_t thread = 0;
   long count = 0;
   long long first_us = 0;
+  long long last_us = 0;
 };
 Repeat g_repeat;
 
@@ -69,7 +70,8 @@ void flush_repeat_locked() {
     char text[64];
     const int n = std::snprintf(text, sizeof text, "(the line above %ld more times since +%lldus)",
                                 g_repeat.count, g_repeat.first_us);
-    write(microseconds_since_load(), g_repeat.thread, {text, static_cast<std::size_t>(n)});
+    // Stamped with the last repeat's time, so that times never go back.
+    write(g_repeat.last_us, g_repeat.thread, {text, static_cast<std::size_t>(n)});
   }
   g_repeat.count = 0;
   g_repeat.length = 0;
@@ -123,6 +125,13 @@ void close() {
   update_enabled();
 }
 
+void abandon() {
+  std::unique_lock lock(g_mutex, std::try_to_lock);
+  if (!lock.owns_lock()) return;
+  flush_repeat_locked();
+  if (g_file) std::fflush(g_file);
+}
+
 void set_sink(std::function<void(std::string_view)> sink) {
   std::lock_guard lock(g_mutex);
   g_sink = std::move(sink);
@@ -138,6 +147,7 @@ void emit(std::string_view line) {
                        std::memcmp(line.data(), g_repeat.text, line.size()) == 0;
     if (again) {
       if (g_repeat.count++ == 0) g_repeat.first_us = us;
+      g_repeat.last_us = us;
     } else {
       flush_repeat_locked();
       write(us, thread, line);

@@ -27,6 +27,10 @@ inline bool enabled() {
 void configure(const char* destination);
 // Flushes a folded repeat and closes a file.
 void close();
+// At process exit, where another thread may have been ended while writing:
+// flushes a folded repeat and the file only when nobody holds the trace, and
+// waits for nothing.
+void abandon();
 
 // Tests capture the lines here (the text after the time and thread) instead
 // of, or besides, a file; an empty function removes the sink.
