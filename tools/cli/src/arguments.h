@@ -37,4 +37,11 @@ std::vector<int> resolve_axes(std::string_view text, int axis_count);
 int existing_axis(int axis, int axis_count);
 int existing_card(int card, int card_count);
 
+// The system axis of a card's first axis: axis n of a card is system axis
+// (card - 1) * 4 + n, as the library numbers them.
+constexpr int first_axis_of(int card) {
+  constexpr int kAxesPerCard = 4;
+  return (card - 1) * kAxesPerCard + 1;
+}
+
 }  // namespace vexa36cli

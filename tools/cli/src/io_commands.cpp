@@ -14,7 +14,6 @@ namespace vexa36cli {
 namespace {
 
 constexpr int kChannels = 16;  // general inputs and outputs of a card
-constexpr int kAxesPerCard = 4;
 // The interface has no call that reads the outputs back: they are card
 // register 260, outputs 1..16 in bits 0..15.
 constexpr int kGeneralOutputsRegister = 260;
@@ -54,7 +53,7 @@ nlohmann::ordered_json dedicated_json(int card, int word) {
   nlohmann::ordered_json axes = nlohmann::ordered_json::array();
   const int count = checked("get_axe", get_axe, card);
   for (int j = 0; j < count; ++j) {
-    nlohmann::ordered_json axis = {{"axis", (card - 1) * kAxesPerCard + j + 1}};
+    nlohmann::ordered_json axis = {{"axis", first_axis_of(card) + j}};
     for (const DedicatedInput& input : kDedicatedInputs) {
       axis[input.key] = bit(word, input.first_bit + j * input.bits_per_axis);
     }

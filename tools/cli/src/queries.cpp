@@ -18,9 +18,6 @@
 namespace vexa36cli {
 namespace {
 
-// Axis n of a card is system axis (card - 1) * 4 + n.
-constexpr int kAxesPerCard = 4;
-
 std::string version_text(int major, int minor, int build) {
   return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(build);
 }
@@ -29,7 +26,7 @@ nlohmann::ordered_json card_json(int card) {
   int type = 0, major = 0, minor = 0, build = 0;
   checked("get_card_ver", get_card_ver, card, &type, &major, &minor, &build);
   const int axes = checked("get_axe", get_axe, card);
-  const int first = (card - 1) * kAxesPerCard + 1;
+  const int first = first_axis_of(card);
   return {{"card", card},
           {"type", type},
           {"firmware", version_text(major, minor, build)},
