@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "machine.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "vexa36.h"
@@ -10,6 +11,10 @@ namespace vexa36scope {
 
 namespace {
 
+QString tr(const char* text) {
+  return QCoreApplication::translate("vexa36scope::Machine", text);
+}
+
 QString codeText(int code) {
   // Start-up codes are small numbers, refusals 0x2000000 and up: each as it is best known.
   return code >= 0 && code < 0x100 ? QString::number(code)
@@ -17,14 +22,14 @@ QString codeText(int code) {
 }
 
 QString notStarted() {
-  return QStringLiteral("The cards are not started: the library reports no axes. %1")
+  return tr("The cards are not started: the library reports no axes. %1")
       .arg(describeError(get_last_err() != 0 ? get_last_err() : VEXA36_ERR_NOT_INITIALISED));
 }
 
 }  // namespace
 
 QString describeError(int code) {
-  return QStringLiteral("%1 (error %2): %3")
+  return tr("%1 (error %2): %3")
       .arg(QLatin1String(vexa36_error_name(code)), codeText(code),
            QString::fromUtf8(vexa36_error_meaning(code)));
 }
@@ -32,13 +37,13 @@ QString describeError(int code) {
 QString startCards() {
   const int axes = auto_set();
   if (axes <= 0) {
-    return QStringLiteral("auto_set() returned %1, so the cards are not started. %2")
+    return tr("auto_set() returned %1, so the cards are not started. %2")
         .arg(axes)
         .arg(describeError(axes == 0 && get_last_err() == 0 ? VEXA36_ERR_NO_CARD : get_last_err()));
   }
   const int cards = init_board();
   if (cards <= 0) {
-    return QStringLiteral("init_board() returned %1, so the cards are not started. %2")
+    return tr("init_board() returned %1, so the cards are not started. %2")
         .arg(cards)
         .arg(describeError(get_last_err()));
   }
@@ -46,7 +51,7 @@ QString startCards() {
 }
 
 QString checkAxes(const QList<int>& axes) {
-  if (axes.isEmpty()) return QStringLiteral("Choose at least one axis to sample.");
+  if (axes.isEmpty()) return tr("Choose at least one axis to sample.");
   const int count = get_max_axe();
   if (count <= 0) return notStarted();
   QStringList outside;
@@ -54,9 +59,8 @@ QString checkAxes(const QList<int>& axes) {
     if (axis < 1 || axis > count) outside << QString::number(axis);
   }
   if (outside.isEmpty()) return {};
-  const QString which =
-      outside.size() == 1 ? QStringLiteral("Axis %1 is") : QStringLiteral("Axes %1 are");
-  return QStringLiteral("%1 out of range: this machine has axes 1..%2.")
+  const QString which = outside.size() == 1 ? tr("Axis %1 is") : tr("Axes %1 are");
+  return tr("%1 out of range: this machine has axes 1..%2.")
       .arg(which.arg(outside.join(QStringLiteral(", "))))
       .arg(count);
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "axes_option.h"
 #include "recording.h"
 #include "scope_window.h"
 
@@ -18,8 +19,8 @@ using vexa36scope::ScopeWindow;
 
 struct Settings {
   QString openPath;
-  QList<int> axes;
-  int periodMs = 10;
+  std::optional<vexa36scope::AxesOption> axes;  // unset: as the last run left them
+  std::optional<int> periodMs;
   std::optional<int> windowSeconds;  // unset: 10 s live, everything of a file
   bool encoder = false;
 };
@@ -30,18 +31,6 @@ bool displayAvailable() {
     if (value != nullptr && *value != '\0') return true;
   }
   return false;
-}
-
-std::optional<QList<int>> parseAxes(const QString& text) {
-  QList<int> axes;
-  for (const QString& part : text.split(QLatin1Char(','))) {
-    bool ok = false;
-    const int axis = part.trimmed().toInt(&ok);
-    if (!ok || axis < 1 || axis > vexa36scope::kHighestAxis) return std::nullopt;
-    axes << axis;
-  }
-  if (axes.isEmpty() || axes.size() > vexa36scope::kMaxPlottedAxes) return std::nullopt;
-  return axes;
 }
 
 // The settings, or a message for a bad option (the program then ends with 2).
@@ -56,11 +45,14 @@ std::optional<Settings> parseSettings(const QCoreApplication& app, QString& erro
       {QStringLiteral("open"), QStringLiteral("Show a recorded CSV file instead of sampling."),
        QStringLiteral("file")},
       {QStringLiteral("axes"),
-       QStringLiteral("Axes to plot, up to four (default: the first four)."),
+       QStringLiteral("Axes to plot, up to four: 1,3 or 1-4 or all (the first four). "
+                      "Default: those of the last run."),
        QStringLiteral("list")},
-      {QStringLiteral("period"), QStringLiteral("Sampling period, 1..1000 ms (default 10)."),
+      {QStringLiteral("period"),
+       QStringLiteral("Sampling period, 1..1000 ms (default: the last run's, first 10)."),
        QStringLiteral("ms")},
-      {QStringLiteral("window"), QStringLiteral("Time window in seconds, or 'all' (default 10)."),
+      {QStringLiteral("window"),
+       QStringLiteral("Time window in seconds, or 'all' (default: the last run's, first 10)."),
        QStringLiteral("s")},
       {QStringLiteral("encoder"), QStringLiteral("Also plot the encoder counts.")},
   });
@@ -75,17 +67,17 @@ std::optional<Settings> parseSettings(const QCoreApplication& app, QString& erro
   settings.openPath = parser.value(QStringLiteral("open"));
   settings.encoder = parser.isSet(QStringLiteral("encoder"));
   if (parser.isSet(QStringLiteral("axes"))) {
-    const auto axes = parseAxes(parser.value(QStringLiteral("axes")));
-    if (!axes) {
-      error = QStringLiteral("--axes takes one to four axis numbers 1..24, such as 1,2");
+    QString why;
+    settings.axes = vexa36scope::parseAxesOption(parser.value(QStringLiteral("axes")), why);
+    if (!settings.axes) {
+      error = QStringLiteral("--axes %1: %2").arg(parser.value(QStringLiteral("axes")), why);
       return std::nullopt;
     }
-    settings.axes = *axes;
   }
   if (parser.isSet(QStringLiteral("period"))) {
     bool ok = false;
     settings.periodMs = parser.value(QStringLiteral("period")).toInt(&ok);
-    if (!ok || settings.periodMs < 1 || settings.periodMs > 1000) {
+    if (!ok || *settings.periodMs < 1 || *settings.periodMs > 1000) {
       error = QStringLiteral("--period takes a period of 1..1000 ms");
       return std::nullopt;
     }
@@ -121,13 +113,16 @@ int main(int argc, char** argv) {
   }
   const bool viewer = !settings->openPath.isEmpty();
   ScopeWindow window(viewer ? ScopeWindow::Library::kNotUsed : ScopeWindow::Library::kStartIt);
-  window.setPeriodMs(settings->periodMs);
-  window.setShowEncoder(settings->encoder);
+  // Live, the choices of the last run come back; the options given override them.
+  if (!viewer) window.restoreSettings();
+  if (settings->periodMs) window.setPeriodMs(*settings->periodMs);
+  if (settings->encoder) window.setShowEncoder(true);
   if (viewer && !window.openRecording(settings->openPath)) {
     std::fprintf(stderr, "vexa36-scope: %s\n", qPrintable(window.lastError()));
     return 1;
   }
-  if (!settings->axes.isEmpty()) window.setAxes(settings->axes);
+  if (settings->axes && settings->axes->all) window.setFirstAxes();
+  if (settings->axes && !settings->axes->all) window.setAxes(settings->axes->axes);
   if (settings->windowSeconds) window.setWindowSeconds(*settings->windowSeconds);
   window.show();
   // Live, it samples at once; a refusal (cards not started, an axis out of

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "recording_csv.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -12,6 +13,10 @@
 namespace vexa36scope {
 
 namespace {
+
+QString tr(const char* text) {
+  return QCoreApplication::translate("vexa36scope::RecordingCsv", text);
+}
 
 constexpr int kFields = 6;
 // Longer lines are no rows of ours (a binary file, most likely): refused
@@ -81,7 +86,7 @@ class RowParser {
 
   std::optional<Sample> parse(QString& error) {
     if (fields_.size() != kFields) {
-      error = QStringLiteral("%1 fields where a row has %2 (%3)")
+      error = tr("%1 fields where a row has %2 (%3)")
                   .arg(fields_.size())
                   .arg(kFields)
                   .arg(QLatin1String(kCsvHeader));
@@ -91,14 +96,14 @@ class RowParser {
     const auto seconds = number(0, "time_s", error);
     if (!seconds) return std::nullopt;
     if (*seconds < 0 || *seconds > kMaxSeconds) {
-      error = QStringLiteral("time_s %1 is not a time since the start").arg(text(0));
+      error = tr("time_s %1 is not a time since the start").arg(text(0));
       return std::nullopt;
     }
     sample.timeMs = std::llround(*seconds * 1000);
     const auto axis = whole(1, "axis", error);
     if (!axis) return std::nullopt;
     if (*axis < 1 || *axis > kHighestAxis) {
-      error = QStringLiteral("axis %1 is outside 1..%2").arg(*axis).arg(kHighestAxis);
+      error = tr("axis %1 is outside 1..%2").arg(*axis).arg(kHighestAxis);
       return std::nullopt;
     }
     sample.axis = *axis;
@@ -121,7 +126,7 @@ class RowParser {
     bool ok = false;
     const int value = fields_[field].trimmed().toInt(&ok, 10);
     if (ok) return value;
-    error = QStringLiteral("%1 '%2' is not a whole number").arg(QLatin1String(name), text(field));
+    error = tr("%1 '%2' is not a whole number").arg(QLatin1String(name), text(field));
     return std::nullopt;
   }
 
@@ -129,7 +134,7 @@ class RowParser {
     bool ok = false;
     const double value = fields_[field].trimmed().toDouble(&ok);
     if (ok && std::isfinite(value)) return value;
-    error = QStringLiteral("%1 '%2' is not a number").arg(QLatin1String(name), text(field));
+    error = tr("%1 '%2' is not a number").arg(QLatin1String(name), text(field));
     return std::nullopt;
   }
 
@@ -137,7 +142,7 @@ class RowParser {
 };
 
 QString lineError(int line, const QString& what) {
-  return QStringLiteral("line %1: %2.").arg(line).arg(what);
+  return tr("line %1: %2.").arg(line).arg(what);
 }
 
 }  // namespace
@@ -172,7 +177,7 @@ QString readCsv(QIODevice& in, Recording& recording) {
     QByteArray line = in.readLine(kMaxLineLength + 1);
     if (!line.endsWith('\n') && !in.atEnd()) {
       recording.clear();
-      return lineError(number, QStringLiteral("longer than %1 characters").arg(kMaxLineLength));
+      return lineError(number, tr("longer than %1 characters").arg(kMaxLineLength));
     }
     line = line.trimmed();
     if (line.startsWith('#')) {
@@ -184,7 +189,7 @@ QString readCsv(QIODevice& in, Recording& recording) {
     if (!headerSeen) {
       if (line != kCsvHeader) {
         recording.clear();
-        return lineError(number, QStringLiteral("the header '%1' was expected, not '%2'")
+        return lineError(number, tr("the header '%1' was expected, not '%2'")
                                      .arg(QLatin1String(kCsvHeader), quoted(line)));
       }
       headerSeen = true;
@@ -193,7 +198,7 @@ QString readCsv(QIODevice& in, Recording& recording) {
     QString error;
     const std::optional<Sample> sample = RowParser(line).parse(error);
     if (sample && sample->timeMs < previousMs) {
-      error = QStringLiteral("time %1 s comes before the previous row's %2 s")
+      error = tr("time %1 s comes before the previous row's %2 s")
                   .arg(secondsText(sample->timeMs), secondsText(previousMs));
     }
     if (!error.isEmpty()) {
@@ -205,8 +210,7 @@ QString readCsv(QIODevice& in, Recording& recording) {
   }
   if (!headerSeen) {
     recording.clear();
-    return QStringLiteral("no header line '%1': not a recorded file.")
-        .arg(QLatin1String(kCsvHeader));
+    return tr("no header line '%1': not a recorded file.").arg(QLatin1String(kCsvHeader));
   }
   if (recording.info.periodMs <= 0) recording.info.periodMs = periodFromTimes(recording);
   return {};

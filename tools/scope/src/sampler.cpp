@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "sampler.h"
 
+#include <QCoreApplication>
+
 #include "machine.h"
 #include "vexa36.h"
 
@@ -11,7 +13,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 QString failure(const char* call, int axis) {
-  return QStringLiteral("%1(%2) failed, so sampling stopped. %3")
+  return QCoreApplication::translate("vexa36scope::Sampler",
+                                     "%1(%2) failed, so sampling stopped. %3")
       .arg(QLatin1String(call))
       .arg(axis)
       .arg(describeError(get_last_err()));

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
@@ -52,6 +53,11 @@ QString axesLabel(const QList<int>& axes) {
 
 QString secondsText(qint64 ms) {
   return QString::number(static_cast<double>(ms) / 1000.0, 'f', 2);
+}
+
+// Where the program keeps its choices between runs.
+QSettings scopeSettings() {
+  return QSettings(QStringLiteral("Vexa36"), QStringLiteral("vexa36-scope"));
 }
 
 void selectData(QComboBox* box, int value) {
@@ -223,6 +229,7 @@ void ScopeWindow::setAxes(const QList<int>& axes) {
     axisBoxes_[place]->setValue(axes.value(place, 0));
   }
   replot();
+  saveSettings();
 }
 
 QList<int> ScopeWindow::axes() const {
@@ -491,7 +498,43 @@ void ScopeWindow::chooseExport(const QString& title, const QString& filter, cons
   if (!(this->*save)(path)) QMessageBox::warning(this, title, lastError_);
 }
 
+void ScopeWindow::restoreSettings() {
+  QSettings settings = scopeSettings();
+  const int highest = library_ == Library::kNotUsed ? kHighestAxis : get_max_axe();
+  QList<int> saved;
+  for (const QVariant& axis : settings.value(QStringLiteral("axes")).toList()) {
+    if (axis.toInt() >= 1 && axis.toInt() <= highest) saved << axis.toInt();
+  }
+  if (!saved.isEmpty()) setAxes(saved.mid(0, kMaxPlottedAxes));
+  const int period = settings.value(QStringLiteral("periodMs"), 0).toInt();
+  if (period >= 1 && period <= 1000) setPeriodMs(period);
+  const QVariant window = settings.value(QStringLiteral("windowSeconds"));
+  if (window.isValid() && window.toInt() >= 0) setWindowSeconds(window.toInt());
+  setShowEncoder(settings.value(QStringLiteral("encoder"), false).toBool());
+  if (rememberSettings_) return;
+  rememberSettings_ = true;
+  // Each change is kept at once: a run that ends without closing its window
+  // (a signal, a crash) keeps what was chosen.
+  for (QSpinBox* box : axisBoxes_)
+    connect(box, &QSpinBox::valueChanged, this, &ScopeWindow::saveSettings);
+  connect(encoderBox_, &QCheckBox::toggled, this, &ScopeWindow::saveSettings);
+  connect(periodBox_, &QComboBox::currentIndexChanged, this, &ScopeWindow::saveSettings);
+  connect(windowBox_, &QComboBox::currentIndexChanged, this, &ScopeWindow::saveSettings);
+}
+
+void ScopeWindow::saveSettings() const {
+  if (!rememberSettings_) return;
+  QSettings settings = scopeSettings();
+  QVariantList chosen;
+  for (int axis : axes()) chosen << axis;
+  settings.setValue(QStringLiteral("axes"), chosen);
+  settings.setValue(QStringLiteral("periodMs"), periodMs());
+  settings.setValue(QStringLiteral("windowSeconds"), windowSeconds());
+  settings.setValue(QStringLiteral("encoder"), encoderBox_->isChecked());
+}
+
 void ScopeWindow::closeEvent(QCloseEvent* event) {
+  saveSettings();
   stopSampling();
   QMainWindow::closeEvent(event);
 }

@@ -48,6 +48,12 @@ class ScopeWindow : public QMainWindow {
   void setWindowSeconds(int seconds);  // 0: everything
   int windowSeconds() const;
   void setShowEncoder(bool show);
+  // The machine's first axes, as many as the scope plots (the default).
+  void setFirstAxes() { setAxes(firstAxes()); }
+  // Puts back the axes, period, window and encoder choice of the last run
+  // (per user, QSettings "Vexa36/vexa36-scope") and remembers every change
+  // from then on. Saved axes that this machine lacks are left out.
+  void restoreSettings();
   // The device named in exported files; by default the one the library opened.
   void setDeviceName(const QString& device) { deviceName_ = device; }
 
@@ -83,6 +89,7 @@ class ScopeWindow : public QMainWindow {
   void buildCentral();
   // The machine's first axes, as many as a window plots.
   QList<int> firstAxes() const;
+  void saveSettings() const;
   qint64 windowMs() const;
   // The end of the shown time: the latest sample, or the moment of the hold.
   qint64 shownEndMs() const;
@@ -107,6 +114,7 @@ class ScopeWindow : public QMainWindow {
   Sampler sampler_;
   QTimer* refreshTimer_;
   bool sampling_ = false;
+  bool rememberSettings_ = false;
   bool newSamples_ = false;
   bool held_ = false;
   qint64 heldEndMs_ = 0;
