@@ -35,7 +35,8 @@ INCLUDED = {
     "api": "api",
 }
 HEIGHT = {room: height for room, height in ROOMS.values()}
-PUBLIC = {"vexa36.h", "vexa36_errors.h", "vexa36_speed.h"}
+# The public headers: whatever vexa36/include holds.
+PUBLIC = {p.name for p in (pathlib.Path(__file__).resolve().parents[1] / "vexa36" / "include").glob("*.h")}
 # What each room may include besides its own headers and the rooms below it.
 ALLOWED = {
     "contract": set(),

@@ -72,6 +72,24 @@ TEST(ExportTable, HeaderDeclaresExactlyTheTable) {
   EXPECT_EQ(header_declarations(), table_names());
 }
 
+// Every export's result convention is a macro of vexa36_results.h (the
+// library's build refuses an export without one); no macro names a function
+// that is not exported.
+std::set<std::string> result_conventions() {
+  std::ifstream header(VEXA36_RESULTS_HEADER);
+  std::set<std::string> names;
+  std::regex define(R"(^#define VEXA36_RESULT_([A-Za-z_][A-Za-z0-9_]*) )");
+  for (std::string line; std::getline(header, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, define)) names.insert(m[1]);
+  }
+  return names;
+}
+
+TEST(ExportTable, ResultConventionsNameExactlyTheTable) {
+  EXPECT_EQ(result_conventions(), table_names());
+}
+
 TEST(ExportSurface, SharedObjectExportsExactlyTheTable) {
   EXPECT_EQ(exported_functions(), table_names());
 }

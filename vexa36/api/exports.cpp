@@ -21,6 +21,7 @@
 #include "motion/speed_profile.h"
 #include "vexa36.h"
 #include "vexa36_errors.h"
+#include "vexa36_results.h"
 
 namespace vexa36::api::detail {
 
@@ -52,6 +53,15 @@ void show_recorded_error(trace::Line& line) {
 #define VEXA36_EXPORT_ROW(ordinal, family, naming, result, name, params, args)  \
   static_assert(std::is_same_v<decltype(&::name), result(VEXA36_CALL*) params>, \
                 #name " is declared differently in the export table and in vexa36.h");
+#include "api/export_table.h"
+#undef VEXA36_EXPORT_ROW
+
+// Every export says in vexa36_results.h which of its results are failures:
+// a row without its VEXA36_RESULT_<name> macro does not compile.
+#define VEXA36_EXPORT_ROW(ordinal, family, naming, result, name, params, args)           \
+  static_assert((VEXA36_RESULT_##name & VEXA36_FAILS_MASK) >= VEXA36_FAILS_BELOW_ZERO && \
+                    (VEXA36_RESULT_##name & VEXA36_FAILS_MASK) <= VEXA36_FAILS_NEVER,    \
+                #name " has no failure kind in vexa36_results.h");
 #include "api/export_table.h"
 #undef VEXA36_EXPORT_ROW
 
