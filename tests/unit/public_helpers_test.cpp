@@ -2,14 +2,19 @@
 // The header-only helpers of the public interface against the library: the
 // error table names every code that the library records, and the speed
 // arithmetic gives the register values that the library sends.
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/error_codes.h"
 #include "motion_fixture.h"
 #include "vexa36_errors.h"
+#include "vexa36_results.h"
 #include "vexa36_speed.h"
+#include "vexa36_system.h"
 
 namespace vexa36::testing {
 namespace {
@@ -32,6 +37,73 @@ TEST(ErrorTable, EveryRecordedCodeHasAUniqueNameAndAMeaning) {
   EXPECT_STREQ(vexa36_error_name(0), "NONE");
   EXPECT_STREQ(vexa36_error_name(12345), "UNKNOWN");
   EXPECT_EQ(vexa36_error_lookup(0), nullptr);
+}
+
+TEST(ErrorCodeText, SmallCodesInDecimalTheOthersInHex) {
+  const std::pair<int, const char*> cases[] = {{0, "0"},
+                                               {5, "5"},
+                                               {0x1f, "31"},
+                                               {0x20, "0x20"},
+                                               {0x2000001, "0x2000001"},
+                                               {0x30000000, "0x30000000"},
+                                               {-1, "0xffffffff"},
+                                               {INT_MIN, "0x80000000"}};
+  for (const auto& [code, text] : cases) {
+    char buffer[12];
+    EXPECT_STREQ(vexa36_error_code_text(code, buffer), text) << code;
+  }
+}
+
+TEST(DeviceKind, EveryFormOfTheVariable) {
+  struct Case {
+    const char* device;
+    vexa36_device_kind kind;
+    const char* rest;
+  };
+  const Case cases[] = {
+      {nullptr, VEXA36_DEVICE_CARD_DRIVER, ""},
+      {"", VEXA36_DEVICE_CARD_DRIVER, ""},
+      {"sim", VEXA36_DEVICE_SIM, ""},
+      {"sim:", VEXA36_DEVICE_SIM, ""},
+      {"sim:cards=2,loopback=1", VEXA36_DEVICE_SIM, "cards=2,loopback=1"},
+      {"simd", VEXA36_DEVICE_SIMD, ""},
+      {"simd:/run/user/1/m.sock", VEXA36_DEVICE_SIMD, "/run/user/1/m.sock"},
+      {"/dev/vexa36-1", VEXA36_DEVICE_PATH, "/dev/vexa36-1"},
+      {"simulator", VEXA36_DEVICE_UNKNOWN, ""},
+      {"sims", VEXA36_DEVICE_UNKNOWN, ""},
+      {"dev/vexa36-0", VEXA36_DEVICE_UNKNOWN, ""},
+      {"SIM", VEXA36_DEVICE_UNKNOWN, ""},
+  };
+  for (const Case& c : cases) {
+    const char* rest = "untouched";
+    EXPECT_EQ(vexa36_device_kind_of(c.device, &rest), c.kind) << (c.device ? c.device : "(unset)");
+    EXPECT_STREQ(rest, c.rest) << (c.device ? c.device : "(unset)");
+  }
+  EXPECT_EQ(vexa36_device_kind_of("sim:x", nullptr), VEXA36_DEVICE_SIM);
+}
+
+TEST(ResultConventions, EachKindTellsFailuresFromAnswers) {
+  struct Case {
+    int convention;
+    double result;
+    bool failed;
+  };
+  const Case cases[] = {
+      {VEXA36_RESULT_fast_pmove, 0, false},    {VEXA36_RESULT_fast_pmove, -1, true},
+      {VEXA36_RESULT_get_rate, 1500.0, false}, {VEXA36_RESULT_get_rate, -1.0, true},
+      {VEXA36_RESULT_auto_set, 8, false},      {VEXA36_RESULT_auto_set, 0, true},
+      {VEXA36_RESULT_sudden_stop2, 0, false},  {VEXA36_RESULT_sudden_stop2, 5, true},
+      {VEXA36_RESULT_check_limit, -1, false},  {VEXA36_RESULT_check_limit, -3, true},
+      {VEXA36_RESULT_get_cur_dir, -1, false},  {VEXA36_RESULT_get_cur_dir, -2, true},
+      {VEXA36_RESULT_check_status, -5, false}, {VEXA36_RESULT_check_status, -1, true},
+      {VEXA36_RESULT_get_max_axe, -1, false},  {VEXA36_RESULT_set_conspeed, -2, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(vexa36_result_failed(c.convention, c.result) != 0, c.failed)
+        << c.convention << " " << c.result;
+  }
+  EXPECT_TRUE(VEXA36_RESULT_set_conspeed & VEXA36_MINUS_TWO_KEPT);
+  EXPECT_TRUE(VEXA36_RESULT_set_maxspeed & VEXA36_MINUS_TWO_MOVING);
 }
 
 struct SpeedCase {

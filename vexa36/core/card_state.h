@@ -12,11 +12,13 @@
 #include "core/error_log.h"
 #include "core/raw_access.h"
 #include "platform/transport.h"
+#include "vexa36_system.h"
 
 namespace vexa36 {
 
-inline constexpr int kMaxAxes = 24;
-inline constexpr int kMaxCards = 6;
+// The machine's size, as the public header gives it to every program.
+inline constexpr int kMaxAxes = VEXA36_MAX_AXES;
+inline constexpr int kMaxCards = VEXA36_MAX_CARDS;
 
 // What auto_set and init_board learn about the cards.
 struct StartupState {
