@@ -62,7 +62,9 @@ if [ "${1:-}" = "windows" ]; then
   packages=(g++ cmake make python3 binutils-mingw-w64
     gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
     gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix wine wine64
-    llvm clang lld)
+    llvm clang lld
+    # vexa36.exe: the header-only CLI11 and nlohmann-json; its tests use pytest.
+    libcli11-dev nlohmann-json3-dev python3-pytest)
   if runs_32_bit_code; then
     packages+=(wine32:i386)
   fi

@@ -68,7 +68,15 @@ TEST(DeviceKind, EveryFormOfTheVariable) {
       {"sim:cards=2,loopback=1", VEXA36_DEVICE_SIM, "cards=2,loopback=1"},
       {"simd", VEXA36_DEVICE_SIMD, ""},
       {"simd:/run/user/1/m.sock", VEXA36_DEVICE_SIMD, "/run/user/1/m.sock"},
+  // A device path is the platform's own kind; the other one's is no device.
+#ifdef _WIN32
+      {R"(\\.\Vexa36-0)", VEXA36_DEVICE_PATH, R"(\\.\Vexa36-0)"},
+      {R"(\\?\PCI#Vexa36)", VEXA36_DEVICE_PATH, R"(\\?\PCI#Vexa36)"},
+      {"/dev/vexa36-1", VEXA36_DEVICE_UNKNOWN, ""},
+#else
       {"/dev/vexa36-1", VEXA36_DEVICE_PATH, "/dev/vexa36-1"},
+      {R"(\\.\Vexa36-0)", VEXA36_DEVICE_UNKNOWN, ""},
+#endif
       {"simulator", VEXA36_DEVICE_UNKNOWN, ""},
       {"sims", VEXA36_DEVICE_UNKNOWN, ""},
       {"dev/vexa36-0", VEXA36_DEVICE_UNKNOWN, ""},
