@@ -76,10 +76,6 @@ std::unique_ptr<Transport> open_device_path(const std::string& path, std::string
   return std::make_unique<DeviceNodeTransport>(fd);
 }
 
-bool is_device_path(std::string_view device) {
-  return !device.empty() && device.front() == '/';
-}
-
 // The interface class names the card driver; on this platform its devices
 // are the nodes /dev/vexa36-<member>.
 std::unique_ptr<Transport> open_installed_driver(const InterfaceClassId& /*interface_class*/,

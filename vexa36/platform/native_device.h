@@ -18,9 +18,6 @@ namespace vexa36 {
 std::unique_ptr<Transport> open_installed_driver(const InterfaceClassId& interface_class,
                                                  int member, std::string& name, std::string& why);
 
-// Whether a VEXA36_DEVICE value names a device path of this platform
-// ("/dev/..." on Linux, "\\.\..." on Windows).
-bool is_device_path(std::string_view device);
 
 // The device at that path; null, with the reason in `why`, when it cannot be
 // opened for reading and writing.

@@ -10,35 +10,38 @@
 #include "platform/simd_transport.h"
 #endif
 #include "platform/transport.h"
+#include "vexa36_system.h"
 
 namespace vexa36 {
 namespace {
 
-// A device chosen by name: the simulated driver in this process, or the
-// shared simulated machine.
-bool open_simulated(std::string_view device, OpenedDevice& opened) {
+// Says at once what the user must mend in VEXA36_DEVICE; nothing is opened.
+void refuse(const std::string& device, OpenedDevice& opened, const char* why) {
+  opened.failure = why;
+  std::fprintf(stderr, "vexa36: VEXA36_DEVICE='%s': %s; no device opened\n", device.c_str(), why);
+}
+
+void open_sim(const std::string& device, std::string_view options, OpenedDevice& opened) {
   opened.simulated = true;
-  if (device == "sim" || device.substr(0, 4) == "sim:") {
-    const std::string_view options = device.size() > 4 ? device.substr(4) : std::string_view{};
-    opened.transport = open_sim_transport(options, opened.failure);
-    // A malformed option string is the user's to mend: said at once.
-    if (!opened.transport) {
-      std::fprintf(stderr, "vexa36: VEXA36_DEVICE='%.*s': %s; no device opened\n",
-                   static_cast<int>(device.size()), device.data(), opened.failure.c_str());
-    }
-    return true;
+  opened.transport = open_sim_transport(options, opened.failure);
+  // A malformed option string is the user's to mend: said at once.
+  if (!opened.transport) {
+    std::fprintf(stderr, "vexa36: VEXA36_DEVICE='%s': %s; no device opened\n", device.c_str(),
+                 opened.failure.c_str());
   }
-#ifndef _WIN32
-  if (device == "simd" || device.substr(0, 5) == "simd:") {
-    const std::string socket =
-        simd_socket_path(device.size() > 5 ? device.substr(5) : std::string_view{});
-    opened.name = "simd:" + socket;
-    opened.transport = open_simd_transport(socket, opened.failure);
-    return true;
-  }
+}
+
+void open_simd([[maybe_unused]] std::string_view socket_option, OpenedDevice& opened) {
+  opened.simulated = true;
+#ifdef _WIN32
+  refuse(opened.name, opened,
+         "the shared simulated machine (vexa36-simd) runs on Linux only; sim or "
+         "sim:<options> chooses the simulated cards inside the library");
+#else
+  const std::string socket = simd_socket_path(socket_option);
+  opened.name = "simd:" + socket;
+  opened.transport = open_simd_transport(socket, opened.failure);
 #endif
-  opened.simulated = false;
-  return false;
 }
 
 }  // namespace
@@ -46,18 +49,27 @@ bool open_simulated(std::string_view device, OpenedDevice& opened) {
 OpenedDevice open_card_device(const InterfaceClassId& interface_class, int member) {
   OpenedDevice opened;
   const std::string selected = environment_variable("VEXA36_DEVICE");
-  if (selected.empty()) {
-    opened.transport = open_installed_driver(interface_class, member, opened.name, opened.failure);
-    return opened;
-  }
-  const std::string_view device(selected);
-  opened.name = device;
-  if (is_device_path(device)) {
-    opened.transport = open_device_path(opened.name, opened.failure);
-  } else if (!open_simulated(device, opened)) {
-    opened.failure = "neither a device path nor sim[:options] nor simd[:socket]";
-    std::fprintf(stderr, "vexa36: VEXA36_DEVICE='%s' is %s; no device opened\n", selected.c_str(),
-                 opened.failure.c_str());
+  // The public header's rule, so that every program reads the variable alike.
+  const char* rest = nullptr;
+  const vexa36_device_kind kind = vexa36_device_kind_of(selected.c_str(), &rest);
+  opened.name = selected;
+  switch (kind) {
+    case VEXA36_DEVICE_CARD_DRIVER:
+      opened.transport =
+          open_installed_driver(interface_class, member, opened.name, opened.failure);
+      break;
+    case VEXA36_DEVICE_PATH:
+      opened.transport = open_device_path(opened.name, opened.failure);
+      break;
+    case VEXA36_DEVICE_SIM:
+      open_sim(selected, rest, opened);
+      break;
+    case VEXA36_DEVICE_SIMD:
+      open_simd(rest, opened);
+      break;
+    case VEXA36_DEVICE_UNKNOWN:
+      refuse(selected, opened, "neither a device path nor sim[:options] nor simd[:socket]");
+      break;
   }
   return opened;
 }

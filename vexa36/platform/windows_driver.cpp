@@ -157,10 +157,6 @@ std::string system_error_text(int os_error) {
   return said;
 }
 
-bool is_device_path(std::string_view device) {
-  return device.substr(0, 4) == R"(\\.\)" || device.substr(0, 4) == R"(\\?\)";
-}
-
 std::unique_ptr<Transport> open_installed_driver(const InterfaceClassId& interface_class,
                                                  int member, std::string& name, std::string& why) {
   name = std::string("the card driver (interface class ") + kDriverInterfaceClass + ", device " +
