@@ -191,6 +191,33 @@ TEST_F(SharedMachine, OutOfDescriptorsItPausesAcceptingAndStillSleeps) {
   EXPECT_EQ(logged(daemon, "cannot accept").size(), 1u);
 }
 
+// A daemon whose standard error nobody reads (a pipe left full) goes on
+// serving: the lines that do not fit are dropped and counted, and the count
+// is said once the pipe takes lines again.
+TEST_F(SharedMachine, FullLogPipeNeverStopsServing) {
+  ChildProcess& daemon = start_daemon();
+  // Two lines each (connected, left): far more than a pipe holds.
+  constexpr int kPrograms = 1500;
+  int served = 0;
+  for (; served < kPrograms; ++served) {
+    RawConnection connection(socket_path);
+    const auto start = Clock::now();
+    if (!connection.ask(card_count_request())) break;
+    if (Clock::now() - start > kStallBound) break;
+  }
+  EXPECT_EQ(served, kPrograms);
+  const auto notices = logged(daemon, "log lines dropped");
+  ASSERT_EQ(notices.size(), 1u);
+  const unsigned long long dropped = std::stoull(notices[0].substr(notices[0].find(' ', 12) + 1));
+  const std::size_t written = logged(daemon, "connected").size() + logged(daemon, " left").size();
+  EXPECT_GT(dropped, 0u);
+  EXPECT_EQ(written + dropped, 2u * kPrograms);
+  // Lines come again after the notice.
+  RawConnection after(socket_path);
+  EXPECT_TRUE(after.ask(card_count_request()));
+  EXPECT_TRUE(daemon.wait_for_line(Stream::kErr, "connected", kPatience));
+}
+
 class StopSignals : public SharedMachine, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StopSignals, EndTheDaemonCleanly) {

@@ -149,5 +149,7 @@ int main(int argc, char** argv) {
   app.footer(kFooter);
   CLI11_PARSE(app, argc, argv);
   if (settings.socket_path.empty()) settings.socket_path = default_socket_path();
-  return serve(settings);
+  const int status = serve(settings);
+  flush_log(std::chrono::seconds(2));
+  return status;
 }
