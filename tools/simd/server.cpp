@@ -265,11 +265,13 @@ wire::Answer Server::answer(Connection& c, const wire::Request& request) {
     const std::uint64_t now = wire::monotonic_now();
     if (now + kLatestStartNs > request.give_up_at) {
       if (c.expired++ == 0) {
+        const double early =
+            (static_cast<double>(request.give_up_at) - static_cast<double>(now)) / 1e9;
         log_line(
-            "client %u (pid %d): request %u came %.2f s before its program gave up, too "
-            "late to be answered in time; not carried out (said once per client)",
-            c.id, static_cast<int>(c.pid), request.sequence,
-            (static_cast<double>(request.give_up_at) - static_cast<double>(now)) / 1e9);
+            "client %u (pid %d): request %u came %.2f s %s its program gave up on it; not "
+            "carried out (said once per client)",
+            c.id, static_cast<int>(c.pid), request.sequence, early < 0 ? -early : early,
+            early < 0 ? "after" : "before");
       }
       return wire::expiry_of(request);
     }
