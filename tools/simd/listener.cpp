@@ -44,20 +44,22 @@ bool greets_as_daemon(int fd) {
 
 // Who accepts on a live socket, as far as the connection tells.
 std::string who_listens(const Fd& probe) {
-  if (!probe.valid()) return "a program whose queue of connections is full";
+  const std::string remedy = "; choose another --socket";
+  if (!probe.valid()) return "a program whose queue of connections is full" + remedy;
   ucred peer{};
   socklen_t size = sizeof peer;
   if (::getsockopt(probe.get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) {
-    return "a program";
+    return "a program" + remedy;
   }
   const std::string pid = " (pid " + std::to_string(peer.pid) + ")";
   if (peer.uid != ::getuid()) {
-    return "a program of another user, " + std::to_string(peer.uid) + pid;
+    return "a program of another user, " + std::to_string(peer.uid) + pid + remedy;
   }
   if (greets_as_daemon(probe.get())) {
-    return "a running vexa36-simd" + pid + "; stop that one first (SIGTERM) or";
+    return "a running vexa36-simd" + pid +
+           "; stop that one first (SIGTERM) or choose another --socket";
   }
-  return "a program" + pid + " that does not greet as vexa36-simd does";
+  return "a program" + pid + " that does not greet as vexa36-simd does" + remedy;
 }
 
 std::string octal(mode_t mode) {
@@ -107,7 +109,7 @@ Occupant occupant_of(const std::string& path, std::string* error) {
   }
   const Fd probe(unix_socket::connect_to(path, SOCK_NONBLOCK));
   if (probe.valid() || errno == EAGAIN) {
-    *error = path + " is in use by " + who_listens(probe) + "; choose another --socket";
+    *error = path + " is in use by " + who_listens(probe);
     return Occupant::kLive;
   }
   if (errno == ECONNREFUSED) return Occupant::kStale;

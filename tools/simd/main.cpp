@@ -39,7 +39,7 @@ void on_stop_signal(int signal_number) {
 
 constexpr const char* kDescription =
     "Hosts one simulated Vexa36 machine (the simulated card driver and its cards, moving in\n"
-    "real time) and serves it to any number of programs at once over a Unix-domain socket,\n"
+    "real time) and serves it to many programs at once over a Unix-domain socket,\n"
     "so that several programs, the demo among them, see and move the same axes.\n";
 
 constexpr const char* kFooter =
@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
                  "programs connected at once at most; default 1000, or what the descriptor "
                  "limit leaves room for")
       ->type_name("N")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Range(std::size_t{1}, std::size_t{1000000}));
   app.set_version_flag("--version", VEXA36_VERSION);
   app.footer(kFooter);
   CLI11_PARSE(app, argc, argv);
