@@ -49,6 +49,13 @@ std::string user_text(uid_t uid) {
   return text;
 }
 
+// The daemon's own user, looked up once: a lookup may be slow (a directory
+// service), and programs of this user connect all the time.
+const std::string& own_user() {
+  static const std::string text = user_text(::getuid());
+  return text;
+}
+
 // " (3 too late)" when some of its requests came after their program gave up.
 std::string expired_text(const Connection& c) {
   if (c.expired == 0) return {};
@@ -176,7 +183,7 @@ void Server::accept_all(Clock::time_point now) {
     c.pid = pid;
     c.fd = std::move(fd);
     log_line("client %u connected (pid %d, user %s)", c.id, static_cast<int>(c.pid),
-             user_text(peer->uid).c_str());
+             own_user().c_str());
     const wire::Encoded welcome = wire::encode(wire::greeting(wire::GreetingReason::kWelcome));
     c.outbox.assign(welcome.bytes.begin(), welcome.bytes.begin() + welcome.size);
     connections_.push_back(std::move(c));
@@ -191,7 +198,7 @@ void Server::refuse(Fd fd, pid_t pid, uid_t uid, wire::GreetingReason reason, st
   if (reason == wire::GreetingReason::kAnotherUser) {
     log_line("refused a program of user %s (pid %d): this machine serves only user %s",
              uid == static_cast<uid_t>(-1) ? "unknown" : user_text(uid).c_str(),
-             static_cast<int>(pid), user_text(::getuid()).c_str());
+             static_cast<int>(pid), own_user().c_str());
   } else if (refused_while_full_++ == 0) {
     log_line(
         "refused a program (pid %d): %zu programs are connected, the most it serves "
