@@ -432,6 +432,18 @@ TEST_F(SharedMachine, SecondDaemonOnALiveSocketIsRefused) {
   EXPECT_TRUE(connection.ask(card_count_request()));
 }
 
+// Something else that accepts on the path is not taken for a daemon.
+TEST_F(SharedMachine, ASocketOfAnotherKindOfProgramIsNamedAsSuch) {
+  const int fd = vexa36sim::unix_socket::listen_at(socket_path);
+  ASSERT_GE(fd, 0);
+  std::string said;
+  EXPECT_EQ(run_refused_daemon({"--socket", socket_path}, &said), 1);
+  ::close(fd);
+  EXPECT_NE(said.find("(pid " + std::to_string(::getpid()) + ") that does not greet"),
+            std::string::npos)
+      << said;
+}
+
 TEST_F(SharedMachine, StaleSocketIsReplaced) {
   // A socket file that nobody accepts on, as a daemon that was killed leaves.
   const int fd = vexa36sim::unix_socket::listen_at(socket_path);
