@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "vexa36sim/wire.h"
 
+#include <time.h>
+
 #include <cstring>
 #include <type_traits>
 
@@ -8,7 +10,9 @@ namespace vexa36sim::wire {
 namespace {
 
 constexpr std::uint8_t kAnswerBit = 0x80;
-constexpr std::size_t kKindCount = 3;
+constexpr std::size_t kRequestKinds = 3;
+constexpr std::size_t kAnswerKinds = 4;
+constexpr std::size_t kGiveUpOffset = 16;
 
 // Payload sizes of each kind, in the order of the payload's alternatives.
 template <class... Alternatives>
@@ -19,8 +23,8 @@ constexpr std::array<std::size_t, sizeof...(Alternatives)> sizes_of(
 }
 constexpr auto kRequestSizes = sizes_of(static_cast<const RequestPayload*>(nullptr));
 constexpr auto kAnswerSizes = sizes_of(static_cast<const AnswerPayload*>(nullptr));
-static_assert(kRequestSizes == std::array<std::size_t, kKindCount>{48, 104, 4});
-static_assert(kAnswerSizes == std::array<std::size_t, kKindCount>{48, 4, 40});
+static_assert(kRequestSizes == std::array<std::size_t, kRequestKinds>{48, 104, 4});
+static_assert(kAnswerSizes == std::array<std::size_t, kAnswerKinds>{48, 4, 40, 8});
 
 std::uint32_t read_word(std::span<const std::uint8_t> bytes, std::size_t offset) {
   std::uint32_t word;
@@ -32,9 +36,15 @@ void write_word(std::uint8_t* at, std::uint32_t word) {
   std::memcpy(at, &word, sizeof word);
 }
 
+std::uint64_t read_long(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  std::uint64_t value;
+  std::memcpy(&value, bytes.data() + offset, sizeof value);
+  return value;
+}
+
 template <class Payload>
 Encoded encode_frame(std::uint8_t type, Outcome outcome, std::uint32_t sequence,
-                     const Payload& payload) {
+                     std::uint64_t give_up_at, const Payload& payload) {
   Encoded out;
   std::uint8_t* header = out.bytes.data();
   std::memcpy(header, kMagic.data(), kMagic.size());
@@ -43,6 +53,7 @@ Encoded encode_frame(std::uint8_t type, Outcome outcome, std::uint32_t sequence,
   header[6] = static_cast<std::uint8_t>(outcome);
   header[7] = 0;
   write_word(header + 8, sequence);
+  std::memcpy(header + kGiveUpOffset, &give_up_at, sizeof give_up_at);
   std::visit(
       [&](const auto& block) {
         write_word(header + 12, sizeof block);
@@ -66,7 +77,7 @@ void emplace_payload(Variant& payload, std::size_t index, const std::uint8_t* by
 
 const char* kind_problem(std::uint8_t type, bool answer) {
   const unsigned kind = type & ~kAnswerBit;
-  if (kind < 1 || kind > kKindCount) return "unknown kind";
+  if (kind < 1 || kind > (answer ? kAnswerKinds : kRequestKinds)) return "unknown kind";
   if (((type & kAnswerBit) != 0) != answer) {
     return answer ? "a request where an answer belongs" : "an answer where a request belongs";
   }
@@ -84,16 +95,21 @@ const char* header_problem(std::span<const std::uint8_t> bytes, bool answer) {
     if (const char* problem = kind_problem(bytes[5], answer)) return problem;
   }
   if (n > 6) {
-    const bool known = answer ? bytes[6] <= static_cast<std::uint8_t>(Outcome::kRefused)
+    const bool greeting = (bytes[5] & ~kAnswerBit) == static_cast<std::uint8_t>(Kind::kGreeting);
+    const auto last = greeting ? Outcome::kRefused : Outcome::kExpired;
+    const bool known = answer ? bytes[6] <= static_cast<std::uint8_t>(last)
                               : bytes[6] == static_cast<std::uint8_t>(Outcome::kAnswered);
     if (!known) return answer ? "unknown outcome" : "an outcome in a request";
   }
   if (n > 7 && bytes[7] != 0) return "reserved byte not zero";
-  if (n >= kHeaderSize) {
-    const auto& sizes = answer ? kAnswerSizes : kRequestSizes;
-    if (read_word(bytes, 12) != sizes[(bytes[5] & ~kAnswerBit) - 1]) {
+  if (n >= 16) {
+    const std::size_t index = (bytes[5] & ~kAnswerBit) - 1;
+    if (read_word(bytes, 12) != (answer ? kAnswerSizes[index] : kRequestSizes[index])) {
       return "payload size does not match the kind";
     }
+  }
+  if (answer && n >= kHeaderSize && read_long(bytes, kGiveUpOffset) != 0) {
+    return "a time to give up in an answer";
   }
   return nullptr;
 }
@@ -112,7 +128,11 @@ Decoded<Frame> decode_frame(std::span<const std::uint8_t> bytes, bool answer) {
   if (bytes.size() < size) return out;
   out.frame.sequence = read_word(bytes, 8);
   emplace_payload(out.frame.payload, index, bytes.data() + kHeaderSize);
-  if constexpr (std::is_same_v<Frame, Answer>) out.frame.outcome = static_cast<Outcome>(bytes[6]);
+  if constexpr (std::is_same_v<Frame, Answer>) {
+    out.frame.outcome = static_cast<Outcome>(bytes[6]);
+  } else {
+    out.frame.give_up_at = read_long(bytes, kGiveUpOffset);
+  }
   out.status = DecodeStatus::kComplete;
   out.size = size;
   return out;
@@ -132,13 +152,32 @@ Answer refusal_of(const Request& request) {
   return answer;
 }
 
+Answer expiry_of(const Request& request) {
+  Answer answer = refusal_of(request);
+  answer.outcome = Outcome::kExpired;
+  return answer;
+}
+
+Answer greeting(GreetingReason reason, std::uint32_t value) {
+  const Outcome outcome =
+      reason == GreetingReason::kWelcome ? Outcome::kAnswered : Outcome::kRefused;
+  return Answer{0, outcome, Greeting{reason, value}};
+}
+
+std::uint64_t monotonic_now() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000u +
+         static_cast<std::uint64_t>(now.tv_nsec);
+}
+
 Encoded encode(const Request& request) {
   return encode_frame(type_of(request.kind(), false), Outcome::kAnswered, request.sequence,
-                      request.payload);
+                      request.give_up_at, request.payload);
 }
 
 Encoded encode(const Answer& answer) {
-  return encode_frame(type_of(answer.kind(), true), answer.outcome, answer.sequence,
+  return encode_frame(type_of(answer.kind(), true), answer.outcome, answer.sequence, 0,
                       answer.payload);
 }
 
@@ -150,11 +189,16 @@ Decoded<Answer> decode_answer(std::span<const std::uint8_t> bytes) {
   return decode_frame<Answer>(bytes, true);
 }
 
-std::string default_socket_path(const char* runtime_dir, unsigned uid) {
-  if (runtime_dir != nullptr && *runtime_dir != '\0') {
-    return std::string(runtime_dir) + "/vexa36-sim.sock";
-  }
-  return "/tmp/vexa36-sim-" + std::to_string(uid) + ".sock";
+std::string private_socket_folder(const char* runtime_dir, unsigned uid, const char* temp_dir) {
+  if (runtime_dir != nullptr && *runtime_dir != '\0') return {};
+  const std::string temp = temp_dir != nullptr && *temp_dir != '\0' ? temp_dir : "/tmp";
+  return temp + "/vexa36-" + std::to_string(uid);
+}
+
+std::string default_socket_path(const char* runtime_dir, unsigned uid, const char* temp_dir) {
+  const std::string folder = private_socket_folder(runtime_dir, uid, temp_dir);
+  if (folder.empty()) return std::string(runtime_dir) + "/vexa36-sim.sock";
+  return folder + "/sim.sock";
 }
 
 }  // namespace vexa36sim::wire

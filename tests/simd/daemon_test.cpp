@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "machine_fixture.h"
 #include "vexa36sim/unix_socket.h"
@@ -117,9 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"HalfFrameThenSilence", half_frame(), "sent part of a frame and nothing more"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// Sends requests and never reads an answer, until the daemon takes no more.
+// Sends whole requests and never reads an answer, until the daemon takes no
+// more. The frames' size divides no read of the daemon's, so that its reads
+// cut frames in two: that is the daemon's doing, not a program's stall.
 void flood(int fd) {
-  const wire::Encoded frame = wire::encode(card_count_request());
+  const wire::Encoded frame = wire::encode(wire::Request{1, wire::BoardInformationSelector{0}});
   const auto give_up = Clock::now() + kPatience;
   while (Clock::now() < give_up) {
     pollfd writable{fd, POLLOUT, 0};
@@ -144,7 +148,9 @@ TEST_F(SharedMachine, ProgramThatStopsReadingIsDroppedOthersServedMeanwhile) {
       daemon.wait_for_line(Stream::kErr, "did not read its answers", kStallBound + kPatience));
   EXPECT_TRUE(deaf.closed_by_daemon(kPatience));
   EXPECT_TRUE(other.ask(card_count_request()));
-  EXPECT_EQ(logged(daemon, "dropped").size(), 1u);
+  const auto dropped = logged(daemon, "dropped");
+  ASSERT_EQ(dropped.size(), 1u);
+  EXPECT_NE(dropped[0].find("did not read its answers"), std::string::npos) << dropped[0];
 }
 
 TEST_F(SharedMachine, StoppedUnderAWaitingProgramItsRequestsFailPromptly) {
@@ -168,27 +174,144 @@ TEST_F(SharedMachine, StoppedUnderAWaitingProgramItsRequestsFailPromptly) {
   EXPECT_EQ(logged(daemon, "stopped by SIGTERM: 1 clients disconnected").size(), 1u);
 }
 
-// With no descriptor left for another program the daemon stops accepting
-// for a while instead of spinning on a listening socket that stays readable,
-// says so once, and takes the waiting program as soon as one leaves.
-TEST_F(SharedMachine, OutOfDescriptorsItPausesAcceptingAndStillSleeps) {
-  // Standard streams, the listening socket and two programs.
-  ChildProcess& daemon = start_daemon({}, {"/usr/bin/prlimit", "--nofile=6", "--"});
+// Programs beyond the limit are refused at once, each with the reason in its
+// library's trace, instead of being left waiting; idle programs keep their
+// places; the log says when refusing starts and when a place frees.
+TEST_F(SharedMachine, ProgramsBeyondTheLimitAreRefusedAtOnceWithTheReason) {
+  ChildProcess& daemon = start_daemon({"--max-clients", "2"});
   RawConnection first(socket_path);
   RawConnection second(socket_path);
   ASSERT_TRUE(first.ask(card_count_request()));
   ASSERT_TRUE(second.ask(card_count_request()));
-  RawConnection waiting(socket_path);
-  ASSERT_TRUE(waiting.send_bytes(wire::encode(card_count_request()).view()));
-  EXPECT_TRUE(daemon.wait_for_line(Stream::kErr, "cannot accept more programs", kPatience));
-  const long before = cpu_ticks(daemon.pid());
-  ::usleep(1500000);
-  EXPECT_LT(cpu_ticks(daemon.pid()) - before, 10);
+  const auto start = Clock::now();
+  ChildProcess refused({VEXA36_SIMD_CLIENT},
+                       {"VEXA36_DEVICE=simd:" + socket_path, "VEXA36_TRACE=stderr"});
+  EXPECT_EQ(refused.read_line(Stream::kOut, kPatience), "error -1 5");
+  EXPECT_LT(Clock::now() - start, milliseconds(1000));
+  EXPECT_TRUE(refused.wait_for_line(Stream::kErr, "serves 2 programs at most", kPatience));
+  EXPECT_TRUE(daemon.wait_for_line(Stream::kErr, "refused a program", kPatience));
+  // The idle ones were never at risk.
+  EXPECT_TRUE(first.ask(card_count_request(2)));
+  EXPECT_TRUE(second.ask(card_count_request(2)));
   first.close();
-  const auto answer = waiting.ask(card_count_request(2));
-  ASSERT_TRUE(answer);
-  EXPECT_EQ(answer->sequence, 1u);  // the request sent while it waited
-  EXPECT_EQ(logged(daemon, "cannot accept").size(), 1u);
+  EXPECT_TRUE(daemon.wait_for_line(Stream::kErr, "accepting programs again", kPatience));
+  RawConnection third(socket_path);
+  EXPECT_TRUE(third.ask(card_count_request()));
+  EXPECT_EQ(logged(daemon, "dropped").size(), 0u);
+}
+
+TEST_F(SharedMachine, AMaxClientsThatTheDescriptorsCannotHoldIsRefused) {
+  std::string said;
+  ChildProcess daemon({"/usr/bin/prlimit", "--nofile=64", "--", VEXA36_SIMD_PROGRAM, "--socket",
+                       socket_path, "--max-clients", "100"});
+  EXPECT_EQ(daemon.wait_exit(kPatience), 1);
+  EXPECT_TRUE(daemon.wait_for_line(Stream::kErr, "--max-clients 100 needs", kPatience));
+}
+
+// A request that its program has given up on is never carried out, however
+// late the daemon gets to it: here the daemon is stopped across it.
+TEST_F(SharedMachine, RequestsGivenUpOnWhileTheDaemonWasStoppedAreNotCarriedOut) {
+  ChildProcess& daemon = start_daemon();
+  RawConnection raw(socket_path);
+  ASSERT_TRUE(raw.ask(card_count_request()));
+  daemon.send_signal(SIGSTOP);
+  const wire::Request write{
+      2, vexa36::make_command(vexa36::DriverCommand::kWriteCardRegister, 1, 300, 12345),
+      give_up_in(milliseconds(300))};
+  ASSERT_TRUE(raw.send_bytes(wire::encode(write).view()));
+  ::usleep(500000);
+  daemon.send_signal(SIGCONT);
+  const auto late = raw.next_frame(kPatience);
+  ASSERT_TRUE(late);
+  EXPECT_EQ(late->sequence, 2u);
+  EXPECT_EQ(late->outcome, wire::Outcome::kExpired);
+  const auto read =
+      raw.ask({3, vexa36::make_command(vexa36::DriverCommand::kReadCardRegister, 1, 300), 0});
+  ASSERT_TRUE(read);
+  EXPECT_NE(std::get<vexa36::DeviceCommand>(read->payload).word[2], 12345);
+  EXPECT_EQ(logged(daemon, "not carried out").size(), 1u);
+}
+
+// The same through the library: a register write and a move that fail with
+// error 6 while the daemon is stopped have done nothing once it resumes; the
+// call that meets the stop waits the bound once (not once per request), and
+// the calls after it fail at once until the daemon answers again.
+TEST_F(SharedMachine, CallsThatFailedWithError6DoNothingWhenTheDaemonResumes) {
+  ChildProcess& daemon = start_daemon();
+  ChildProcess& client = start_client();
+  ASSERT_EQ(ask(client, "speed 1"), "ok");
+  ASSERT_EQ(ask(client, "cr 1 300"), "value 0");
+  daemon.send_signal(SIGSTOP);
+  auto start = Clock::now();
+  EXPECT_EQ(ask(client, "pos 1"), "error -1 6");  // three requests, one bound
+  const auto guarded_call = Clock::now() - start;
+  EXPECT_GE(guarded_call, kStallBound - milliseconds(50));
+  EXPECT_LT(guarded_call, kStallBound + milliseconds(400));
+  start = Clock::now();
+  EXPECT_EQ(ask(client, "pmove 1 1000"), "error -1 6");
+  EXPECT_EQ(ask(client, "cw 1 300 12345"), "error -1 6");
+  EXPECT_LT(Clock::now() - start, milliseconds(200));
+  daemon.send_signal(SIGCONT);
+  ::usleep(300000);
+  EXPECT_EQ(ask(client, "cr 1 300"), "value 0");
+  EXPECT_EQ(ask(client, "pos 1"), "at 0");
+  EXPECT_EQ(ask(client, "done 1"), "done 0");
+  // And with the daemon stopped across the write itself, the first request.
+  daemon.send_signal(SIGSTOP);
+  EXPECT_EQ(ask(client, "cw 1 300 12345"), "error -1 6");
+  daemon.send_signal(SIGCONT);
+  ::usleep(300000);
+  EXPECT_EQ(ask(client, "cr 1 300"), "value 0");
+  EXPECT_EQ(ask(client, "pmove 1 1000"), "moving");  // served again
+}
+
+// After fork() the child connects on its own at its first request, as a new
+// program; the parent's connection goes on as before.
+TEST_F(SharedMachine, AForkedChildGetsAConnectionOfItsOwn) {
+  ChildProcess& daemon = start_daemon();
+  ChildProcess& client = start_client();
+  ASSERT_EQ(ask(client, "pos 1"), "at 0");
+  ASSERT_EQ(ask(client, "fork 1"), "child at 0");
+  EXPECT_EQ(client.read_line(Stream::kOut, kPatience), "at 0");
+  ASSERT_EQ(ask(client, "fork 5"), "child at 0");
+  EXPECT_EQ(client.read_line(Stream::kOut, kPatience), "at 0");
+  EXPECT_EQ(ask(client, "move 1 500"), "moving");
+  EXPECT_EQ(ask(client, "wait 1"), "at 500");
+  // One connection for the parent, one for each child, which left alone.
+  EXPECT_EQ(logged(daemon, "connected").size(), 3u);
+  const auto left = logged(daemon, " left");
+  EXPECT_EQ(left.size(), 2u);
+  for (const std::string& line : left) {
+    EXPECT_EQ(line.find("(pid " + std::to_string(client.pid()) + ")"), std::string::npos) << line;
+  }
+  EXPECT_EQ(logged(daemon, "dropped").size(), 0u);
+}
+
+// A daemon whose standard error nobody reads (a pipe left full) goes on
+// serving: the lines that do not fit are dropped and counted, and the count
+// is said once the pipe takes lines again.
+TEST_F(SharedMachine, FullLogPipeNeverStopsServing) {
+  ChildProcess& daemon = start_daemon();
+  // Two lines each (connected, left): far more than a pipe holds.
+  constexpr int kPrograms = 1500;
+  int served = 0;
+  for (; served < kPrograms; ++served) {
+    RawConnection connection(socket_path);
+    const auto start = Clock::now();
+    if (!connection.ask(card_count_request())) break;
+    if (Clock::now() - start > kStallBound) break;
+  }
+  EXPECT_EQ(served, kPrograms);
+  const auto notices = logged(daemon, "log lines dropped");
+  ASSERT_EQ(notices.size(), 1u);
+  const unsigned long long dropped = std::stoull(notices[0].substr(notices[0].find(' ', 12) + 1));
+  const std::size_t written = logged(daemon, "connected").size() + logged(daemon, " left").size();
+  EXPECT_GT(dropped, 0u);
+  EXPECT_EQ(written + dropped, 2u * kPrograms);
+  // Lines come again after the notice.
+  RawConnection after(socket_path);
+  EXPECT_TRUE(after.ask(card_count_request()));
+  EXPECT_TRUE(daemon.wait_for_line(Stream::kErr, "connected", kPatience));
 }
 
 class StopSignals : public SharedMachine, public ::testing::WithParamInterface<int> {};
@@ -214,6 +337,91 @@ TEST_F(SharedMachine, SocketIsForItsOwnerOnly) {
   EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
+// Access rests on the daemon's check of each program's user, not on the
+// socket's mode alone: a program of another user is refused even when the
+// socket is open to everyone, and the log names that user.
+TEST_F(SharedMachine, ProgramsOfAnotherUserAreRefusedWhateverTheSocketsMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a program as another user";
+  ChildProcess& daemon = start_daemon();
+  ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(socket_path.c_str(), 0666), 0);
+  ChildProcess other(
+      {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", VEXA36_SIMD_CLIENT},
+      {"VEXA36_DEVICE=simd:" + socket_path, "VEXA36_TRACE=stderr"});
+  EXPECT_EQ(other.read_line(Stream::kOut, kPatience), "error -1 5");
+  EXPECT_TRUE(
+      daemon.wait_for_line(Stream::kErr, "refused a program of user 65534 (nobody)", kPatience));
+  EXPECT_TRUE(logged(daemon, "client 1 connected").empty());
+  // The daemon's own user is served as before.
+  RawConnection own(socket_path);
+  EXPECT_TRUE(own.ask(card_count_request()));
+}
+
+// Without a runtime folder the default socket lives in a folder of the
+// user's alone under $TMPDIR (/tmp): made with mode 0700, and refused when it
+// is open to others, a link, or another user's. Programs find it by the same rule.
+TEST_F(SharedMachine, DefaultSocketOutsideTheRuntimeFolderIsInAPrivateFolder) {
+  const std::string temp = folder + "/tmp";
+  std::filesystem::create_directory(temp);
+  std::filesystem::permissions(temp, std::filesystem::perms::all);
+  const std::string own = temp + "/vexa36-" + std::to_string(::getuid());
+  const std::vector<std::string> environment{"XDG_RUNTIME_DIR=", "TMPDIR=" + temp};
+  {
+    ChildProcess daemon({VEXA36_SIMD_PROGRAM}, environment);
+    ASSERT_TRUE(daemon.wait_for_line(Stream::kErr, "serving " + own + "/sim.sock", kPatience));
+    struct stat st {};
+    ASSERT_EQ(::lstat(own.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    ASSERT_EQ(::lstat((own + "/sim.sock").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    std::vector<std::string> client_environment = environment;
+    client_environment.push_back("VEXA36_DEVICE=simd");
+    ChildProcess client({VEXA36_SIMD_CLIENT}, client_environment);
+    EXPECT_EQ(client.read_line(Stream::kOut, kPatience), "ready 4 1");
+  }
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    const char* said;
+    bool needs_root;
+  };
+  const Case cases[] = {
+      {"open to others", [&] { std::filesystem::permissions(own, std::filesystem::perms::all); },
+       "has mode 0777", false},
+      {"a link",
+       [&] {
+         std::filesystem::remove_all(own);
+         std::filesystem::create_directory_symlink(folder, own);
+       },
+       "is not a folder", false},
+      {"another user's",
+       [&] {
+         std::filesystem::remove_all(own);
+         std::filesystem::create_directory(own);
+         std::filesystem::permissions(own, std::filesystem::perms::owner_all,
+                                      std::filesystem::perm_options::replace);
+         if (::chown(own.c_str(), 65534, 65534) != 0) ADD_FAILURE() << "chown";
+       },
+       "belongs to user 65534", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needs_root && ::geteuid() != 0) continue;
+    c.prepare();
+    ChildProcess daemon({VEXA36_SIMD_PROGRAM}, environment);
+    EXPECT_EQ(daemon.wait_exit(kPatience), 1);
+    EXPECT_TRUE(daemon.wait_for_line(Stream::kErr, c.said, kPatience));
+  }
+}
+
+TEST_F(SharedMachine, AnEmptySocketPathIsRefused) {
+  std::string said;
+  EXPECT_EQ(run_refused_daemon({"--socket", ""}, &said), 1);
+  EXPECT_NE(said.find("--socket '' names no socket"), std::string::npos) << said;
+  EXPECT_NE(said.find("not started"), std::string::npos) << said;
+}
+
 TEST_F(SharedMachine, SecondDaemonOnALiveSocketIsRefused) {
   start_daemon();
   std::string said;
@@ -222,6 +430,18 @@ TEST_F(SharedMachine, SecondDaemonOnALiveSocketIsRefused) {
   // The first one still serves, on its socket.
   RawConnection connection(socket_path);
   EXPECT_TRUE(connection.ask(card_count_request()));
+}
+
+// Something else that accepts on the path is not taken for a daemon.
+TEST_F(SharedMachine, ASocketOfAnotherKindOfProgramIsNamedAsSuch) {
+  const int fd = vexa36sim::unix_socket::listen_at(socket_path);
+  ASSERT_GE(fd, 0);
+  std::string said;
+  EXPECT_EQ(run_refused_daemon({"--socket", socket_path}, &said), 1);
+  ::close(fd);
+  EXPECT_NE(said.find("(pid " + std::to_string(::getpid()) + ") that does not greet"),
+            std::string::npos)
+      << said;
 }
 
 TEST_F(SharedMachine, StaleSocketIsReplaced) {

@@ -46,17 +46,27 @@ bool RawConnection::send_bytes(std::span<const std::uint8_t> bytes) {
 
 std::optional<wire::Answer> RawConnection::ask(const wire::Request& request) {
   if (!send_bytes(wire::encode(request).view())) return std::nullopt;
-  std::vector<std::uint8_t> received;
-  while (readable_within(fd_, kPatience)) {
+  while (auto frame = next_frame(kPatience)) {
+    if (frame->kind() != wire::Kind::kGreeting) return frame;
+  }
+  return std::nullopt;
+}
+
+std::optional<wire::Answer> RawConnection::next_frame(milliseconds timeout) {
+  while (true) {
+    const auto decoded = wire::decode_answer(received_);
+    if (decoded.status == wire::DecodeStatus::kMalformed) return std::nullopt;
+    if (decoded.status == wire::DecodeStatus::kComplete) {
+      received_.erase(received_.begin(),
+                      received_.begin() + static_cast<std::ptrdiff_t>(decoded.size));
+      return decoded.frame;
+    }
+    if (!readable_within(fd_, timeout)) return std::nullopt;
     std::uint8_t buffer[256];
     const ssize_t got = ::recv(fd_, buffer, sizeof buffer, 0);
     if (got <= 0) return std::nullopt;
-    received.insert(received.end(), buffer, buffer + got);
-    const auto decoded = wire::decode_answer(received);
-    if (decoded.status == wire::DecodeStatus::kComplete) return decoded.frame;
-    if (decoded.status == wire::DecodeStatus::kMalformed) return std::nullopt;
+    received_.insert(received_.end(), buffer, buffer + got);
   }
-  return std::nullopt;
 }
 
 bool RawConnection::closed_by_daemon(milliseconds timeout) {
@@ -86,6 +96,11 @@ long cpu_ticks(pid_t pid) {
 
 wire::Request card_count_request(std::uint32_t sequence) {
   return {sequence, vexa36::make_command(vexa36::DriverCommand::kCardCount)};
+}
+
+std::uint64_t give_up_in(milliseconds from_now) {
+  return wire::monotonic_now() +
+         static_cast<std::uint64_t>(std::chrono::nanoseconds(from_now).count());
 }
 
 void SharedMachine::SetUp() {

@@ -33,14 +33,17 @@ class RawConnection {
 
   int fd() const { return fd_; }
   bool send_bytes(std::span<const std::uint8_t> bytes);
-  // Sends the request and waits for its answer.
+  // Sends the request and waits for its answer (past the daemon's greeting).
   std::optional<vexa36sim::wire::Answer> ask(const vexa36sim::wire::Request& request);
+  // The next frame from the daemon, the greeting included.
+  std::optional<vexa36sim::wire::Answer> next_frame(milliseconds timeout);
   // Whether the daemon closes this connection within the timeout.
   bool closed_by_daemon(milliseconds timeout);
   void close();
 
  private:
   int fd_ = -1;
+  std::vector<std::uint8_t> received_;
 };
 
 // CPU time that the process has used so far, in clock ticks.
@@ -48,6 +51,8 @@ long cpu_ticks(pid_t pid);
 
 // The request that asks the driver for its card count.
 vexa36sim::wire::Request card_count_request(std::uint32_t sequence = 1);
+// The time to give up that a request carries, `from_now` ahead.
+std::uint64_t give_up_in(milliseconds from_now);
 
 class SharedMachine : public ::testing::Test {
  protected:

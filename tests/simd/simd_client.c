@@ -8,14 +8,23 @@
  *   wait A     waits (at most 20 s) until axis A is idle             -> at P
  *   pos A      reads the position of axis A                          -> at P
  *   done A     check_done of axis A                                  -> done R
+ *   speed A    sets the speeds of axis A for pmove                   -> ok
+ *   pmove A D  con_pmove of axis A by D pulses alone                 -> moving
+ *   cw C O V   write_card_reg(C, O, V)                               -> ok
+ *   cr C O     read_card_reg(C, O)                                   -> value V
+ *   fork A     forks; the child reads the position of axis A and
+ *              ends with _exit     -> "child at P" (or its error), then
+ *              the parent reads it too                               -> at P
  *
  * A call that fails answers "error <result> <last error code>". It ends at
  * the end of its input. */
-#define _POSIX_C_SOURCE 199309L
+#define _POSIX_C_SOURCE 200809L
 
 #include <stdio.h>
 #include <string.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include "vexa36.h"
 
@@ -64,8 +73,43 @@ static void wait_idle(int axis) {
   }
 }
 
-static void run(const char* command, int axis, int value) {
-  if (strcmp(command, "move") == 0) {
+static void fork_and_read(int axis) {
+  fflush(stdout);
+  pid_t child = fork();
+  if (child == 0) {
+    int position = 0;
+    int r = get_abs_pos(axis, &position);
+    if (r != 0) {
+      printf("child error %d %d\n", r, get_last_err());
+    } else {
+      printf("child at %d\n", position);
+    }
+    fflush(stdout);
+    _exit(0); /* the library's unload would stop every axis */
+  }
+  waitpid(child, NULL, 0);
+  say_position(axis);
+}
+
+static void run(const char* command, int axis, int value, int third) {
+  int r = 0;
+  if (strcmp(command, "speed") == 0) {
+    r = set_maxspeed(axis, kSpeed);
+    if (r == 0) r = set_conspeed(axis, kSpeed);
+    r != 0 ? say_error(r) : (void)printf("ok\n");
+  } else if (strcmp(command, "pmove") == 0) {
+    r = con_pmove(axis, value);
+    r != 0 ? say_error(r) : (void)printf("moving\n");
+  } else if (strcmp(command, "cw") == 0) {
+    r = write_card_reg(axis, value, third);
+    r != 0 ? say_error(r) : (void)printf("ok\n");
+  } else if (strcmp(command, "cr") == 0) {
+    int read = 0;
+    r = read_card_reg(axis, value, &read);
+    r != 0 ? say_error(r) : (void)printf("value %d\n", read);
+  } else if (strcmp(command, "fork") == 0) {
+    fork_and_read(axis);
+  } else if (strcmp(command, "move") == 0) {
     move(axis, value);
   } else if (strcmp(command, "wait") == 0) {
     wait_idle(axis);
@@ -80,7 +124,7 @@ static void run(const char* command, int axis, int value) {
 
 int main(void) {
   char line[128], command[16];
-  int axis = 0, value = 0;
+  int axis = 0, value = 0, third = 0;
   int axes = auto_set();
   int cards = axes > 0 ? init_board() : axes;
   if (axes <= 0 || cards <= 0) {
@@ -90,8 +134,8 @@ int main(void) {
   }
   fflush(stdout);
   while (fgets(line, sizeof line, stdin) != NULL) {
-    if (sscanf(line, "%15s %d %d", command, &axis, &value) < 2) continue;
-    run(command, axis, value);
+    if (sscanf(line, "%15s %d %d %d", command, &axis, &value, &third) < 2) continue;
+    run(command, axis, value, third);
     fflush(stdout);
   }
   return 0;

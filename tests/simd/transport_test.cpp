@@ -36,6 +36,8 @@ enum class Reply {
   kHangUp,     // closes the connection
   kGarbage,    // sends bytes that are no answer
   kWrongKind,  // answers with a frame of another kind
+  kExpire,     // answers "expired", as the daemon does when it came too late
+  kLate,       // answers once the program has given up on it
 };
 
 // The answer that ties itself to its request: word 4 of a device command comes
@@ -60,23 +62,32 @@ wire::Answer answer_to(const wire::Request& request) {
 
 class StandInDaemon {
  public:
-  StandInDaemon(const std::string& path, std::vector<Reply> replies, bool hang_up_at_once = false)
-      : replies_(std::move(replies)), hang_up_at_once_(hang_up_at_once) {
+  StandInDaemon(const std::string& path, std::vector<Reply> replies, bool hang_up_at_once = false,
+                wire::Answer greeting = wire::greeting(wire::GreetingReason::kWelcome))
+      : replies_(std::move(replies)), hang_up_at_once_(hang_up_at_once), greeting_(greeting) {
     listen_fd_ = vexa36sim::unix_socket::listen_at(path);
     if (listen_fd_ < 0) ADD_FAILURE() << "cannot listen on " << path;
     thread_ = std::thread([this] { serve_one(); });
   }
   ~StandInDaemon() {
-    thread_.join();
+    finish();
     ::close(listen_fd_);
   }
+
+  // Waits until the program has closed its connection.
+  void finish() {
+    if (thread_.joinable()) thread_.join();
+  }
+  // Every request received, in order; read after finish().
+  const std::vector<wire::Request>& received() const { return received_; }
 
  private:
   void serve_one() {
     pollfd waiting{listen_fd_, POLLIN, 0};
     if (::poll(&waiting, 1, 5000) <= 0) return;
     const int fd = ::accept(listen_fd_, nullptr, nullptr);
-    if (!hang_up_at_once_) converse(fd);
+    send_frame(fd, wire::encode(greeting_));
+    if (!hang_up_at_once_ && greeting_.outcome == wire::Outcome::kAnswered) converse(fd);
     ::close(fd);
   }
 
@@ -94,6 +105,7 @@ class StandInDaemon {
       while (decoded.status == wire::DecodeStatus::kComplete && next_reply < replies_.size()) {
         inbox.erase(inbox.begin(), inbox.begin() + static_cast<std::ptrdiff_t>(decoded.size));
         unanswered.push_back(decoded.frame);
+        received_.push_back(decoded.frame);
         if (!reply(fd, replies_[next_reply++], unanswered)) return;
         decoded = wire::decode_request(inbox);
       }
@@ -129,6 +141,13 @@ class StandInDaemon {
         send_frame(fd, wire::encode(answer));
         break;
       }
+      case Reply::kExpire:
+        send_frame(fd, wire::encode(wire::expiry_of(request)));
+        break;
+      case Reply::kLate:
+        std::this_thread::sleep_for(kTimeout + milliseconds(100));
+        send_frame(fd, wire::encode(wire::expiry_of(request)));
+        break;
     }
     unanswered.clear();
     return true;
@@ -136,6 +155,8 @@ class StandInDaemon {
 
   std::vector<Reply> replies_;
   bool hang_up_at_once_;
+  wire::Answer greeting_;
+  std::vector<wire::Request> received_;
   int listen_fd_ = -1;
   std::thread thread_;
 };
@@ -209,7 +230,7 @@ TEST_P(SimdTransportFailures, SayWhyWithinTheTimeout) {
   EXPECT_EQ(result.failure, c.failure) << failure_name(result.failure);
   EXPECT_EQ(result.os_error, c.os_error);
   EXPECT_LT(took, kTimeout + milliseconds(500));
-  if (c.failure == RequestFailure::kTimedOut) {
+  if (c.reply == Reply::kSilence) {
     EXPECT_GE(took, kTimeout);
   }
   if (!c.connection_lost) return;
@@ -222,22 +243,58 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, SimdTransportFailures,
     ::testing::Values(
         FailureCase{"Refused", Reply::kRefuse, RequestFailure::kRefused, 0, false},
+        FailureCase{"Expired", Reply::kExpire, RequestFailure::kTimedOut, ETIMEDOUT, false},
         FailureCase{"Silent", Reply::kSilence, RequestFailure::kTimedOut, ETIMEDOUT, false},
         FailureCase{"HungUp", Reply::kHangUp, RequestFailure::kDeviceGone, 0, true},
         FailureCase{"Garbage", Reply::kGarbage, RequestFailure::kDeviceGone, EPROTO, true},
         FailureCase{"WrongKind", Reply::kWrongKind, RequestFailure::kDeviceGone, EPROTO, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(SimdTransport, LateAnswerOfATimedOutRequestIsSkipped) {
-  StandInDaemon daemon(path, {Reply::kSilence, Reply::kAnswer});
+// Each request says when its program stops waiting, on the clock that the
+// daemon reads too, so that the daemon can leave alone what came too late.
+TEST_F(SimdTransport, RequestsCarryWhenTheProgramGivesUp) {
+  StandInDaemon daemon(path, {Reply::kAnswer});
   auto transport = open();
   ASSERT_NE(transport, nullptr);
   milliseconds took{};
-  DeviceCommand first = make_command(DriverCommand::kReadAxisRegister, 1, 60);
-  EXPECT_EQ(timed_request(*transport, &took, &first).failure, RequestFailure::kTimedOut);
+  const std::uint64_t before = wire::monotonic_now();
+  ASSERT_TRUE(timed_request(*transport, &took).succeeded());
+  const std::uint64_t after = wire::monotonic_now();
+  transport.reset();
+  daemon.finish();
+  ASSERT_EQ(daemon.received().size(), 1u);
+  const std::uint64_t bound = std::chrono::nanoseconds(kTimeout).count();
+  EXPECT_GE(daemon.received()[0].give_up_at, before + bound);
+  EXPECT_LE(daemon.received()[0].give_up_at, after + bound);
+}
+
+// Once a request has waited its whole bound, the daemon is not answering:
+// the next requests fail at once without being sent (a call of several
+// requests waits the bound once), until the daemon speaks again.
+TEST_F(SimdTransport, AfterATimeoutRequestsFailAtOnceUntilTheDaemonAnswersAgain) {
+  StandInDaemon daemon(path, {Reply::kLate, Reply::kAnswer});
+  auto transport = open();
+  ASSERT_NE(transport, nullptr);
+  milliseconds took{};
+  EXPECT_EQ(timed_request(*transport, &took).failure, RequestFailure::kTimedOut);
+  EXPECT_GE(took, kTimeout);
+  EXPECT_EQ(timed_request(*transport, &took).failure, RequestFailure::kTimedOut);
+  EXPECT_LT(took, milliseconds(20));
+  std::this_thread::sleep_for(milliseconds(300));  // the late answer comes meanwhile
   DeviceCommand second = make_command(DriverCommand::kReadAxisRegister, 2, 60);
   ASSERT_TRUE(timed_request(*transport, &took, &second).succeeded());
   EXPECT_EQ(second.word[4], 1002);
+  transport.reset();
+  daemon.finish();
+  EXPECT_EQ(daemon.received().size(), 2u);  // the one that failed at once was never sent
+}
+
+TEST_F(SimdTransport, RefusedByTheDaemonOpensNothingAndSaysWhy) {
+  StandInDaemon daemon(path, {}, false, wire::greeting(wire::GreetingReason::kFull, 64));
+  auto transport = open();
+  EXPECT_EQ(transport, nullptr);
+  EXPECT_NE(why.find("serves 64 programs at most"), std::string::npos) << why;
+  EXPECT_NE(why.find("--max-clients"), std::string::npos) << why;
 }
 
 // Writing to a connection that the daemon has closed fails with EPIPE (or a

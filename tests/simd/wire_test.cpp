@@ -41,19 +41,23 @@ vexa36::BoardInformation sample_information() {
 }
 
 std::vector<Request> sample_requests() {
-  return {{7, vexa36::make_command(vexa36::DriverCommand::kReadAxisRegister, 2, 60)},
-          {8, sample_motion()},
-          {0xFFFFFFFF, BoardInformationSelector{5}}};
+  return {{7, vexa36::make_command(vexa36::DriverCommand::kReadAxisRegister, 2, 60),
+           0x0123456789ABCDEFu},
+          {8, sample_motion(), 0},
+          {0xFFFFFFFF, BoardInformationSelector{5}, 1}};
 }
 
 std::vector<Answer> sample_answers() {
   return {{7, Outcome::kAnswered, vexa36::make_command(vexa36::DriverCommand::kCardCount, 2)},
           {8, Outcome::kRefused, MotionStatus{0}},
-          {9, Outcome::kAnswered, sample_information()}};
+          {9, Outcome::kAnswered, sample_information()},
+          {10, Outcome::kExpired, MotionStatus{0}},
+          greeting(GreetingReason::kWelcome),
+          greeting(GreetingReason::kFull, 64)};
 }
 
 TEST(Wire, RequestsSurviveTheRoundTripAndOnlyTheirLastByteCompletesThem) {
-  const std::size_t sizes[] = {64, 120, 20};
+  const std::size_t sizes[] = {72, 128, 28};
   for (std::size_t k = 0; k < sample_requests().size(); ++k) {
     const Request request = sample_requests()[k];
     const std::vector<std::uint8_t> frame = bytes_of(encode(request));
@@ -69,12 +73,13 @@ TEST(Wire, RequestsSurviveTheRoundTripAndOnlyTheirLastByteCompletesThem) {
     EXPECT_EQ(decoded.size, frame.size());
     EXPECT_EQ(decoded.frame.sequence, request.sequence);
     EXPECT_EQ(decoded.frame.kind(), request.kind());
+    EXPECT_EQ(decoded.frame.give_up_at, request.give_up_at);
     EXPECT_EQ(payload_bytes(decoded.frame.payload), payload_bytes(request.payload));
   }
 }
 
 TEST(Wire, AnswersSurviveTheRoundTrip) {
-  const std::size_t sizes[] = {64, 20, 56};
+  const std::size_t sizes[] = {72, 28, 64, 28, 32, 32};
   for (std::size_t k = 0; k < sample_answers().size(); ++k) {
     const Answer answer = sample_answers()[k];
     const std::vector<std::uint8_t> frame = bytes_of(encode(answer));
@@ -87,14 +92,25 @@ TEST(Wire, AnswersSurviveTheRoundTrip) {
   }
 }
 
-TEST(Wire, RefusalKeepsKindAndSequenceWithAZeroPayload) {
+TEST(Wire, RefusalAndExpiryKeepKindAndSequenceWithAZeroPayload) {
   for (const Request& request : sample_requests()) {
-    const Answer refusal = refusal_of(request);
-    EXPECT_EQ(refusal.kind(), request.kind());
-    EXPECT_EQ(refusal.sequence, request.sequence);
-    EXPECT_EQ(refusal.outcome, Outcome::kRefused);
-    for (std::uint8_t byte : payload_bytes(refusal.payload)) EXPECT_EQ(byte, 0);
+    for (const auto& [answer, outcome] : {std::pair{refusal_of(request), Outcome::kRefused},
+                                          std::pair{expiry_of(request), Outcome::kExpired}}) {
+      EXPECT_EQ(answer.kind(), request.kind());
+      EXPECT_EQ(answer.sequence, request.sequence);
+      EXPECT_EQ(answer.outcome, outcome);
+      for (std::uint8_t byte : payload_bytes(answer.payload)) EXPECT_EQ(byte, 0);
+    }
   }
+}
+
+TEST(Wire, GreetingSaysWelcomeOrWhyNot) {
+  const Answer welcome = greeting(GreetingReason::kWelcome);
+  EXPECT_EQ(welcome.kind(), Kind::kGreeting);
+  EXPECT_EQ(welcome.outcome, Outcome::kAnswered);
+  const Answer full = greeting(GreetingReason::kFull, 64);
+  EXPECT_EQ(full.outcome, Outcome::kRefused);
+  EXPECT_EQ(std::get<Greeting>(full.payload).value, 64u);
 }
 
 struct Corruption {
@@ -114,7 +130,7 @@ TEST(Wire, MalformedRequestsAreRefusedAsSoonAsTheBadByteArrives) {
   const Corruption cases[] = {
       {"magic", 0, {'X'}, "wrong magic"},
       {"last magic byte", 3, {'X'}, "wrong magic"},
-      {"version", 4, {2}, "unsupported version"},
+      {"version", 4, {1}, "unsupported version"},
       {"kind zero", 5, {0}, "unknown kind"},
       {"kind four", 5, {4}, "unknown kind"},
       {"answer kind", 5, {0x81}, "an answer where a request belongs"},
@@ -140,8 +156,10 @@ TEST(Wire, MalformedAnswersAreRefused) {
   const std::vector<std::uint8_t> good = bytes_of(encode(sample_answers()[0]));
   const Corruption cases[] = {
       {"request kind", 5, {0x01}, "a request where an answer belongs"},
-      {"unknown outcome", 6, {2}, "unknown outcome"},
+      {"kind five", 5, {0x85}, "unknown kind"},
+      {"unknown outcome", 6, {3}, "unknown outcome"},
       {"size of a request", 12, {4, 0, 0, 0}, "payload size does not match the kind"},
+      {"time to give up", 16, {1}, "a time to give up in an answer"},
   };
   for (const Corruption& c : cases) {
     SCOPED_TRACE(c.name);
@@ -149,12 +167,38 @@ TEST(Wire, MalformedAnswersAreRefused) {
     EXPECT_EQ(decoded.status, DecodeStatus::kMalformed);
     EXPECT_STREQ(decoded.problem, c.problem);
   }
+  // A greeting is a welcome or a refusal, never "expired".
+  const Corruption expired_greeting{"expired greeting", 6, {2}, "unknown outcome"};
+  const auto decoded = decode_answer(
+      corrupted(bytes_of(encode(greeting(GreetingReason::kWelcome))), expired_greeting));
+  EXPECT_EQ(decoded.status, DecodeStatus::kMalformed);
+  EXPECT_STREQ(decoded.problem, expired_greeting.problem);
 }
 
-TEST(Wire, DefaultSocketFollowsTheRuntimeFolder) {
-  EXPECT_EQ(default_socket_path("/run/user/1000", 1000), "/run/user/1000/vexa36-sim.sock");
-  EXPECT_EQ(default_socket_path(nullptr, 1000), "/tmp/vexa36-sim-1000.sock");
-  EXPECT_EQ(default_socket_path("", 0), "/tmp/vexa36-sim-0.sock");
+TEST(Wire, AGreetingIsNoRequest) {
+  std::vector<std::uint8_t> frame = bytes_of(encode(sample_requests()[0]));
+  frame[5] = static_cast<std::uint8_t>(Kind::kGreeting);
+  EXPECT_STREQ(decode_request(frame).problem, "unknown kind");
+}
+
+TEST(Wire, DefaultSocketFollowsTheRuntimeFolderElseAPrivateTemporaryOne) {
+  struct Case {
+    const char* runtime;
+    const char* temp;
+    const char* socket;
+    const char* private_folder;
+  };
+  const Case cases[] = {
+      {"/run/user/1000", nullptr, "/run/user/1000/vexa36-sim.sock", ""},
+      {"/run/user/1000", "/var/tmp", "/run/user/1000/vexa36-sim.sock", ""},
+      {nullptr, nullptr, "/tmp/vexa36-1000/sim.sock", "/tmp/vexa36-1000"},
+      {"", "", "/tmp/vexa36-1000/sim.sock", "/tmp/vexa36-1000"},
+      {nullptr, "/var/tmp", "/var/tmp/vexa36-1000/sim.sock", "/var/tmp/vexa36-1000"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(default_socket_path(c.runtime, 1000, c.temp), c.socket);
+    EXPECT_EQ(private_socket_folder(c.runtime, 1000, c.temp), c.private_folder);
+  }
 }
 
 }  // namespace

@@ -25,9 +25,8 @@ def simd_machine(options: str = "cards=2,loopback=1", daemon: Optional[str] = DA
         raise RuntimeError("VEXA36_SIMD names no vexa36-simd to start")
     with tempfile.TemporaryDirectory(prefix="vexa36-simd-") as folder:
         socket = Path(folder) / "machine.sock"
-        # The daemon's log goes to a file: a pipe that nobody reads would
-        # block a daemon that logs enough, and reading it would wait for the
-        # daemon's end.
+        # The daemon's log goes to a file, shown when the daemon does not
+        # start: a pipe would have to be read all along.
         log = Path(folder) / "simd.log"
         with log.open("w") as log_file:
             process = subprocess.Popen([daemon, "--options", options, "--socket", str(socket)],

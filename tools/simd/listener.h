@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The daemon's listening socket: a Unix-domain stream socket at a path, only
-// for its owner (mode 0600), removed again when the daemon stops.
+// for its owner (created with mode 0600), removed again when the daemon stops.
 #pragma once
 
 #include <sys/types.h>
@@ -16,8 +16,13 @@ class ListeningSocket {
  public:
   // Claims `path`. A path that a live daemon accepts connections on, or that
   // is not a socket, is refused; a stale socket (nobody accepts on it) is
-  // replaced. Null, with the reason in *error, when the path cannot be had.
-  static std::unique_ptr<ListeningSocket> claim(const std::string& path, std::string* error);
+  // replaced. When `private_folder` is not empty, the path lies in it and it
+  // must be the user's alone: made with mode 0700 when missing, refused when
+  // it is another user's, a link, or open to others. Null, with the reason in
+  // *error, when the path cannot be had.
+  static std::unique_ptr<ListeningSocket> claim(const std::string& path,
+                                                const std::string& private_folder,
+                                                std::string* error);
 
   ~ListeningSocket();
   ListeningSocket(const ListeningSocket&) = delete;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "server.h"
 
+#include <pwd.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +18,9 @@ namespace {
 namespace wire = vexa36sim::wire;
 
 constexpr auto kAcceptPause = std::chrono::seconds(1);
+// A request is carried out only while its program will still be waiting
+// when the answer gets there: this much before it gives up, at the latest.
+constexpr std::uint64_t kLatestStartNs = 100'000'000;
 
 template <class... Visitors>
 struct Overloaded : Visitors... {
@@ -24,11 +29,37 @@ struct Overloaded : Visitors... {
 template <class... Visitors>
 Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
-pid_t peer_pid(int fd) {
+// The connecting program as the kernel tells it; nothing when it cannot.
+std::optional<ucred> peer_of(int fd) {
   ucred credentials{};
   socklen_t size = sizeof credentials;
-  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0) return 0;
-  return credentials.pid;
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0) return std::nullopt;
+  return credentials;
+}
+
+// "1000 (ada)", or the number alone for a user without a name.
+std::string user_text(uid_t uid) {
+  std::string text = std::to_string(uid);
+  passwd entry{};
+  passwd* found = nullptr;
+  char buffer[1024];
+  if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr) {
+    text += std::string(" (") + found->pw_name + ")";
+  }
+  return text;
+}
+
+// The daemon's own user, looked up once: a lookup may be slow (a directory
+// service), and programs of this user connect all the time.
+const std::string& own_user() {
+  static const std::string text = user_text(::getuid());
+  return text;
+}
+
+// " (3 too late)" when some of its requests came after their program gave up.
+std::string expired_text(const Connection& c) {
+  if (c.expired == 0) return {};
+  return " (" + std::to_string(c.expired) + " too late, not carried out)";
 }
 
 double seconds(std::chrono::milliseconds span) {
@@ -70,8 +101,12 @@ wire::Answer serve(vexa36sim::Driver& driver, const wire::Request& request) {
       request.payload);
 }
 
-Server::Server(vexa36sim::Driver& driver, int listen_fd, std::chrono::milliseconds stall_bound)
-    : driver_(driver), listen_fd_(listen_fd), stall_bound_(stall_bound) {}
+Server::Server(vexa36sim::Driver& driver, int listen_fd, std::chrono::milliseconds stall_bound,
+               std::size_t max_clients)
+    : driver_(driver),
+      listen_fd_(listen_fd),
+      stall_bound_(stall_bound),
+      max_clients_(max_clients) {}
 
 int Server::run(const volatile sig_atomic_t& stop_signal, const sigset_t& wait_mask) {
   while (stop_signal == 0) {
@@ -95,6 +130,7 @@ int Server::run(const volatile sig_atomic_t& stop_signal, const sigset_t& wait_m
     }
     for (Connection& c : connections_) enforce_deadlines(c, now);
     std::erase_if(connections_, [](const Connection& c) { return !c.fd.valid(); });
+    note_free_places();
     if (ready > 0 && (fds[0].revents & POLLIN)) accept_all(now);
   }
   return stop_signal;
@@ -128,13 +164,54 @@ void Server::accept_all(Clock::time_point now) {
   while (true) {
     Fd fd(::accept4(listen_fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
     if (!fd.valid()) return on_accept_failure(now);
+    const std::optional<ucred> peer = peer_of(fd.get());
+    const pid_t pid = peer ? peer->pid : 0;
+    // Only the daemon's own user may use the machine, whatever the socket's
+    // mode says.
+    if (!peer || peer->uid != ::getuid()) {
+      refuse(std::move(fd), pid, peer ? peer->uid : static_cast<uid_t>(-1),
+             wire::GreetingReason::kAnotherUser, ::getuid());
+      continue;
+    }
+    if (connections_.size() >= max_clients_) {
+      refuse(std::move(fd), pid, peer->uid, wire::GreetingReason::kFull,
+             static_cast<std::uint32_t>(max_clients_));
+      continue;
+    }
     Connection c;
     c.id = next_id_++;
-    c.pid = peer_pid(fd.get());
+    c.pid = pid;
     c.fd = std::move(fd);
-    log_line("client %u connected (pid %d)", c.id, static_cast<int>(c.pid));
+    log_line("client %u connected (pid %d, user %s)", c.id, static_cast<int>(c.pid),
+             own_user().c_str());
+    const wire::Encoded welcome = wire::encode(wire::greeting(wire::GreetingReason::kWelcome));
+    c.outbox.assign(welcome.bytes.begin(), welcome.bytes.begin() + welcome.size);
     connections_.push_back(std::move(c));
+    flush(connections_.back(), now);
   }
+}
+
+void Server::refuse(Fd fd, pid_t pid, uid_t uid, wire::GreetingReason reason, std::uint32_t value) {
+  // A fresh socket takes a greeting whole; it is read before the end.
+  const wire::Encoded refusal = wire::encode(wire::greeting(reason, value));
+  (void)::send(fd.get(), refusal.bytes.data(), refusal.size, MSG_NOSIGNAL | MSG_DONTWAIT);
+  if (reason == wire::GreetingReason::kAnotherUser) {
+    log_line("refused a program of user %s (pid %d): this machine serves only user %s",
+             uid == static_cast<uid_t>(-1) ? "unknown" : user_text(uid).c_str(),
+             static_cast<int>(pid), own_user().c_str());
+  } else if (refused_while_full_++ == 0) {
+    log_line(
+        "refused a program (pid %d): %zu programs are connected, the most it serves "
+        "(--max-clients); more are refused until one leaves",
+        static_cast<int>(pid), connections_.size());
+  }
+}
+
+void Server::note_free_places() {
+  if (refused_while_full_ == 0 || connections_.size() >= max_clients_) return;
+  log_line("accepting programs again: %zu connected; %llu refused while all %zu places were taken",
+           connections_.size(), static_cast<unsigned long long>(refused_while_full_), max_clients_);
+  refused_while_full_ = 0;
 }
 
 void Server::on_accept_failure(Clock::time_point now) {
@@ -177,8 +254,8 @@ void Server::answer_requests(Connection& c, Clock::time_point now) {
     if (decoded.status == wire::DecodeStatus::kIncomplete) break;
     used += decoded.size;
     ++c.requests;
-    const wire::Encoded answer = wire::encode(serve(driver_, decoded.frame));
-    c.outbox.insert(c.outbox.end(), answer.bytes.begin(), answer.bytes.begin() + answer.size);
+    const wire::Encoded encoded = wire::encode(answer(c, decoded.frame));
+    c.outbox.insert(c.outbox.end(), encoded.bytes.begin(), encoded.bytes.begin() + encoded.size);
   }
   // The bound runs from the first byte of a frame that has not been finished.
   if (used > 0 || c.inbox_used == 0) c.frame_deadline.reset();
@@ -186,6 +263,27 @@ void Server::answer_requests(Connection& c, Clock::time_point now) {
   c.inbox_used -= used;
   if (c.inbox_used > 0 && !c.frame_deadline) c.frame_deadline = now + stall_bound_;
   flush(c, now);
+}
+
+wire::Answer Server::answer(Connection& c, const wire::Request& request) {
+  // Checked right before the driver acts, so that nothing is done for a
+  // program that will have stopped waiting.
+  if (request.give_up_at != 0) {
+    const std::uint64_t now = wire::monotonic_now();
+    if (now + kLatestStartNs > request.give_up_at) {
+      if (c.expired++ == 0) {
+        const double early =
+            (static_cast<double>(request.give_up_at) - static_cast<double>(now)) / 1e9;
+        log_line(
+            "client %u (pid %d): request %u came %.2f s %s its program gave up on it; not "
+            "carried out (said once per client)",
+            c.id, static_cast<int>(c.pid), request.sequence, early < 0 ? -early : early,
+            early < 0 ? "after" : "before");
+      }
+      return wire::expiry_of(request);
+    }
+  }
+  return serve(driver_, request);
 }
 
 void Server::flush(Connection& c, Clock::time_point now) {
@@ -201,11 +299,15 @@ void Server::flush(Connection& c, Clock::time_point now) {
   }
   if (c.writing()) {
     if (!c.answers_deadline) c.answers_deadline = now + stall_bound_;
+    // The daemon reads no more from it until it takes its answers: a frame
+    // cut by the last read is the daemon's to finish reading, not a stall.
+    c.frame_deadline.reset();
     return;
   }
   c.outbox.clear();
   c.outbox_sent = 0;
   c.answers_deadline.reset();
+  if (c.inbox_used > 0 && !c.frame_deadline) c.frame_deadline = now + stall_bound_;
 }
 
 void Server::enforce_deadlines(Connection& c, Clock::time_point now) {
@@ -223,14 +325,15 @@ void Server::enforce_deadlines(Connection& c, Clock::time_point now) {
 }
 
 void Server::leave(Connection& c, const char* note) {
-  log_line("client %u (pid %d) left after %llu requests%s%s", c.id, static_cast<int>(c.pid),
-           static_cast<unsigned long long>(c.requests), note ? ": " : "", note ? note : "");
+  log_line("client %u (pid %d) left after %llu requests%s%s%s", c.id, static_cast<int>(c.pid),
+           static_cast<unsigned long long>(c.requests), expired_text(c).c_str(), note ? ": " : "",
+           note ? note : "");
   c.fd.reset();
 }
 
 void Server::drop(Connection& c, const char* why, const char* detail) {
-  log_line("dropped client %u (pid %d) after %llu requests: %s%s", c.id, static_cast<int>(c.pid),
-           static_cast<unsigned long long>(c.requests), why, detail);
+  log_line("dropped client %u (pid %d) after %llu requests%s: %s%s", c.id, static_cast<int>(c.pid),
+           static_cast<unsigned long long>(c.requests), expired_text(c).c_str(), why, detail);
   c.fd.reset();
 }
 

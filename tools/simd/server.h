@@ -33,14 +33,15 @@ struct Connection {
   unsigned id = 0;
   pid_t pid = 0;  // as the kernel tells it; 0 when unknown
   std::uint64_t requests = 0;
+  std::uint64_t expired = 0;  // requests that came after their program gave up
   // Received bytes not yet answered: at most one partial frame between reads.
   std::array<std::uint8_t, 4096> inbox{};
   std::size_t inbox_used = 0;
   // Encoded answers that the socket has not taken yet.
   std::vector<std::uint8_t> outbox;
   std::size_t outbox_sent = 0;
-  // When the program is dropped: it began a frame and did not finish it, or
-  // left answers unread.
+  // When the program is dropped: it began a frame and did not finish it (the
+  // bound runs only while the daemon reads from it), or left answers unread.
   std::optional<Clock::time_point> frame_deadline;
   std::optional<Clock::time_point> answers_deadline;
 
@@ -49,7 +50,8 @@ struct Connection {
 
 class Server {
  public:
-  Server(vexa36sim::Driver& driver, int listen_fd, std::chrono::milliseconds stall_bound);
+  Server(vexa36sim::Driver& driver, int listen_fd, std::chrono::milliseconds stall_bound,
+         std::size_t max_clients);
 
   // Serves until one of the blocked stop signals arrives; `wait_mask` is the
   // signal mask while waiting, under which they are delivered. Returns the
@@ -61,6 +63,11 @@ class Server {
  private:
   void accept_all(Clock::time_point now);
   void on_accept_failure(Clock::time_point now);
+  // Refuses a program at once, with a greeting that says why.
+  void refuse(Fd fd, pid_t pid, uid_t uid, vexa36sim::wire::GreetingReason reason,
+              std::uint32_t value);
+  void note_free_places();
+  vexa36sim::wire::Answer answer(Connection& c, const vexa36sim::wire::Request& request);
   void on_readable(Connection& c, Clock::time_point now);
   void answer_requests(Connection& c, Clock::time_point now);
   void flush(Connection& c, Clock::time_point now);
@@ -73,6 +80,9 @@ class Server {
   vexa36sim::Driver& driver_;
   int listen_fd_;
   std::chrono::milliseconds stall_bound_;
+  std::size_t max_clients_;
+  // Programs refused since all places were taken; said when one frees.
+  std::uint64_t refused_while_full_ = 0;
   std::vector<Connection> connections_;
   unsigned next_id_ = 1;
   // Accepting pauses for a while when the process runs out of descriptors,

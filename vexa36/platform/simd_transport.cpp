@@ -20,12 +20,72 @@ namespace {
 namespace wire = vexa36sim::wire;
 using Clock = std::chrono::steady_clock;
 
+// Whether the daemon runs as this user: a socket that another user put at
+// the path must not be taken for this user's machine.
+bool served_by_this_user(int fd) {
+  ucred credentials{};
+  socklen_t size = sizeof credentials;
+  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
+         credentials.uid == ::getuid();
+}
+
+std::string refusal_text(const std::string& path, const wire::Greeting& greeting) {
+  const std::string machine = "the simulated machine at " + path;
+  switch (greeting.reason) {
+    case wire::GreetingReason::kFull:
+      return machine + " refused this program: it serves " + std::to_string(greeting.value) +
+             " programs at most (vexa36-simd --max-clients) and all places are taken";
+    case wire::GreetingReason::kAnotherUser:
+      return machine + " refused this program: it serves only user " +
+             std::to_string(greeting.value);
+    case wire::GreetingReason::kWelcome:
+      break;
+  }
+  return machine + " refused this program";
+}
+
 class SimdTransport final : public Transport {
  public:
-  SimdTransport(int fd, std::chrono::milliseconds timeout) : fd_(fd), timeout_(timeout) {}
+  SimdTransport(std::string path, std::chrono::milliseconds timeout)
+      : path_(std::move(path)), timeout_(timeout) {}
   ~SimdTransport() override { close_connection(0); }
   SimdTransport(const SimdTransport&) = delete;
   SimdTransport& operator=(const SimdTransport&) = delete;
+
+  // Connects and waits for the daemon's greeting; false, with the reason in
+  // `why`, when it does not welcome this program.
+  bool connect(std::string& why) {
+    owner_ = ::getpid();
+    // Non-blocking, the connection fails at once (EAGAIN) instead of waiting
+    // when the daemon's queue is full; the greeting is awaited with a bound.
+    fd_ = vexa36sim::unix_socket::connect_to(path_, SOCK_NONBLOCK);
+    if (fd_ < 0) {
+      why = "no simulated machine (vexa36-simd) accepts at " + path_ + ": " + std::strerror(errno);
+      return false;
+    }
+    if (!served_by_this_user(fd_)) {
+      why = "the simulated machine at " + path_ + " runs as another user";
+      close_connection(0);
+      return false;
+    }
+    wire::Answer greeting;
+    const RequestResult greeted =
+        receive_answer(0, wire::Kind::kGreeting, Clock::now() + timeout_, greeting);
+    if (!greeted.succeeded()) {
+      why = greeted.failure == RequestFailure::kTimedOut
+                ? "the simulated machine at " + path_ + " did not greet this program within " +
+                      std::to_string(timeout_.count()) + " ms"
+                : "the simulated machine at " + path_ + " hung up before greeting this program";
+      close_connection(0);
+      return false;
+    }
+    if (greeting.outcome != wire::Outcome::kAnswered) {
+      why = refusal_text(path_, std::get<wire::Greeting>(greeting.payload));
+      close_connection(0);
+      return false;
+    }
+    return true;
+  }
 
   RequestResult device_command(DeviceCommand& block) override {
     wire::Answer answer;
@@ -51,15 +111,79 @@ class SimdTransport final : public Transport {
  private:
   // Sends one request and waits for its answer, both within the timeout.
   RequestResult exchange(const wire::RequestPayload& payload, wire::Answer& answer) {
-    if (fd_ < 0) return {RequestFailure::kDeviceGone, gone_error_};
-    const wire::Request request{next_sequence_++, payload};
-    const Clock::time_point deadline = Clock::now() + timeout_;
-    RequestResult result = send_frame(wire::encode(request), deadline);
-    if (result.succeeded()) result = receive_answer(request, deadline, answer);
-    if (result.succeeded() && answer.outcome == wire::Outcome::kRefused) {
-      return RequestResult::refused();
+    if (::getpid() != owner_) reconnect_after_fork();
+    if (fd_ >= 0 && stalled_ && !daemon_spoke()) {
+      // The daemon has not answered since a request waited its whole bound
+      // in vain: this one fails at once, unsent, so that a call of several
+      // requests waits the bound once, not once for each.
+      return {RequestFailure::kTimedOut, ETIMEDOUT};
     }
+    if (fd_ < 0) return {RequestFailure::kDeviceGone, gone_error_};
+    const Clock::time_point deadline = Clock::now() + timeout_;
+    const auto bound = std::chrono::duration_cast<std::chrono::nanoseconds>(timeout_);
+    const wire::Request request{next_sequence_++, payload,
+                                wire::monotonic_now() + static_cast<std::uint64_t>(bound.count())};
+    RequestResult result = send_frame(wire::encode(request), deadline);
+    if (result.succeeded())
+      result = receive_answer(request.sequence, request.kind(), deadline, answer);
+    if (result.failure == RequestFailure::kTimedOut) stalled_ = true;
+    if (!result.succeeded()) return result;
+    if (answer.outcome == wire::Outcome::kRefused) return RequestResult::refused();
+    // The daemon got it too late to answer before this program gave up: it
+    // did nothing with it.
+    if (answer.outcome == wire::Outcome::kExpired) return {RequestFailure::kTimedOut, ETIMEDOUT};
     return result;
+  }
+
+  // A child of fork() has a copy of its parent's connection, which the two
+  // must not share: the child leaves its copy (the parent's connection stays
+  // as it was) and connects on its own, as a new program of the daemon.
+  void reconnect_after_fork() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    inbox_used_ = 0;
+    stalled_ = false;
+    std::string why;
+    if (!connect(why)) gone_error_ = errno != 0 ? errno : ECONNREFUSED;
+    owner_ = ::getpid();
+  }
+
+  // Whether anything came from the daemon since the last request timed out:
+  // the late answers show that it serves again. Takes what is there without
+  // waiting.
+  bool daemon_spoke() {
+    const std::size_t before = inbox_used_;
+    while (inbox_used_ < inbox_.size()) {
+      const ssize_t n =
+          ::recv(fd_, inbox_.data() + inbox_used_, inbox_.size() - inbox_used_, MSG_DONTWAIT);
+      if (n > 0) {
+        inbox_used_ += static_cast<std::size_t>(n);
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+        lost(n == 0 ? 0 : errno);
+        return true;  // the next step tells that the connection is gone
+      }
+      break;
+    }
+    if (inbox_used_ == before) return false;
+    stalled_ = false;
+    drop_late_answers();
+    return true;
+  }
+
+  // Late answers at the front of the inbox are of requests already given up on.
+  void drop_late_answers() {
+    while (true) {
+      const auto decoded = wire::decode_answer(std::span(inbox_.data(), inbox_used_));
+      if (decoded.status != wire::DecodeStatus::kComplete ||
+          static_cast<std::int32_t>(decoded.frame.sequence - next_sequence_) >= 0) {
+        return;
+      }
+      std::memmove(inbox_.data(), inbox_.data() + decoded.size, inbox_used_ - decoded.size);
+      inbox_used_ -= decoded.size;
+    }
   }
 
   RequestResult send_frame(const wire::Encoded& frame, Clock::time_point deadline) {
@@ -84,7 +208,7 @@ class SimdTransport final : public Transport {
     return RequestResult::ok();
   }
 
-  RequestResult receive_answer(const wire::Request& request, Clock::time_point deadline,
+  RequestResult receive_answer(std::uint32_t sequence, wire::Kind kind, Clock::time_point deadline,
                                wire::Answer& answer) {
     while (true) {
       const auto decoded = wire::decode_answer(std::span(inbox_.data(), inbox_used_));
@@ -93,8 +217,8 @@ class SimdTransport final : public Transport {
         std::memmove(inbox_.data(), inbox_.data() + decoded.size, inbox_used_ - decoded.size);
         inbox_used_ -= decoded.size;
         // The answer to an earlier request that timed out: late, not wrong.
-        if (static_cast<std::int32_t>(decoded.frame.sequence - request.sequence) < 0) continue;
-        if (decoded.frame.sequence != request.sequence || decoded.frame.kind() != request.kind()) {
+        if (static_cast<std::int32_t>(decoded.frame.sequence - sequence) < 0) continue;
+        if (decoded.frame.sequence != sequence || decoded.frame.kind() != kind) {
           return lost(EPROTO);
         }
         answer = decoded.frame;
@@ -116,8 +240,11 @@ class SimdTransport final : public Transport {
       if (n == 0) return lost(0);  // the daemon closed the connection
       if (errno == EINTR) continue;
       if (errno != EAGAIN && errno != EWOULDBLOCK) return lost(errno);
+      // Past the deadline the recv above has had the last word: an answer
+      // that came at the very end still counts.
+      if (Clock::now() >= deadline) return {RequestFailure::kTimedOut, ETIMEDOUT};
       const RequestResult waited = wait_for(POLLIN, deadline);
-      if (!waited.succeeded()) return waited;
+      if (!waited.succeeded() && waited.failure != RequestFailure::kTimedOut) return waited;
     }
   }
 
@@ -146,48 +273,33 @@ class SimdTransport final : public Transport {
     gone_error_ = error_number;
   }
 
-  int fd_;
+  std::string path_;
   std::chrono::milliseconds timeout_;
+  int fd_ = -1;
+  pid_t owner_ = 0;     // the process whose connection fd_ is
   int gone_error_ = 0;  // why the connection ended, for every later request
+  // A request waited its whole bound and the daemon has said nothing since.
+  bool stalled_ = false;
   std::uint32_t next_sequence_ = 1;
-  // Received bytes not yet taken as answers: a late answer may come before
+  // Received bytes not yet taken as answers: late answers may come before
   // the one awaited, and an answer may arrive in pieces.
-  std::array<std::uint8_t, 2 * wire::kMaxFrameSize> inbox_{};
+  std::array<std::uint8_t, 4 * wire::kMaxFrameSize> inbox_{};
   std::size_t inbox_used_ = 0;
 };
-
-// Whether the daemon runs as this user: a socket that another user put at
-// the path must not be taken for this user's machine.
-bool served_by_this_user(int fd) {
-  ucred credentials{};
-  socklen_t size = sizeof credentials;
-  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
-         credentials.uid == ::getuid();
-}
 
 }  // namespace
 
 std::string simd_socket_path(std::string_view path) {
   if (!path.empty()) return std::string(path);
-  return wire::default_socket_path(std::getenv("XDG_RUNTIME_DIR"), ::getuid());
+  return wire::default_socket_path(std::getenv("XDG_RUNTIME_DIR"), ::getuid(),
+                                   std::getenv("TMPDIR"));
 }
 
 std::unique_ptr<Transport> open_simd_transport(std::string_view path_text, std::string& why,
                                                std::chrono::milliseconds timeout) {
-  const std::string path = simd_socket_path(path_text);
-  // Non-blocking, the connection fails at once (EAGAIN) instead of waiting
-  // when the daemon's queue is full; every request waits with a bound anyway.
-  const int fd = vexa36sim::unix_socket::connect_to(path, SOCK_NONBLOCK);
-  if (fd < 0) {
-    why = "no simulated machine (vexa36-simd) accepts at " + path + ": " + std::strerror(errno);
-    return nullptr;
-  }
-  if (!served_by_this_user(fd)) {
-    why = "the simulated machine at " + path + " runs as another user";
-    ::close(fd);
-    return nullptr;
-  }
-  return std::make_unique<SimdTransport>(fd, timeout);
+  auto transport = std::make_unique<SimdTransport>(simd_socket_path(path_text), timeout);
+  if (!transport->connect(why)) return nullptr;
+  return transport;
 }
 
 }  // namespace vexa36
