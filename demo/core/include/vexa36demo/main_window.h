@@ -34,6 +34,9 @@ class MainWindowController {
   void onClose();
 
   void ShowPage(Page page);
+  // The library's last error code as the status line shows it when the cards
+  // are not ready (0 when they are).
+  int startUpError() const { return startUpError_; }
 
   // The page's controller, and its view (null before set-up or when the page
   // could not be created).
@@ -53,6 +56,7 @@ class MainWindowController {
   SimpleMotionController motion_;
   IoController io_;
   std::array<View*, 4> pageViews_{};
+  int startUpError_ = 0;
 };
 
 }  // namespace vexa36demo

@@ -56,12 +56,14 @@ class SimpleMotionController : public PageController {
   void readRow(int row);
   void insertRow(int row, int axis);
   void forEachSelected(int (*call)(int axis));
-  void stepRun();
+  // Starts or stops the run's tick as the run begins or ends.
+  void followRun();
 
   CGlobalVariable& state_;
   Language language_;
   View* view_ = nullptr;
   ReciprocatingRun run_;
+  bool runTicking_ = false;
 
   // Axis number to row (0 X, 1 Y, 2 Z, 3 A), ascending by axis.
   std::map<int, int> axisSelection_;
