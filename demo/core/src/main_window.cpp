@@ -27,10 +27,11 @@ MainWindowController::MainWindowController(CGlobalVariable& state, Language lang
       board_(state, language),
       system_(language),
       motion_(state, language, std::move(clock)),
-      io_(state) {}
+      io_(state),
+      lockName_(instanceLockName(language)) {}
 
 int MainWindowController::onCreate(InstanceLock& lock) {
-  const char* name = instanceLockName(language_);
+  const char* name = lockName_.c_str();
   switch (lock.acquire(name)) {
     case InstanceLock::Result::kAcquired:
       break;

@@ -4,6 +4,9 @@
 // with the start-up result. It owns the four page controllers.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "vexa36demo/board_settings.h"
 #include "vexa36demo/global_variable.h"
 #include "vexa36demo/instance_lock.h"
@@ -22,6 +25,9 @@ class MainWindowController {
   // then auto_set and init_board. -1: another copy runs (its message has been
   // shown) or the lock cannot be had, and the window must not open.
   int onCreate(InstanceLock& lock);
+  // The single-instance lock's name; by default the build's (instanceLockName).
+  // Tests use names of their own, so that they never meet a running demo.
+  void setInstanceLockName(std::string name) { lockName_ = std::move(name); }
   // Window set-up: the About entry, the pages (created through the view, in
   // the order board, system, motion, I/O, each initialised at once), the
   // motion page shown, the menu marks and the status line.
@@ -57,6 +63,7 @@ class MainWindowController {
   IoController io_;
   std::array<View*, 4> pageViews_{};
   int startUpError_ = 0;
+  std::string lockName_;
 };
 
 }  // namespace vexa36demo
