@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include "vexa36_system.h"
+
 namespace vexa36demo {
 
 enum class Language { kEnglish, kChinese };
@@ -105,7 +107,7 @@ inline constexpr int kIoEncoderZFirst = 1093;  // EZ1..EZ4
 inline constexpr int kIoInputFirst = 1052;     // "IN 1".."IN 16": 1052..1067
 inline constexpr int kIoOutputFirst = 1036;    // OUT1..OUT16: 1036..1051
 inline constexpr int kIoCardList = 1097;
-inline constexpr int kIoChannels = 16;
+inline constexpr int kIoChannels = VEXA36_IO_CHANNELS;
 inline constexpr int kIoDedicatedBits = 29;  // bits 29-31 of the check_SFR word are not shown
 // The indicator that shows bit `bit` (0..28) of the check_SFR word.
 constexpr int dedicatedIndicator(int bit) {

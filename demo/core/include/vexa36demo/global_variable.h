@@ -8,14 +8,16 @@
 #include <bitset>
 #include <string>
 
+#include "vexa36_system.h"
 #include "vexa36demo/view.h"
 
 namespace vexa36demo {
 
-inline constexpr int kMaxCards = 6;
-inline constexpr int kMaxAxes = 24;
-inline constexpr int kAxesPerCard = 4;
-inline constexpr int kOutputsPerCard = 16;
+// The machine's size, as the library's public header gives it.
+inline constexpr int kMaxCards = VEXA36_MAX_CARDS;
+inline constexpr int kMaxAxes = VEXA36_MAX_AXES;
+inline constexpr int kAxesPerCard = VEXA36_AXES_PER_CARD;
+inline constexpr int kOutputsPerCard = VEXA36_IO_CHANNELS;
 // Per card: EL, ORG and SD of each of the four axes, then the alarm.
 inline constexpr int kInputSettings = 13;
 inline constexpr int kAlarmSetting = 12;
