@@ -31,7 +31,6 @@ int reset_axis_table() {
     e.org_enabled = 1;
     e.el_enabled = 1;
   }
-  table.rate_from_speed = 0;
   table.ramp_flag = kDefaultRampFlag;
   return 0;
 }

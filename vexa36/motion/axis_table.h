@@ -71,7 +71,6 @@ struct AxisTable {
   double vector_low_speed = 0;
   double vector_high_speed = 0;
   double vector_accel = 0;
-  std::uint8_t rate_from_speed = 0;
   std::uint8_t ramp_flag = 0;
   std::int32_t cmd_counter = 0;
 };
@@ -83,8 +82,8 @@ namespace vexa36 {
 // The process's axis table. Only under the call lock (core/call_scope.h).
 AxisTable& axis_table();
 
-// Resets the per-axis items that board programming starts from, and the
-// interpolation flag and ramp flag. Returns 0.
+// Resets the per-axis items that board programming starts from, and the ramp
+// flag. Returns 0.
 int reset_axis_table();
 
 // Stores the last-move record of an axis after a successful point move or

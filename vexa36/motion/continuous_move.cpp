@@ -62,10 +62,10 @@ int prepare_continuous_move(int axis, int kind, int dir, bool accelerated) {
   mode &= ~reg::kModeFiniteMove;
   if (accelerated) {
     write_axis_register(axis, reg::kMoveStart, 0);
-    compute_profile_regs(axis, e.low_speed, e.high_speed, e.accel, e.decel);
+    compute_profile_regs(axis, e.low_speed, e.high_speed, e.accel, e.decel, UnitSource::kMaxSpeed);
     mode = (mode & ~reg::kModeAccelPoint) | reg::kModeAccelProfile;
   } else {
-    compute_conspeed_reg(axis, e.conspeed);
+    compute_conspeed_reg(axis, e.conspeed, UnitSource::kMaxSpeed);
     mode &= ~reg::kModeConstantClear;
   }
   e.mode_reg_shadow = mode;

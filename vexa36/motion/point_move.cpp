@@ -62,9 +62,10 @@ int start_point_group(AxisArguments moves, bool accelerated) {
   for (const AxisArgument& m : moves) {
     const AxisEntry& e = table[m.axis];
     if (accelerated) {
-      compute_profile_regs(m.axis, e.low_speed, e.high_speed, e.accel, e.decel);
+      compute_profile_regs(m.axis, e.low_speed, e.high_speed, e.accel, e.decel,
+                           UnitSource::kMaxSpeed);
     } else {
-      compute_conspeed_reg(m.axis, e.conspeed);
+      compute_conspeed_reg(m.axis, e.conspeed, UnitSource::kMaxSpeed);
     }
   }
   return finish_group(send_group(moves, block_type_for(accelerated), prepared_pulse_count));
