@@ -393,11 +393,11 @@ TEST_F(SpeedProfileTest, RateReadFailureGivesMinusOne) {
 TEST_F(SpeedProfileTest, RampFlagAcceptsZeroToTwoOnly) {
   const auto bit16_of_next_move = [this] {
     settle();
-    driver->set_axis_register(1, reg::kMode, reg::kModeDefault | reg::kModeRampBit16);
+    driver->set_axis_register(1, reg::kMode, reg::kModeDefault | reg::kModeRampSelect);
     clear_requests();
     EXPECT_EQ(::fast_pmove(1, 10), 0);
     const auto b = blocks();
-    return !b.empty() && (static_cast<std::uint32_t>(b.back().mode_word) & reg::kModeRampBit16);
+    return !b.empty() && (static_cast<std::uint32_t>(b.back().mode_word) & reg::kModeRampSelect);
   };
   for (int flag : {0, 1, 2}) {
     EXPECT_EQ(::set_ramp_flag(flag), 0);

@@ -23,13 +23,13 @@ int reset_axis_table() {
     e.speed_divisor = 0;
     e.io_pos_a = 0;
     e.io_pos_b = 0;
-    e.mode_reg_shadow = reg::kModeDefault;
     e.backlash_state = kBacklashOff;
     e.backlash_amount = kDefaultBacklash;
     e.last_dir = 0;
     e.max_speed = kDefaultMaxSpeed;
     e.org_enabled = 1;
     e.el_enabled = 1;
+    reset_mode_words(axis);
   }
   table.ramp_flag = kDefaultRampFlag;
   return 0;

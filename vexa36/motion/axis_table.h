@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/card_state.h"
+#include "motion/mode_word.h"
 #include "vexa36contract/driver_protocol.h"
 
 namespace vexa36 {
@@ -37,7 +38,7 @@ struct AxisEntry {
   std::int32_t accel_reg = 0;
   std::int32_t decel_reg = 0;
   std::int32_t move_distance = 0;
-  std::uint32_t mode_reg_shadow = 0;
+  AxisModeWords mode_words{};  // motion/mode_word.h
   std::int32_t io_pos_a = 0;
   std::int32_t io_pos_b = 0;
   std::int8_t backlash_state = kBacklashOff;
