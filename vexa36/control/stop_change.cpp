@@ -15,6 +15,7 @@
 #include "motion/axis_table.h"
 #include "motion/mode_word.h"
 #include "motion/numeric.h"
+#include "motion/point_move.h"
 #include "motion/speed_profile.h"
 #include "vexa36contract/register_map.h"
 
@@ -51,7 +52,7 @@ int stop_axes(std::initializer_list<int> axes, StopRequest request, PendingChang
     if (validate_axis_call(axis) != 0) return -1;
   }
   for (int axis : axes) {
-    if (pending == PendingChange::kCancel) cancel_position_change(axis);
+    if (pending == PendingChange::kCancel) tracker().cancel(axis, axis_table());
     if (const int result = stop_one_axis(axis, request); result != 0) return result;
   }
   return 0;
@@ -81,6 +82,19 @@ bool enable_position_change(int axis) {
   return write_axis_register(axis, reg::kConfig, config | reg::kConfigPositionChange) == 0;
 }
 
+// The stops and moves that the change tracker makes: its stops leave the
+// change in place.
+int stop_keeping_change(int axis, bool decelerate) {
+  return stop_axes({axis}, decelerate ? StopRequest::kDecelerate : StopRequest::kImmediate,
+                   PendingChange::kKeep);
+}
+
+int follow_up_move(int axis, int distance, bool accelerated) {
+  return accelerated ? fast_pmove(axis, distance) : con_pmove(axis, distance);
+}
+
+constexpr ChangeOperations kChangeOperations{stop_keeping_change, follow_up_move};
+
 }  // namespace
 
 int sudden_stop(int axis) {
@@ -108,21 +122,13 @@ int decel_stop4(int axis1, int axis2, int axis3, int axis4) {
   return decel({axis1, axis2, axis3, axis4});
 }
 
-int sudden_stop_keeping_change(int axis) {
-  return stop_axes({axis}, StopRequest::kImmediate, PendingChange::kKeep);
-}
-
-int decel_stop_keeping_change(int axis) {
-  return stop_axes({axis}, StopRequest::kDecelerate, PendingChange::kKeep);
-}
-
 int change_pos(int axis, int target) {
   if (validate_axis_call(axis) != 0) return -1;
   // Only an axis known to be idle refuses; an unreadable status does not.
   if (check_done(axis) == 0) return -1;
   if (!card_has_position_change(reg::card_of_axis(axis))) return -1;
   if (!enable_position_change(axis)) return -1;
-  return request_position_change(axis, target);
+  return request_position_change(axis, target, kChangeOperations);
 }
 
 int change_speed(int axis, double speed) {

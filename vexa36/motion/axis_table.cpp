@@ -40,11 +40,15 @@ void record_move(int axis, int distance, int kind) {
   AxisEntry& e = axis_table()[axis];
   e.last_distance = distance;
   e.last_profile_kind = kind;
-  e.change_pending = false;
+  count_move_started(axis);
 }
 
-void cancel_position_change(int axis) {
-  axis_table()[axis].change_pending = false;
+void count_move_started(int axis) {
+  ++axis_table().moves_started[static_cast<std::size_t>(axis - 1)];
+}
+
+std::uint32_t moves_started(const AxisTable& table, int axis) {
+  return table.moves_started[static_cast<std::size_t>(axis - 1)];
 }
 
 }  // namespace vexa36

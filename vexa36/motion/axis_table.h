@@ -50,11 +50,6 @@ struct AxisEntry {
   // move or line.
   std::int32_t last_distance = 0;
   std::int32_t last_profile_kind = 0;
-  // A position change not yet applied: its end point, in the frame of the
-  // move in progress. Left to the change tracker's worker when the axis had
-  // to be stopped first.
-  bool change_pending = false;
-  std::int32_t new_target = 0;
 
   bool operator==(const AxisEntry&) const = default;
 };
@@ -74,6 +69,10 @@ struct AxisTable {
   double vector_accel = 0;
   std::uint8_t ramp_flag = 0;
   std::int32_t cmd_counter = 0;
+  // Per axis, the number of moves started on it (recorded point moves and
+  // lines, velocity and homing moves). A position change belongs to the move
+  // it was asked for: a later move supersedes it (control/tracker.h).
+  std::array<std::uint32_t, kMaxAxes> moves_started{};
 };
 
 }  // namespace vexa36
@@ -88,12 +87,13 @@ AxisTable& axis_table();
 int reset_axis_table();
 
 // Stores the last-move record of an axis after a successful point move or
-// line: kind 0 constant speed, 1 accelerated; other kinds change nothing. The
-// new move supersedes a position change still pending for the previous one.
+// line: kind 0 constant speed, 1 accelerated, and counts the move started;
+// other kinds change nothing.
 void record_move(int axis, int distance, int kind);
 
-// Drops the axis's pending position change, so that no follow-up move
-// starts for it.
-void cancel_position_change(int axis);
+// Counts a move started on the axis that leaves no last-move record (a
+// velocity or homing move).
+void count_move_started(int axis);
+std::uint32_t moves_started(const AxisTable& table, int axis);
 
 }  // namespace vexa36

@@ -37,7 +37,7 @@ int continuous_move(std::span<AxisArgument> args, int kind, bool accelerated) {
   if (repeated_axis(args) || any_axis_busy(args)) return -1;
   // A new move of an axis supersedes a position change still pending for its
   // previous point move: the change tracker must not finish that one later.
-  for (const AxisArgument& a : args) cancel_position_change(a.axis);
+  for (const AxisArgument& a : args) count_move_started(a.axis);
   begin_group();
   for (const AxisArgument& a : args) prepare_continuous_move(a.axis, kind, a.value, accelerated);
   const int block_type = accelerated ? kAcceleratedBlock : kConstantSpeedBlock;
