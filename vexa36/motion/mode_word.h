@@ -97,10 +97,11 @@ class ModeWord {
   std::uint32_t bits_ = reg::kModeDefault;
 };
 
-// The two words of an axis (see above).
+// The two words of an axis (see above): zero at load, the initial word once
+// the board is programmed (reset_mode_words).
 struct AxisModeWords {
-  ModeWord card;
-  ModeWord next_block;
+  ModeWord card{0u};
+  ModeWord next_block{0u};
   bool operator==(const AxisModeWords&) const = default;
 };
 
