@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "vexa36contract/register_map.h"
 
@@ -297,11 +299,31 @@ void CardModel::rebase_encoder(AxisModel& a, std::uint32_t factor) {
 }
 
 std::uint32_t CardModel::status_word(AxisModel& a) {
-  if (now_ < a.status_until) return a.status;
+  if (now_ < a.status_until) {
+    check_cached_status(a);
+    return a.status;
+  }
   const std::int64_t x = machine(a);
   a.status = compute_status_word(a, x);
   a.status_until = status_stable_until(a, x);
   return a.status;
+}
+
+// The cache is right only if every change of a move or an input passed
+// settle(); the checking build recomputes the word on every read and ends the
+// process when the cache disagrees, naming the axis and both words.
+void CardModel::check_cached_status([[maybe_unused]] const AxisModel& a) const {
+#ifdef VEXA36_SIM_CHECKS
+  const std::uint32_t fresh = compute_status_word(a, machine(a));
+  if (fresh == a.status) return;
+  const auto axis = &a - axes_.data() + 1;
+  std::fprintf(stderr,
+               "vexa36sim: cached status word 0x%08x of axis %td differs from 0x%08x computed "
+               "afresh at %lld ns: a change of the card missed settle()\n",
+               static_cast<unsigned>(a.status), axis, static_cast<unsigned>(fresh),
+               static_cast<long long>(now_.count()));
+  std::abort();
+#endif
 }
 
 std::uint32_t CardModel::compute_status_word(const AxisModel& a, std::int64_t x) const {

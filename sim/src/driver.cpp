@@ -149,97 +149,175 @@ bool Driver::board_information(std::uint32_t selector, vexa36::BoardInformation&
   return ok;
 }
 
-// Carries out one DeviceCommand; false refuses a malformed request.
+// The driver's commands, one handler each: the words of the request in,
+// the answer written back into them; false refuses the request.
+struct Driver::Commands {
+  using Words = std::int32_t*;
+  using Handler = bool (*)(Driver&, Words);
+  struct Entry {
+    DriverCommand code;
+    Handler run;
+  };
+
+  static std::uint32_t u(std::int32_t v) { return static_cast<std::uint32_t>(v); }
+  static std::int32_t s(std::uint32_t v) { return static_cast<std::int32_t>(v); }
+  static bool axis_ok(Driver& d, Words w) { return d.model_->valid_axis(w[2]); }
+  static bool axis_register_ok(Driver& d, Words w) {
+    return axis_ok(d, w) && valid_axis_offset(w[3]);
+  }
+  static bool card_register_ok(Driver& d, Words w) {
+    return d.model_->valid_card(w[2]) && valid_card_offset(w[3]);
+  }
+  static bool port_ok(Words w) { return w[2] >= 0 && w[2] < kPortCount; }
+
+  static bool driver_version(Driver& d, Words w) {
+    w[2] = d.options_.driver.major;
+    w[3] = d.options_.driver.minor;
+    w[4] = d.options_.driver.build;
+    return true;
+  }
+  static bool card_count(Driver& d, Words w) {
+    w[2] = d.reported_cards_.value_or(d.model_->card_count());
+    return true;
+  }
+  static bool board_check(Driver& d, Words w) {
+    w[2] = d.options_.board_check;
+    return true;
+  }
+  static bool card_axes(Driver& d, Words w) {
+    const CardModel& m = *d.model_;
+    const int card = w[2];
+    const auto& reported =
+        card >= 1 && card <= kMaxCards ? d.reported_axes_[card] : std::optional<std::int32_t>{};
+    if (!m.valid_card(card) && !reported) return false;
+    w[2] = card;  // the card value that accompanies the count
+    w[3] = reported.value_or(m.valid_card(card) ? m.axes_of_card(card) : 0);
+    return true;
+  }
+  static bool prepare_cards(Driver&, Words w) {
+    w[2] = 0;
+    return true;
+  }
+  static bool read_axis_register(Driver& d, Words w) {
+    if (!axis_register_ok(d, w)) return false;
+    w[2] = s(d.read_axis_word(w[2], w[3]));
+    return true;
+  }
+  static bool write_axis_register(Driver& d, Words w) {
+    if (!axis_register_ok(d, w)) return false;
+    d.model_->write_axis(w[2], w[3], u(w[4]));
+    return true;
+  }
+  static bool read_card_register(Driver& d, Words w) {
+    if (!card_register_ok(d, w)) return false;
+    w[2] = s(d.model_->read_card(w[2], w[3]));
+    return true;
+  }
+  static bool write_card_register(Driver& d, Words w) {
+    if (!card_register_ok(d, w)) return false;
+    d.model_->write_card(w[2], w[3], u(w[4]));
+    return true;
+  }
+  static bool set_group_seq(Driver& d, Words w) {
+    w[2] = d.model_->set_group_seq(w[2]);
+    return true;
+  }
+  static bool read_port(Driver& d, Words w) {
+    if (!port_ok(w)) return false;
+    w[2] = d.ports_[w[2]];
+    return true;
+  }
+  static bool write_port(Driver& d, Words w) {
+    if (!port_ok(w) || w[3] < 0 || w[3] > 0xFF) return false;
+    d.ports_[w[2]] = w[3];
+    return true;
+  }
+  static bool position_change(Driver& d, Words w) {
+    if (!axis_ok(d, w)) return false;
+    d.model_->change_position(w[2], w[3]);
+    return true;
+  }
+  static bool encoder_reset(Driver& d, Words w) {
+    if (!axis_ok(d, w)) return false;
+    d.model_->reset_encoder(w[2]);
+    return true;
+  }
+  static bool read_absolute_position(Driver& d, Words w) {
+    if (!axis_ok(d, w)) return false;
+    w[2] = d.model_->absolute_position(w[2]);
+    return true;
+  }
+  static bool read_relative_position(Driver& d, Words w) {
+    if (!axis_ok(d, w)) return false;
+    w[2] = d.model_->relative_position(w[2]);
+    return true;
+  }
+  static bool reset_position(Driver& d, Words w) {
+    if (!axis_ok(d, w)) return false;
+    d.model_->reset_position(w[2]);
+    return true;
+  }
+  static bool read_direction(Driver& d, Words w) {
+    if (!axis_ok(d, w)) return false;
+    w[2] = d.model_->current_direction(w[2]);
+    return true;
+  }
+  static bool set_absolute_position(Driver& d, Words w) {
+    if (!axis_ok(d, w)) return false;
+    d.model_->set_absolute_position(w[2], w[3]);
+    return true;
+  }
+
+  static constexpr Entry kTable[] = {
+      {DriverCommand::kDriverVersion, driver_version},
+      {DriverCommand::kCardCount, card_count},
+      {DriverCommand::kBoardCheck, board_check},
+      {DriverCommand::kCardAxes, card_axes},
+      {DriverCommand::kPrepareCards, prepare_cards},
+      {DriverCommand::kReadAxisRegister, read_axis_register},
+      {DriverCommand::kWriteAxisRegister, write_axis_register},
+      {DriverCommand::kReadCardRegister, read_card_register},
+      {DriverCommand::kWriteCardRegister, write_card_register},
+      {DriverCommand::kSetGroupSeq, set_group_seq},
+      {DriverCommand::kReadPort, read_port},
+      {DriverCommand::kWritePort, write_port},
+      {DriverCommand::kPositionChange, position_change},
+      {DriverCommand::kEncoderReset, encoder_reset},
+      {DriverCommand::kReadAbsolutePosition, read_absolute_position},
+      {DriverCommand::kReadRelativePosition, read_relative_position},
+      {DriverCommand::kResetPosition, reset_position},
+      {DriverCommand::kReadDirection, read_direction},
+      {DriverCommand::kSetAbsolutePosition, set_absolute_position},
+  };
+
+  // Every command of the contract has a handler, and only those.
+  static constexpr bool covers_the_contract() {
+    constexpr std::int32_t kCodesChecked = 64;
+    for (std::int32_t code = -1; code <= kCodesChecked; ++code) {
+      bool handled = false;
+      for (const Entry& e : kTable) handled = handled || static_cast<std::int32_t>(e.code) == code;
+      if (handled != (vexa36::driver_argument_count(code) >= 0)) return false;
+    }
+    return true;
+  }
+
+  static Handler find(std::int32_t code) {
+    for (const Entry& e : kTable) {
+      if (static_cast<std::int32_t>(e.code) == code) return e.run;
+    }
+    return nullptr;
+  }
+};
+
+// Carries out one DeviceCommand; false refuses a malformed request: an
+// unknown code, or a word count other than the code's.
 bool Driver::execute(DeviceCommand& block) {
+  static_assert(Commands::covers_the_contract());
   const std::int32_t code = block.word[0];
   const int expected = vexa36::driver_argument_count(code);
   if (expected < 0 || block.word[1] != expected) return false;
-  std::int32_t* w = block.word;
-  CardModel& m = *model_;
-  auto u = [](std::int32_t v) { return static_cast<std::uint32_t>(v); };
-  auto s = [](std::uint32_t v) { return static_cast<std::int32_t>(v); };
-
-  switch (static_cast<DriverCommand>(code)) {
-    case DriverCommand::kDriverVersion:
-      w[2] = options_.driver.major;
-      w[3] = options_.driver.minor;
-      w[4] = options_.driver.build;
-      return true;
-    case DriverCommand::kCardCount:
-      w[2] = reported_cards_.value_or(m.card_count());
-      return true;
-    case DriverCommand::kBoardCheck:
-      w[2] = options_.board_check;
-      return true;
-    case DriverCommand::kCardAxes: {
-      const int card = w[2];
-      const auto& reported =
-          card >= 1 && card <= kMaxCards ? reported_axes_[card] : std::optional<std::int32_t>{};
-      if (!m.valid_card(card) && !reported) return false;
-      w[2] = card;  // the card value that accompanies the count
-      w[3] = reported.value_or(m.valid_card(card) ? m.axes_of_card(card) : 0);
-      return true;
-    }
-    case DriverCommand::kPrepareCards:
-      w[2] = 0;
-      return true;
-    case DriverCommand::kReadAxisRegister:
-      if (!m.valid_axis(w[2]) || !valid_axis_offset(w[3])) return false;
-      w[2] = s(read_axis_word(w[2], w[3]));
-      return true;
-    case DriverCommand::kWriteAxisRegister:
-      if (!m.valid_axis(w[2]) || !valid_axis_offset(w[3])) return false;
-      m.write_axis(w[2], w[3], u(w[4]));
-      return true;
-    case DriverCommand::kReadCardRegister:
-      if (!m.valid_card(w[2]) || !valid_card_offset(w[3])) return false;
-      w[2] = s(m.read_card(w[2], w[3]));
-      return true;
-    case DriverCommand::kWriteCardRegister:
-      if (!m.valid_card(w[2]) || !valid_card_offset(w[3])) return false;
-      m.write_card(w[2], w[3], u(w[4]));
-      return true;
-    case DriverCommand::kSetGroupSeq:
-      w[2] = m.set_group_seq(w[2]);
-      return true;
-    case DriverCommand::kReadPort:
-      if (w[2] < 0 || w[2] >= kPortCount) return false;
-      w[2] = ports_[w[2]];
-      return true;
-    case DriverCommand::kWritePort:
-      if (w[2] < 0 || w[2] >= kPortCount || w[3] < 0 || w[3] > 0xFF) return false;
-      ports_[w[2]] = w[3];
-      return true;
-    case DriverCommand::kPositionChange:
-      if (!m.valid_axis(w[2])) return false;
-      m.change_position(w[2], w[3]);
-      return true;
-    case DriverCommand::kEncoderReset:
-      if (!m.valid_axis(w[2])) return false;
-      m.reset_encoder(w[2]);
-      return true;
-    case DriverCommand::kReadAbsolutePosition:
-      if (!m.valid_axis(w[2])) return false;
-      w[2] = m.absolute_position(w[2]);
-      return true;
-    case DriverCommand::kReadRelativePosition:
-      if (!m.valid_axis(w[2])) return false;
-      w[2] = m.relative_position(w[2]);
-      return true;
-    case DriverCommand::kResetPosition:
-      if (!m.valid_axis(w[2])) return false;
-      m.reset_position(w[2]);
-      return true;
-    case DriverCommand::kReadDirection:
-      if (!m.valid_axis(w[2])) return false;
-      w[2] = m.current_direction(w[2]);
-      return true;
-    case DriverCommand::kSetAbsolutePosition:
-      if (!m.valid_axis(w[2])) return false;
-      m.set_absolute_position(w[2], w[3]);
-      return true;
-  }
-  return false;
+  const Commands::Handler run = Commands::find(code);
+  return run != nullptr && run(*this, block.word);
 }
 
 void Driver::fail_next(RequestKind kind, int count) {

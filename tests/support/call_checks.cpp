@@ -147,7 +147,7 @@ std::string CallChecks::check_log(const Step& step) {
 std::string CallChecks::check_positions() {
   std::vector<bool> pending(sums_.size());
   for (std::size_t i = 0; i < sums_.size(); ++i) {
-    pending[i] = lib().axes[static_cast<int>(i + 1)].change_pending;
+    pending[i] = lib().tracker.pending(static_cast<int>(i + 1), lib().axes);
   }
   auto model = driver_.model();
   for (std::size_t i = 0; i < sums_.size(); ++i) {

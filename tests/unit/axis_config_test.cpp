@@ -56,7 +56,7 @@ TEST_P(BitRule, ChangesItsBitsOnly) {
 TEST_P(BitRule, FailedReadWritesNothing) {
   const BitRuleCase& c = GetParam();
   driver->set_axis_register(kAxis, c.offset, before());
-  lib().axes[kAxis].mode_reg_shadow = 0x1234;
+  lib().axes[kAxis].mode_words.card = ModeWord(0x1234);
   driver->fail_next_command(DC::kReadAxisRegister, c.status_reads + 1);
   EXPECT_EQ(c.call(kAxis, c.arg), -1);
   EXPECT_EQ(::get_last_err(), err::kTransfer);

@@ -298,7 +298,7 @@ class DriverFault : public LibraryTest, public ::testing::WithParamInterface<Fau
     s.cmd_counter = l.axes.cmd_counter;
     for (int a = 1; a <= kAxes; ++a) {
       const auto i = static_cast<std::size_t>(a - 1);
-      s.pending[i] = lib().axes[a].change_pending;
+      s.pending[i] = lib().tracker.pending(a, lib().axes);
       for (int r = 0; r < kWatchedCount; ++r) {
         s.regs[i][static_cast<std::size_t>(r)] = driver->axis_register(a, kWatchedRegisters[r]);
       }
@@ -332,10 +332,9 @@ class DriverFault : public LibraryTest, public ::testing::WithParamInterface<Fau
       return;
     }
     for (std::size_t i = 0; i < got.entries.size(); ++i) {
-      // A position change stores its end point whatever becomes of it; what
-      // counts is whether it is still pending, compared below.
-      AxisEntry g = got.entries[i];
-      g.new_target = want.entries[i].new_target;
+      // A position change's end point is the tracker's; what counts is
+      // whether it is still pending, compared below.
+      const AxisEntry& g = got.entries[i];
       EXPECT_TRUE(g == want.entries[i]) << "axis table entry of axis " << i + 1;
     }
     EXPECT_EQ(got.block, want.block) << "motion block";

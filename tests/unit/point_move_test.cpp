@@ -564,7 +564,7 @@ TEST_F(PointMoveTest, FailedModeReadGoesOnWithTheShadow) {
   const std::size_t mode_read = position_of(is_mode_read);
   settle();
   clear_requests();
-  entry(1).mode_reg_shadow = reg::kModeDefault | reg::kModeOutputMode;
+  entry(1).mode_words.card = ModeWord(reg::kModeDefault | reg::kModeOutputMode);
   driver->fail_request_in(static_cast<int>(mode_read));
   EXPECT_EQ(::fast_pmove(1, 10), 0);
   EXPECT_NE(blocks().at(0).mode_word & static_cast<std::int32_t>(reg::kModeOutputMode), 0);

@@ -136,6 +136,49 @@ const ConspeedCase kConspeedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ConspeedTable, ::testing::ValuesIn(kConspeedCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// ---- The speed unit's source ----
+
+// A conversion takes the unit from the source its caller names, whatever ran
+// before it: the axis's max_speed (8200000.0 here, unit 1007) or the speed
+// being converted (a profile's running speed), as a line's components do.
+struct UnitSourceCase {
+  const char* name;
+  UnitSource source;
+  bool profile;  // compute_profile_regs (1000 / speed / 80000) or compute_conspeed_reg (speed)
+  double speed;
+  std::uint32_t divisor;
+  int speed_reg;
+};
+
+class UnitSourceTable : public SpeedProfileTest,
+                        public ::testing::WithParamInterface<UnitSourceCase> {};
+
+TEST_P(UnitSourceTable, UnitAndRegisterFollowTheNamedSource) {
+  const UnitSourceCase& c = GetParam();
+  hold_call_lock();
+  // Each source in turn, the case's last, so that none leaves state behind.
+  for (UnitSource first : {UnitSource::kMaxSpeed, UnitSource::kConvertedSpeed, c.source}) {
+    if (c.profile) {
+      compute_profile_regs(1, 1000.0, c.speed, 80000.0, 80000.0, first);
+    } else {
+      compute_conspeed_reg(1, c.speed, first);
+    }
+  }
+  EXPECT_EQ(entry(1).speed_divisor, c.divisor);
+  EXPECT_EQ(c.profile ? entry(1).high_speed_reg : entry(1).conspeed_reg, c.speed_reg);
+}
+
+const UnitSourceCase kUnitSourceCases[] = {
+    {"ConstantFromMaxSpeed", UnitSource::kMaxSpeed, false, 2000.0, 1, 2},
+    {"ConstantFromItsSpeed", UnitSource::kConvertedSpeed, false, 2000.0, 4124, 8191},
+    {"SlowConstantFromItsSpeed", UnitSource::kConvertedSpeed, false, 50.0, 100700, 5000},
+    {"ProfileFromMaxSpeed", UnitSource::kMaxSpeed, true, 2000.0, 1, 2},
+    {"ProfileFromItsRunningSpeed", UnitSource::kConvertedSpeed, true, 2000.0, 4124, 8191},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnitSourceTable, ::testing::ValuesIn(kUnitSourceCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 // ---- Profile refusals and the four context words ----
 
 struct RefusalCase {
@@ -350,11 +393,11 @@ TEST_F(SpeedProfileTest, RateReadFailureGivesMinusOne) {
 TEST_F(SpeedProfileTest, RampFlagAcceptsZeroToTwoOnly) {
   const auto bit16_of_next_move = [this] {
     settle();
-    driver->set_axis_register(1, reg::kMode, reg::kModeDefault | reg::kModeRampBit16);
+    driver->set_axis_register(1, reg::kMode, reg::kModeDefault | reg::kModeRampSelect);
     clear_requests();
     EXPECT_EQ(::fast_pmove(1, 10), 0);
     const auto b = blocks();
-    return !b.empty() && (static_cast<std::uint32_t>(b.back().mode_word) & reg::kModeRampBit16);
+    return !b.empty() && (static_cast<std::uint32_t>(b.back().mode_word) & reg::kModeRampSelect);
   };
   for (int flag : {0, 1, 2}) {
     EXPECT_EQ(::set_ramp_flag(flag), 0);

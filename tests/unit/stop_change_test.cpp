@@ -94,7 +94,7 @@ TEST_P(StopTable, FailedWriteReturnsTheAxisAndLeavesLaterAxes) {
   const auto axes = first_axes();
   for (int axis : axes) moving({axis});
   const int failing = std::min(2, GetParam().axes);
-  lib().axes[failing].mode_reg_shadow = 0x1234;
+  lib().axes[failing].mode_words.card = ModeWord(0x1234);
   // The guards, then status, mode read and write of each axis up to it.
   driver->fail_request_in(kGuardRequests * GetParam().axes + 3 * failing);
   EXPECT_EQ(call(axes), failing);
@@ -119,7 +119,7 @@ TEST_P(StopTable, UnreadableModeWordStillStopsFromTheShadow) {
   const auto axes = first_axes();
   for (int axis : axes) moving({axis});
   constexpr std::uint32_t kShadow = reg::kModeDefault | reg::kModeStopRunning;
-  lib().axes[1].mode_reg_shadow = kShadow;
+  lib().axes[1].mode_words.card = ModeWord(kShadow);
   driver->fail_request_in(kGuardRequests * GetParam().axes + 2);  // axis 1's mode read
   EXPECT_EQ(call(axes), 0);
   EXPECT_EQ(reg_of(1, reg::kMode), with_stop(kShadow, GetParam().request));
@@ -237,7 +237,7 @@ TEST_F(StopChangeTest, ChangeSpeedOnAnIdleAxisDoesNothing) {
 
 TEST_F(StopChangeTest, ChangeSpeedRefusesAConstantSpeedMove) {
   set_busy(1);
-  driver->set_axis_register(1, reg::kMode, kRunningMode & ~reg::kModeAccelBit2);
+  driver->set_axis_register(1, reg::kMode, kRunningMode & ~reg::kModeAccelRunning);
   EXPECT_EQ(::change_speed(1, 3000.0), -1);
   EXPECT_EQ(::get_last_err(), err::kAxisNumber);
   EXPECT_TRUE(axis_writes().empty());

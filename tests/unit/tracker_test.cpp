@@ -56,7 +56,7 @@ class TrackerTest : public ControlTest {
   // Read under the call lock, as the worker may be in a pass.
   static bool pending(int axis) {
     CallScope call;
-    return lib().axes[axis].change_pending;
+    return lib().tracker.pending(axis, lib().axes);
   }
   static bool worker_running() {
     CallScope call;
@@ -208,6 +208,157 @@ TEST_F(TrackerTest, AtTheNewEndPointTheAxisIsBroughtBackAfterItsMove) {
   advance(3.0);
   EXPECT_FALSE(pass());
   EXPECT_EQ(position(1), here);
+}
+
+// ---- The states of a change ----
+
+const char* name_of(ChangeState s) {
+  switch (s) {
+    case ChangeState::kNone:
+      return "none";
+    case ChangeState::kApplied:
+      return "applied";
+    case ChangeState::kPending:
+      return "pending";
+    case ChangeState::kDropped:
+      return "dropped";
+    case ChangeState::kCancelled:
+      return "cancelled";
+    case ChangeState::kSuperseded:
+      return "superseded";
+  }
+  return "?";
+}
+
+// A scene on axis 1, from a move of 10000 pulses about 4000 done, then the
+// state of its change; then the axis comes to rest, a pass of the worker, and
+// the state again.
+class ChangeStates;
+struct StateCase {
+  const char* name;
+  std::function<void(ChangeStates&)> scene;
+  ChangeState after_scene;
+  ChangeState after_pass;
+  int follow_up_blocks;  // motion blocks of the worker's pass
+};
+
+class ChangeStates : public TrackerTest, public ::testing::WithParamInterface<StateCase> {
+ public:
+  // For the scenes.
+  void wait(double seconds) { advance(seconds); }
+  vexa36sim::Driver& card() { return *driver; }
+  static bool one_pass() { return pass(); }
+
+ protected:
+  void SetUp() override {
+    TrackerTest::SetUp();
+    make_passes_by_hand();
+    start_move(1, true, 10000);
+  }
+  static ChangeState state() { return lib().tracker.state(1, lib().axes); }
+};
+
+TEST_P(ChangeStates, FollowTheChangesWay) {
+  const StateCase& c = GetParam();
+  c.scene(*this);
+  EXPECT_STREQ(name_of(state()), name_of(c.after_scene));
+  advance(3.0);
+  clear_requests();
+  pass();
+  EXPECT_STREQ(name_of(state()), name_of(c.after_pass));
+  EXPECT_EQ(motion_blocks_for(1), c.follow_up_blocks);
+}
+
+const StateCase kStateCases[] = {
+    {"NoneAsked", [](ChangeStates&) {}, ChangeState::kNone, ChangeState::kNone, 0},
+    {"CorrectionOnTheCard", [](ChangeStates&) { ASSERT_EQ(::change_pos(1, 15000), 0); },
+     ChangeState::kApplied, ChangeState::kApplied, 0},
+    {"PassedThenFollowUp", [](ChangeStates&) { ASSERT_EQ(::change_pos(1, 3000), 0); },
+     ChangeState::kPending, ChangeState::kApplied, 1},
+    {"AtTheEndPointWaitsForTheMove",
+     [](ChangeStates& t) {
+       const int here = t.card().model()->relative_position(1);
+       ASSERT_EQ(::change_pos(1, here), 0);
+       EXPECT_TRUE(ChangeStates::one_pass());  // still moving: left for a later pass
+     },
+     ChangeState::kPending, ChangeState::kApplied, 1},
+    {"UnreadablePosition",
+     [](ChangeStates& t) {
+       t.card().fail_next_command(DC::kReadRelativePosition);
+       ASSERT_EQ(::change_pos(1, 3000), -1);
+     },
+     ChangeState::kDropped, ChangeState::kDropped, 0},
+    {"CorrectionNotAnnounced",
+     [](ChangeStates& t) {
+       t.card().fail_next_command(DC::kPositionChange);
+       ASSERT_EQ(::change_pos(1, 15000), -1);
+     },
+     ChangeState::kDropped, ChangeState::kDropped, 0},
+    {"StoppedByTheApplication",
+     [](ChangeStates&) {
+       ASSERT_EQ(::change_pos(1, 3000), 0);
+       ASSERT_EQ(::sudden_stop(1), 0);
+     },
+     ChangeState::kCancelled, ChangeState::kCancelled, 0},
+    {"ANewPointMove",
+     [](ChangeStates& t) {
+       ASSERT_EQ(::change_pos(1, 3000), 0);
+       t.wait(1.0);
+       ASSERT_EQ(::con_pmove(1, 100), 0);
+     },
+     ChangeState::kSuperseded, ChangeState::kSuperseded, 0},
+    {"AVelocityMove",
+     [](ChangeStates& t) {
+       ASSERT_EQ(::change_pos(1, 3000), 0);
+       t.wait(1.0);
+       ASSERT_EQ(::con_vmove(1, 1), 0);
+       ASSERT_EQ(::sudden_stop(1), 0);
+     },
+     ChangeState::kSuperseded, ChangeState::kSuperseded, 0},
+    {"ARefusedMoveLeavesItPending",
+     [](ChangeStates&) {
+       ASSERT_EQ(::change_pos(1, 3000), 0);
+       ASSERT_EQ(::con_pmove(1, 100), -1);  // still decelerating: busy
+     },
+     ChangeState::kPending, ChangeState::kApplied, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChangeStates, ::testing::ValuesIn(kStateCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// The record alone: what each step does to it and to the last move's record.
+TEST(PositionChangeRecord, StepsOfTheRecord) {
+  AxisTable table;
+  table[2].last_distance = 10000;
+  ChangeTracker t;
+  EXPECT_EQ(t.state(2, table), ChangeState::kNone);
+  t.cancel(2, table);
+  EXPECT_EQ(t.state(2, table), ChangeState::kNone) << "nothing pending to cancel";
+
+  t.ask(2, 3000, table);
+  EXPECT_EQ(t.change(2), (PositionChange{ChangeState::kPending, 3000, 0}));
+  t.settle(2, ChangeState::kPending, table);
+  EXPECT_TRUE(t.pending(2, table));
+  t.settle(2, ChangeState::kApplied, table);
+  EXPECT_EQ(t.state(2, table), ChangeState::kApplied);
+  EXPECT_EQ(table[2].last_distance, 3000);
+  t.cancel(2, table);
+  EXPECT_EQ(t.state(2, table), ChangeState::kApplied) << "an applied change stays applied";
+
+  t.ask(2, 5000, table);
+  t.settle(2, ChangeState::kDropped, table);
+  EXPECT_EQ(t.state(2, table), ChangeState::kDropped);
+  EXPECT_EQ(table[2].last_distance, 3000) << "a dropped change keeps the last move's record";
+
+  t.ask(2, 6000, table);
+  ++table.moves_started[1];  // a new move of axis 2
+  EXPECT_EQ(t.state(2, table), ChangeState::kSuperseded);
+  EXPECT_FALSE(t.pending(2, table));
+  t.ask(2, 7000, table);
+  EXPECT_TRUE(t.pending(2, table)) << "a change of the new move";
+  t.cancel(2, table);
+  EXPECT_EQ(t.state(2, table), ChangeState::kCancelled);
+  EXPECT_EQ(t.state(1, table), ChangeState::kNone) << "other axes untouched";
 }
 
 // ---- Requests that cannot be carried out ----

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "control/status_io.h"
 #include "core/card_state.h"
@@ -10,6 +11,7 @@
 #include "core/error_codes.h"
 #include "core/startup.h"
 #include "motion/axis_table.h"
+#include "motion/mode_word.h"
 #include "vexa36contract/register_map.h"
 
 namespace vexa36 {
@@ -19,28 +21,27 @@ constexpr int kMinimumX4Multiplication = 4;
 
 // Read-modify-write of bits of an axis register, so that the other bits
 // survive. A failed read skips the write: writing a guessed word would clobber
-// every other bit of the register. `image`, when given, follows the card: it
-// takes the word read and then the word written. 0, or -1 when either request
-// failed (the channel has recorded why).
-int update_axis_bits(int axis, int offset, std::uint32_t mask, bool on,
-                     std::uint32_t* image = nullptr) {
+// every other bit of the register. 0, or -1 when either request failed (the
+// channel has recorded why).
+int update_axis_bits(int axis, int offset, std::uint32_t mask, bool on) {
   std::uint32_t value = 0;
   if (read_axis_register(axis, offset, &value) != 0) return -1;
-  if (image) *image = value;
   value = reg::with_bits(value, mask, on);
-  if (write_axis_register(axis, offset, value) != 0) return -1;
-  if (image) *image = value;
-  return 0;
+  return write_axis_register(axis, offset, value) == 0 ? 0 : -1;
 }
 
-// The mode word (register 56) keeps its image in the axis's mode_reg_shadow.
-int update_mode_bits(int axis, std::uint32_t mask, bool on) {
-  return update_axis_bits(axis, reg::kMode, mask, on, &axis_table()[axis].mode_reg_shadow);
+// One configuration bit of the mode word (register 56), read-modify-write
+// as above; the card's image takes the word read, then the word written.
+using ModeBit = ModeWord (ModeWord::*)(bool) const;
+int update_mode_bit(int axis, ModeBit bit, bool on) {
+  const std::optional<ModeWord> word = refresh_card_mode(axis);
+  if (!word) return -1;
+  return write_card_mode(axis, ((*word).*bit)(on));
 }
 
-int guarded_mode_bits(int axis, std::uint32_t mask, bool on) {
+int guarded_mode_bit(int axis, ModeBit bit, bool on) {
   if (validate_axis_call(axis) != 0) return -1;
-  return update_mode_bits(axis, mask, on);
+  return update_mode_bit(axis, bit, on);
 }
 
 int guarded_register_bits(int axis, int offset, std::uint32_t mask, bool on) {
@@ -49,12 +50,9 @@ int guarded_register_bits(int axis, int offset, std::uint32_t mask, bool on) {
 }
 
 // An input switch that the velocity and homing moves also consult: the
-// table's flag follows the register only when the register took the change.
-int switch_input(int axis, int offset, std::uint32_t mask, bool bits_on,
-                 std::uint8_t AxisEntry::*flag, bool enabled) {
-  if (validate_axis_call(axis) != 0) return -1;
-  const int result = offset == reg::kMode ? update_mode_bits(axis, mask, bits_on)
-                                          : update_axis_bits(axis, offset, mask, bits_on);
+// table's flag follows the register only when the register took the change
+// (`result` of its update).
+int follow_input_switch(int axis, int result, std::uint8_t AxisEntry::*flag, bool enabled) {
   if (result == 0) axis_table()[axis].*flag = enabled ? 1 : 0;
   return result;
 }
@@ -62,7 +60,7 @@ int switch_input(int axis, int offset, std::uint32_t mask, bool bits_on,
 }  // namespace
 
 int set_outmode(int axis, int mode, int /*unused*/) {
-  return guarded_mode_bits(axis, reg::kModeOutputMode, mode != 1);
+  return guarded_mode_bit(axis, &ModeWord::with_second_output_mode, mode != 1);
 }
 
 int set_home_mode(int axis, int mode) {
@@ -80,22 +78,24 @@ int set_dir(int axis, int direction) {
     cards().errors.record(err::kBusy);
     return -1;
   }
-  return update_mode_bits(axis, reg::kModeNegative, direction == -1);
+  return update_mode_bit(axis, &ModeWord::with_negative_direction, direction == -1);
 }
 
 int enable_sd(int axis, int flag) {
-  return guarded_mode_bits(axis, reg::kModeSlowDownEnable, flag != 0);
+  return guarded_mode_bit(axis, &ModeWord::with_slow_down_input, flag != 0);
 }
 
 int enable_el(int axis, int flag) {
+  if (validate_axis_call(axis) != 0) return -1;
   // Both limit bits set disable the limit inputs.
-  return switch_input(axis, reg::kConfig, reg::kConfigLimitsDisabled, flag == 0,
-                      &AxisEntry::el_enabled, flag != 0);
+  const int result = update_axis_bits(axis, reg::kConfig, reg::kConfigLimitsDisabled, flag == 0);
+  return follow_input_switch(axis, result, &AxisEntry::el_enabled, flag != 0);
 }
 
 int enable_org(int axis, int flag) {
-  return switch_input(axis, reg::kMode, reg::kModeOriginStop, flag != 0, &AxisEntry::org_enabled,
-                      flag != 0);
+  if (validate_axis_call(axis) != 0) return -1;
+  const int result = update_mode_bit(axis, &ModeWord::with_origin_stop, flag != 0);
+  return follow_input_switch(axis, result, &AxisEntry::org_enabled, flag != 0);
 }
 
 int set_sd_logic(int axis, int logic) {

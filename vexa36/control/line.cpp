@@ -16,16 +16,6 @@ namespace {
 using Distances = std::array<int, kMostLineAxes>;
 using Shares = std::array<double, kMostLineAxes>;
 
-// Speed conversions derive each axis's unit from the converted speed while
-// this lives.
-class UnitFromSpeed {
- public:
-  UnitFromSpeed() { axis_table().rate_from_speed = 1; }
-  ~UnitFromSpeed() { axis_table().rate_from_speed = 0; }
-  UnitFromSpeed(const UnitFromSpeed&) = delete;
-  UnitFromSpeed& operator=(const UnitFromSpeed&) = delete;
-};
-
 bool all_zero(std::span<const int> d) {
   return std::all_of(d.begin(), d.end(), [](int v) { return v == 0; });
 }
@@ -180,13 +170,11 @@ int con_line_start(AxisArguments moves) {
   const std::span<const int> d(all.data(), moves.size());
   if (nothing_to_send(d)) return 0;
   const Shares v = con_line_speeds(d);
-  bool accepted = false;
-  {
-    UnitFromSpeed unit_from_speed;
-    for (std::size_t i = 0; i < d.size(); ++i) compute_conspeed_reg(moves[i].axis, v[i]);
-    accepted = send_group(moves, kConstantSpeedBlock, prepared_pulse_count);
+  // A component's unit follows its own speed, which the path sets.
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    compute_conspeed_reg(moves[i].axis, v[i], UnitSource::kConvertedSpeed);
   }
-  return finish_group(accepted);
+  return finish_group(send_group(moves, kConstantSpeedBlock, prepared_pulse_count));
 }
 
 int fast_line_start(AxisArguments moves) {
@@ -195,16 +183,12 @@ int fast_line_start(AxisArguments moves) {
   const std::span<const int> d(all.data(), moves.size());
   if (nothing_to_send(d)) return 0;
   const auto profiles = fast_line_profiles(d);
-  bool accepted = false;
-  {
-    UnitFromSpeed unit_from_speed;
-    for (std::size_t i = 0; i < d.size(); ++i) {
-      const LineProfile& p = profiles[i];
-      compute_profile_regs(moves[i].axis, p.low_speed, p.high_speed, p.accel, p.accel);
-    }
-    accepted = send_group(moves, kAcceleratedBlock, prepared_pulse_count);
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    const LineProfile& p = profiles[i];
+    compute_profile_regs(moves[i].axis, p.low_speed, p.high_speed, p.accel, p.accel,
+                         UnitSource::kConvertedSpeed);
   }
-  return finish_group(accepted);
+  return finish_group(send_group(moves, kAcceleratedBlock, prepared_pulse_count));
 }
 
 int con_line2(int axis1, int distance1, int axis2, int distance2) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include "control/status_io.h"
 #include "control/tracker.h"
@@ -12,7 +13,9 @@
 #include "core/error_codes.h"
 #include "core/startup.h"
 #include "motion/axis_table.h"
+#include "motion/mode_word.h"
 #include "motion/numeric.h"
+#include "motion/point_move.h"
 #include "motion/speed_profile.h"
 #include "vexa36contract/register_map.h"
 
@@ -26,44 +29,41 @@ constexpr int kFirstFirmwareWithPositionChange[2] = {2, 2};
 
 enum class PendingChange { kCancel, kKeep };
 
-// Asks a moving axis to stop with the given request bits. An unreadable mode
-// word does not prevent the stop: the request is built on the mode word last
-// written, since a stop must reach a moving axis. 0 (also for an idle axis),
-// -1 when the status is unreadable, the axis number when the write failed.
-int stop_one_axis(int axis, std::uint32_t request) {
+// Asks a moving axis to stop with the given request. An unreadable mode word
+// does not prevent the stop: the request is built on the card's image (the
+// word last read or written), since a stop must reach a moving axis. The
+// image changes only when the request was written. 0 (also for an idle
+// axis), -1 when the status is unreadable, the axis number when the write
+// failed.
+int stop_one_axis(int axis, StopRequest request) {
   std::uint32_t status = 0;
   if (read_axis_register(axis, reg::kStatus, &status) != 0) return -1;
   if (!(status & reg::kStatusBusy)) return 0;
-  AxisEntry& e = axis_table()[axis];
-  std::uint32_t mode = e.mode_reg_shadow;
-  read_axis_register(axis, reg::kMode, &mode);
-  mode = (mode & ~reg::kModeStopMask) | request;
-  if (write_axis_register(axis, reg::kMode, mode) != 0) return axis;
-  e.mode_reg_shadow = mode;
-  return 0;
+  const ModeWord card = read_card_mode(axis).value_or(card_mode_image(axis));
+  return write_card_mode(axis, card.with_stop_request(request)) == 0 ? 0 : axis;
 }
 
 // A stop call: the guard for every axis before any is touched, then each
 // axis in argument order (as often as it is named). The application's stops
 // also cancel a position change still pending for the axis, so that no
 // follow-up move starts after them.
-int stop_axes(std::initializer_list<int> axes, std::uint32_t request, PendingChange pending) {
+int stop_axes(std::initializer_list<int> axes, StopRequest request, PendingChange pending) {
   for (int axis : axes) {
     if (validate_axis_call(axis) != 0) return -1;
   }
   for (int axis : axes) {
-    if (pending == PendingChange::kCancel) cancel_position_change(axis);
+    if (pending == PendingChange::kCancel) tracker().cancel(axis, axis_table());
     if (const int result = stop_one_axis(axis, request); result != 0) return result;
   }
   return 0;
 }
 
 int sudden(std::initializer_list<int> axes) {
-  return stop_axes(axes, reg::kModeStopImmediate, PendingChange::kCancel);
+  return stop_axes(axes, StopRequest::kImmediate, PendingChange::kCancel);
 }
 
 int decel(std::initializer_list<int> axes) {
-  return stop_axes(axes, reg::kModeStopDecelerate, PendingChange::kCancel);
+  return stop_axes(axes, StopRequest::kDecelerate, PendingChange::kCancel);
 }
 
 // Firmware 2.2 and later can move the end point of a running move. An
@@ -81,6 +81,19 @@ bool enable_position_change(int axis) {
   if (read_axis_register(axis, reg::kConfig, &config) != 0) return false;
   return write_axis_register(axis, reg::kConfig, config | reg::kConfigPositionChange) == 0;
 }
+
+// The stops and moves that the change tracker makes: its stops leave the
+// change in place.
+int stop_keeping_change(int axis, bool decelerate) {
+  return stop_axes({axis}, decelerate ? StopRequest::kDecelerate : StopRequest::kImmediate,
+                   PendingChange::kKeep);
+}
+
+int follow_up_move(int axis, int distance, bool accelerated) {
+  return accelerated ? fast_pmove(axis, distance) : con_pmove(axis, distance);
+}
+
+constexpr ChangeOperations kChangeOperations{stop_keeping_change, follow_up_move};
 
 }  // namespace
 
@@ -109,32 +122,24 @@ int decel_stop4(int axis1, int axis2, int axis3, int axis4) {
   return decel({axis1, axis2, axis3, axis4});
 }
 
-int sudden_stop_keeping_change(int axis) {
-  return stop_axes({axis}, reg::kModeStopImmediate, PendingChange::kKeep);
-}
-
-int decel_stop_keeping_change(int axis) {
-  return stop_axes({axis}, reg::kModeStopDecelerate, PendingChange::kKeep);
-}
-
 int change_pos(int axis, int target) {
   if (validate_axis_call(axis) != 0) return -1;
   // Only an axis known to be idle refuses; an unreadable status does not.
   if (check_done(axis) == 0) return -1;
   if (!card_has_position_change(reg::card_of_axis(axis))) return -1;
   if (!enable_position_change(axis)) return -1;
-  return request_position_change(axis, target);
+  return request_position_change(axis, target, kChangeOperations);
 }
 
 int change_speed(int axis, double speed) {
   if (validate_axis_call(axis) != 0) return -1;
-  std::uint32_t mode = 0, status = 0;
-  if (read_axis_register(axis, reg::kMode, &mode) != 0 ||
-      read_axis_register(axis, reg::kStatus, &status) != 0) {
-    return -1;
-  }
+  // Unlike a stop, a change of speed gives up when the card's words cannot
+  // be read: the kind of the running move decides what may be written.
+  const std::optional<ModeWord> mode = read_card_mode(axis);
+  std::uint32_t status = 0;
+  if (!mode || read_axis_register(axis, reg::kStatus, &status) != 0) return -1;
   if (!(status & reg::kStatusBusy)) return 0;
-  if (!(mode & reg::kModeAccelBit2)) {
+  if (!mode->accelerated_move()) {
     cards().errors.record(err::kAxisNumber);
     return -1;
   }

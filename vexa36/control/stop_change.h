@@ -17,11 +17,6 @@ int decel_stop2(int axis1, int axis2);
 int decel_stop3(int axis1, int axis2, int axis3);
 int decel_stop4(int axis1, int axis2, int axis3, int axis4);
 
-// The stops as the change tracker uses them: they leave the axis's pending
-// position change in place (the application's stops cancel it).
-int sudden_stop_keeping_change(int axis);
-int decel_stop_keeping_change(int axis);
-
 int change_pos(int axis, int target);
 int change_speed(int axis, double speed);
 int change_accel(int axis, double accel);

@@ -23,15 +23,14 @@ int reset_axis_table() {
     e.speed_divisor = 0;
     e.io_pos_a = 0;
     e.io_pos_b = 0;
-    e.mode_reg_shadow = reg::kModeDefault;
     e.backlash_state = kBacklashOff;
     e.backlash_amount = kDefaultBacklash;
     e.last_dir = 0;
     e.max_speed = kDefaultMaxSpeed;
     e.org_enabled = 1;
     e.el_enabled = 1;
+    reset_mode_words(axis);
   }
-  table.rate_from_speed = 0;
   table.ramp_flag = kDefaultRampFlag;
   return 0;
 }
@@ -41,11 +40,15 @@ void record_move(int axis, int distance, int kind) {
   AxisEntry& e = axis_table()[axis];
   e.last_distance = distance;
   e.last_profile_kind = kind;
-  e.change_pending = false;
+  count_move_started(axis);
 }
 
-void cancel_position_change(int axis) {
-  axis_table()[axis].change_pending = false;
+void count_move_started(int axis) {
+  ++axis_table().moves_started[static_cast<std::size_t>(axis - 1)];
+}
+
+std::uint32_t moves_started(const AxisTable& table, int axis) {
+  return table.moves_started[static_cast<std::size_t>(axis - 1)];
 }
 
 }  // namespace vexa36

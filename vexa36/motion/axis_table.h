@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/card_state.h"
+#include "motion/mode_word.h"
 #include "vexa36contract/driver_protocol.h"
 
 namespace vexa36 {
@@ -37,7 +38,7 @@ struct AxisEntry {
   std::int32_t accel_reg = 0;
   std::int32_t decel_reg = 0;
   std::int32_t move_distance = 0;
-  std::uint32_t mode_reg_shadow = 0;
+  AxisModeWords mode_words{};  // motion/mode_word.h
   std::int32_t io_pos_a = 0;
   std::int32_t io_pos_b = 0;
   std::int8_t backlash_state = kBacklashOff;
@@ -49,11 +50,6 @@ struct AxisEntry {
   // move or line.
   std::int32_t last_distance = 0;
   std::int32_t last_profile_kind = 0;
-  // A position change not yet applied: its end point, in the frame of the
-  // move in progress. Left to the change tracker's worker when the axis had
-  // to be stopped first.
-  bool change_pending = false;
-  std::int32_t new_target = 0;
 
   bool operator==(const AxisEntry&) const = default;
 };
@@ -71,9 +67,12 @@ struct AxisTable {
   double vector_low_speed = 0;
   double vector_high_speed = 0;
   double vector_accel = 0;
-  std::uint8_t rate_from_speed = 0;
   std::uint8_t ramp_flag = 0;
   std::int32_t cmd_counter = 0;
+  // Per axis, the number of moves started on it (recorded point moves and
+  // lines, velocity and homing moves). A position change belongs to the move
+  // it was asked for: a later move supersedes it (control/tracker.h).
+  std::array<std::uint32_t, kMaxAxes> moves_started{};
 };
 
 }  // namespace vexa36
@@ -83,17 +82,18 @@ namespace vexa36 {
 // The process's axis table. Only under the call lock (core/call_scope.h).
 AxisTable& axis_table();
 
-// Resets the per-axis items that board programming starts from, and the
-// interpolation flag and ramp flag. Returns 0.
+// Resets the per-axis items that board programming starts from, and the ramp
+// flag. Returns 0.
 int reset_axis_table();
 
 // Stores the last-move record of an axis after a successful point move or
-// line: kind 0 constant speed, 1 accelerated; other kinds change nothing. The
-// new move supersedes a position change still pending for the previous one.
+// line: kind 0 constant speed, 1 accelerated, and counts the move started;
+// other kinds change nothing.
 void record_move(int axis, int distance, int kind);
 
-// Drops the axis's pending position change, so that no follow-up move
-// starts for it.
-void cancel_position_change(int axis);
+// Counts a move started on the axis that leaves no last-move record (a
+// velocity or homing move).
+void count_move_started(int axis);
+std::uint32_t moves_started(const AxisTable& table, int axis);
 
 }  // namespace vexa36

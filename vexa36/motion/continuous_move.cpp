@@ -8,6 +8,7 @@
 #include "core/card_state.h"
 #include "core/channel.h"
 #include "motion/axis_table.h"
+#include "motion/mode_word.h"
 #include "motion/move_group.h"
 #include "motion/point_move.h"
 #include "motion/speed_profile.h"
@@ -22,12 +23,12 @@ int open_ended(int /*axis*/) {
   return kOpenEndedPulses;
 }
 
-// Bit 8 (stop at the origin input): homing sets it when the origin stop is
+// The stop at the origin input: homing sets it when the origin stop is
 // enabled; a velocity move clears it when the origin or the limit stop is.
-std::uint32_t apply_origin_stop(std::uint32_t mode, const AxisEntry& e, int kind) {
-  if (kind == kHomingMove) return e.org_enabled == 1 ? mode | reg::kModeOriginStop : mode;
-  if (e.org_enabled == 1 || e.el_enabled == 1) return mode & ~reg::kModeOriginStop;
-  return mode;
+OriginStop origin_stop_for(const AxisEntry& e, int kind) {
+  if (kind == kHomingMove) return e.org_enabled == 1 ? OriginStop::kSet : OriginStop::kKeep;
+  if (e.org_enabled == 1 || e.el_enabled == 1) return OriginStop::kClear;
+  return OriginStop::kKeep;
 }
 
 int continuous_move(std::span<AxisArgument> args, int kind, bool accelerated) {
@@ -36,7 +37,7 @@ int continuous_move(std::span<AxisArgument> args, int kind, bool accelerated) {
   if (repeated_axis(args) || any_axis_busy(args)) return -1;
   // A new move of an axis supersedes a position change still pending for its
   // previous point move: the change tracker must not finish that one later.
-  for (const AxisArgument& a : args) cancel_position_change(a.axis);
+  for (const AxisArgument& a : args) count_move_started(a.axis);
   begin_group();
   for (const AxisArgument& a : args) prepare_continuous_move(a.axis, kind, a.value, accelerated);
   const int block_type = accelerated ? kAcceleratedBlock : kConstantSpeedBlock;
@@ -54,21 +55,15 @@ int start(int kind, bool accelerated, std::initializer_list<AxisArgument> list) 
 int prepare_continuous_move(int axis, int kind, int dir, bool accelerated) {
   AxisEntry& e = axis_table()[axis];
   e.last_dir = static_cast<std::int8_t>(dir);
-  // A failed read keeps the previous shadow and the move goes on.
-  read_axis_register(axis, reg::kMode, &e.mode_reg_shadow);
-  std::uint32_t mode = (e.mode_reg_shadow & ~reg::kModeLowNibble) | reg::kModeStopBit4;
-  mode = apply_origin_stop(mode, e, kind);
-  mode = reg::with_bits(mode, reg::kModeNegative, dir != 1);
-  mode &= ~reg::kModeFiniteMove;
+  // A failed read does not stop the move: it builds on the card's image.
+  const ModeWord card = refresh_card_mode(axis).value_or(card_mode_image(axis));
+  set_next_block_mode(axis, card.open_ended_move(origin_stop_for(e, kind), dir != 1, accelerated));
   if (accelerated) {
     write_axis_register(axis, reg::kMoveStart, 0);
-    compute_profile_regs(axis, e.low_speed, e.high_speed, e.accel, e.decel);
-    mode = (mode & ~reg::kModeAccelPoint) | reg::kModeAccelProfile;
+    compute_profile_regs(axis, e.low_speed, e.high_speed, e.accel, e.decel, UnitSource::kMaxSpeed);
   } else {
-    compute_conspeed_reg(axis, e.conspeed);
-    mode &= ~reg::kModeConstantClear;
+    compute_conspeed_reg(axis, e.conspeed, UnitSource::kMaxSpeed);
   }
-  e.mode_reg_shadow = mode;
   return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "core/channel.h"
 #include "core/error_codes.h"
 #include "motion/axis_table.h"
+#include "motion/mode_word.h"
 #include "motion/numeric.h"
 #include "motion/speed_profile.h"
 #include "vexa36contract/register_map.h"
@@ -38,10 +39,10 @@ std::int64_t pulse_count_for(const AxisEntry& e, int distance) {
 }
 
 // Ramp flag 0 leaves the ramp bits as the card has them.
-std::uint32_t apply_ramp_flag(std::uint32_t mode, std::uint8_t ramp_flag) {
-  if (ramp_flag == kRampBothSet) return mode | reg::kModeRampBits;
-  if (ramp_flag == kRampBothClear) return mode & ~reg::kModeRampBits;
-  return mode;
+RampSelection ramp_selection(std::uint8_t ramp_flag) {
+  if (ramp_flag == kRampBothSet) return RampSelection::kBothSet;
+  if (ramp_flag == kRampBothClear) return RampSelection::kBothClear;
+  return RampSelection::kKeepCard;
 }
 
 // A speed register of 1 goes to the card as 2 in an accelerated block.
@@ -62,9 +63,10 @@ int start_point_group(AxisArguments moves, bool accelerated) {
   for (const AxisArgument& m : moves) {
     const AxisEntry& e = table[m.axis];
     if (accelerated) {
-      compute_profile_regs(m.axis, e.low_speed, e.high_speed, e.accel, e.decel);
+      compute_profile_regs(m.axis, e.low_speed, e.high_speed, e.accel, e.decel,
+                           UnitSource::kMaxSpeed);
     } else {
-      compute_conspeed_reg(m.axis, e.conspeed);
+      compute_conspeed_reg(m.axis, e.conspeed, UnitSource::kMaxSpeed);
     }
   }
   return finish_group(send_group(moves, block_type_for(accelerated), prepared_pulse_count));
@@ -105,25 +107,17 @@ int multi_point_move(AxisArguments moves, bool accelerated, ZeroShortcut shortcu
 int prepare_point_move(int axis, int distance, bool accelerated) {
   AxisTable& table = axis_table();
   AxisEntry& e = table[axis];
-  // A failed read keeps the previous shadow and the move goes on.
-  read_axis_register(axis, reg::kMode, &e.mode_reg_shadow);
-  std::uint32_t mode = apply_ramp_flag(e.mode_reg_shadow, table.ramp_flag);
-  mode &= ~(reg::kModeStopBit3 | reg::kModeOriginStop);
-  mode |= reg::kModeStopBit4 | reg::kModeFiniteMove;
+  // A failed read does not stop the move: it builds on the card's image.
+  const ModeWord card = refresh_card_mode(axis).value_or(card_mode_image(axis));
   const int direction = direction_of(distance);
-  mode = reg::with_bits(mode, reg::kModeNegative, direction < 0);
+  set_next_block_mode(axis,
+                      card.point_move(ramp_selection(table.ramp_flag), direction < 0, accelerated));
 
   const std::int64_t count = pulse_count_for(e, distance);
   if (e.backlash_state == kBacklashArmed) e.backlash_state = kBacklashActive;
   e.last_dir = static_cast<std::int8_t>(direction);
 
-  if (accelerated) {
-    write_axis_register(axis, reg::kMoveStart, 0);
-    mode |= reg::kModeAccelPointSet;
-  } else {
-    mode &= ~reg::kModeConstantClear;
-  }
-  e.mode_reg_shadow = mode;
+  if (accelerated) write_axis_register(axis, reg::kMoveStart, 0);
   return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max()));
 }
 
@@ -152,8 +146,10 @@ int send_axis_block(int axis, int block_type, int pulse_count) {
   b.speed_divisor = static_cast<std::int32_t>(e.speed_divisor);
   b.io_pos_a = e.io_pos_a;
   b.io_pos_b = e.io_pos_b;
-  b.mode_word = static_cast<std::int32_t>(e.mode_reg_shadow);
-  return motion_command(b) == 0 ? 0 : -1;
+  b.mode_word = static_cast<std::int32_t>(next_block_mode(axis).bits());
+  const int sent = motion_command(b);
+  block_mode_sent(axis);
+  return sent == 0 ? 0 : -1;
 }
 
 int start_recorded_move(AxisArguments moves, int kind, int (*start_group)(AxisArguments)) {

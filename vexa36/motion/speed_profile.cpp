@@ -26,10 +26,9 @@ std::int32_t accel_register(std::int32_t previous, double accel, double unit) {
   return accel_count(accel, unit);
 }
 
-// The speed unit follows the converted speed during a line, else max_speed.
-void derive_unit(int axis, double speed) {
-  const AxisTable& table = axis_table();
-  compute_speed_unit(axis, table.rate_from_speed == 1 ? speed : table[axis].max_speed);
+void derive_unit(int axis, double speed, UnitSource unit) {
+  compute_speed_unit(axis,
+                     unit == UnitSource::kConvertedSpeed ? speed : axis_table()[axis].max_speed);
 }
 
 bool idle(int axis) {
@@ -69,15 +68,15 @@ void compute_speed_unit(int axis, double speed) {
   e.speed_unit = kUnitNumerator / e.speed_divisor;
 }
 
-void compute_conspeed_reg(int axis, double speed) {
-  derive_unit(axis, speed);
+void compute_conspeed_reg(int axis, double speed, UnitSource unit) {
+  derive_unit(axis, speed, unit);
   AxisEntry& e = axis_table()[axis];
   e.conspeed_reg = speed_register(speed, e.speed_unit);
 }
 
-void compute_profile_regs(int axis, double low_speed, double high_speed, double accel,
-                          double decel) {
-  derive_unit(axis, high_speed);
+void compute_profile_regs(int axis, double low_speed, double high_speed, double accel, double decel,
+                          UnitSource unit) {
+  derive_unit(axis, high_speed, unit);
   AxisEntry& e = axis_table()[axis];
   e.low_speed_reg = speed_register(low_speed, e.speed_unit);
   e.high_speed_reg = speed_register(high_speed, e.speed_unit);
@@ -91,7 +90,7 @@ int store_conspeed(int axis, double speed) {
   if (speed > kSpeedCeiling) speed = kSpeedCeiling;
   axis_table()[axis].conspeed = speed;
   if (!idle(axis)) return 1;
-  compute_conspeed_reg(axis, speed);
+  compute_conspeed_reg(axis, speed, UnitSource::kMaxSpeed);
   return 0;
 }
 
@@ -103,7 +102,7 @@ int store_profile(int axis, double low_speed, double high_speed, double accel) {
   e.accel = accel;
   e.decel = accel;
   if (!idle(axis)) return 1;
-  compute_profile_regs(axis, low_speed, high_speed, accel, accel);
+  compute_profile_regs(axis, low_speed, high_speed, accel, accel, UnitSource::kMaxSpeed);
   return 0;
 }
 
@@ -115,7 +114,7 @@ int store_max_speed(int axis, double speed) {
   AxisEntry& e = axis_table()[axis];
   e.max_speed = speed;
   compute_speed_unit(axis, e.max_speed);
-  compute_profile_regs(axis, e.low_speed, e.high_speed, e.accel, e.decel);
+  compute_profile_regs(axis, e.low_speed, e.high_speed, e.accel, e.decel, UnitSource::kMaxSpeed);
   return 0;
 }
 

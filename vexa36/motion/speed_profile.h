@@ -21,11 +21,19 @@ inline constexpr int kAccelRegisterMax = 65535;
 std::int32_t speed_register(double speed, double unit);
 std::int32_t accel_count(double accel, double unit);
 
-// Conversions; they write the axis table entry of the axis.
+// Where a conversion takes the axis's speed unit from: the axis's max_speed
+// (the setters, point, velocity and homing moves), or the speed being
+// converted (the components of a line, whose speeds the path sets and whose
+// unit has to be fine enough for each of them).
+enum class UnitSource { kMaxSpeed, kConvertedSpeed };
+
+// Conversions; they write the axis table entry of the axis. The register
+// conversions first derive the unit from `unit`'s source (for a profile, its
+// running speed).
 void compute_speed_unit(int axis, double speed);
-void compute_conspeed_reg(int axis, double speed);
-void compute_profile_regs(int axis, double low_speed, double high_speed, double accel,
-                          double decel);
+void compute_conspeed_reg(int axis, double speed, UnitSource unit);
+void compute_profile_regs(int axis, double low_speed, double high_speed, double accel, double decel,
+                          UnitSource unit);
 
 // Store and, for an idle axis, convert: 0 converted, 1 not converted.
 int store_conspeed(int axis, double speed);

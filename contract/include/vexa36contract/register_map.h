@@ -34,29 +34,32 @@ inline constexpr int kClearedAtProgramming[] = {
 inline constexpr std::uint32_t kCurrentSpeedMask = 0x1FFF;
 
 // ---- Mode word, axis register 56 ----
-inline constexpr std::uint32_t kModeAccelBit0 = 1u << 0;
-inline constexpr std::uint32_t kModeBit1 = 1u << 1;
-inline constexpr std::uint32_t kModeAccelBit2 = 1u << 2;
-inline constexpr std::uint32_t kModeStopBit3 = 1u << 3;
-inline constexpr std::uint32_t kModeStopBit4 = 1u << 4;
-inline constexpr std::uint32_t kModeStopMask = kModeStopBit3 | kModeStopBit4;
-inline constexpr std::uint32_t kModeStopImmediate = kModeStopBit3;                   // 01
-inline constexpr std::uint32_t kModeStopDecelerate = kModeStopBit3 | kModeStopBit4;  // 11
-inline constexpr std::uint32_t kModeStopRunning = kModeStopBit4;                     // 10
+// Bits 0..2: the speed profile the card runs; accelerated moves set bits 0
+// and 2, constant-speed moves clear all three.
+inline constexpr std::uint32_t kModeProfileField = 0x7;
+inline constexpr std::uint32_t kModeAccelProfile = (1u << 0) | (1u << 2);
+// The bit of the accelerated profile that a change of speed tests.
+inline constexpr std::uint32_t kModeAccelRunning = 1u << 2;
+// Bits 4:3, the stop request: 01 immediate, 11 decelerating, 10 while a
+// prepared move runs.
+inline constexpr std::uint32_t kModeStopImmediate = 1u << 3;
+inline constexpr std::uint32_t kModeStopRunning = 1u << 4;
+inline constexpr std::uint32_t kModeStopDecelerate = kModeStopImmediate | kModeStopRunning;
+inline constexpr std::uint32_t kModeStopMask = kModeStopImmediate | kModeStopRunning;
 inline constexpr std::uint32_t kModeOriginStop = 1u << 8;
 inline constexpr std::uint32_t kModeSlowDownEnable = 1u << 9;
 inline constexpr std::uint32_t kModeFiniteMove = 1u << 10;
 inline constexpr std::uint32_t kModeNegative = 1u << 11;
+// Set for accelerated point moves and lines.
 inline constexpr std::uint32_t kModeAccelPoint = 1u << 12;
-inline constexpr std::uint32_t kModeRampBit16 = 1u << 16;
-inline constexpr std::uint32_t kModeRampBits = kModeAccelPoint | kModeRampBit16;  // 0x11000
+// The ramp selection of point moves: bits 12 and 16 together.
+inline constexpr std::uint32_t kModeRampSelect = 1u << 16;
+inline constexpr std::uint32_t kModeRampBits = kModeAccelPoint | kModeRampSelect;  // 0x11000
+// Pulse output mode: set for every mode but mode 1.
 inline constexpr std::uint32_t kModeOutputMode = 1u << 17;
-// Accelerated moves set bits 0, 2 and 12; constant-speed moves clear 0, 1, 2 and 12.
-inline constexpr std::uint32_t kModeAccelProfile = kModeAccelBit0 | kModeAccelBit2;
+// What an accelerated point move sets, and what a constant-speed move clears.
 inline constexpr std::uint32_t kModeAccelPointSet = kModeAccelProfile | kModeAccelPoint;  // 0x1005
-inline constexpr std::uint32_t kModeConstantClear =
-    kModeAccelBit0 | kModeBit1 | kModeAccelBit2 | kModeAccelPoint;  // 0x1007
-inline constexpr std::uint32_t kModeLowNibble = 0xF;
+inline constexpr std::uint32_t kModeConstantClear = kModeProfileField | kModeAccelPoint;  // 0x1007
 // Value programmed at board initialisation: bits 3, 9, 10, 13 and 21.
 inline constexpr std::uint32_t kModeDefault = 0x202608;
 

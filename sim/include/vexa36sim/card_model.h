@@ -161,6 +161,9 @@ class CardModel {
   void rebase_encoder(AxisModel& a, std::uint32_t factor);
   std::uint32_t status_word(AxisModel& a);
   std::uint32_t compute_status_word(const AxisModel& a, std::int64_t x) const;
+  // In the checking build (VEXA36_SIM_CHECKS), ends the process when the
+  // cached status word differs from one computed afresh.
+  void check_cached_status(const AxisModel& a) const;
   Nanos status_stable_until(const AxisModel& a, std::int64_t x) const;
   std::uint32_t dedicated_inputs(int card);
   std::uint32_t general_inputs(const CardState& c) const;

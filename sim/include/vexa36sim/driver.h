@@ -105,6 +105,8 @@ class Driver {
   // looked at once a fault was ever asked for.
   bool fault_due(RequestKind kind, std::int32_t code);
   bool consume_request_fault(RequestKind kind, std::int32_t code);
+  // The table of the driver's commands and their handlers (driver.cpp).
+  struct Commands;
   bool execute(vexa36::DeviceCommand& block);
   std::uint32_t read_axis_word(int axis, int offset);
   void record(RequestKind kind, const void* bytes, std::size_t size, bool ok, std::uint32_t status);
