@@ -60,7 +60,10 @@ if [ "${1:-}" = "windows" ]; then
   # 64-bit Wine that runs their tests.
   packages=(g++ cmake make python3 binutils-mingw-w64
     gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
-    gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix wine wine64)
+    gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix wine wine64
+    # The Windows demo's tests: a virtual display, and a CJK font that Wine
+    # links the dialog fonts to for the Chinese build.
+    xvfb xauth fonts-noto-cjk)
   if runs_32_bit_code; then
     packages+=(wine32:i386)
   fi

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs the demo driver against one demo program under Wine on a display of
+# its own (Xvfb), in a prefix made afresh for this run:
+#
+#   run_demo_gui.sh <run_under_wine.sh> <wine> <prefix> <driver.exe> <demo.exe> <en|zh> <mode> [args...]
+#
+# mode script [<trace> <golden> <normaliser>]: the driven sessions; with a
+#   trace file the first session's library calls are recorded there and
+#   compared, normalised, with the golden file.
+# mode screenshots <folder>: every page as a BMP file in <folder>.
+# Exits 77 (ctest: skipped) where Wine cannot run programs of this word size.
+set -euo pipefail
+
+run_under_wine=$1 wine=$2 prefix=$3 driver=$4 demo=$5 language=$6 mode=$7
+shift 7
+
+if ! "$wine" --version >/dev/null 2>&1; then
+  echo "run_demo_gui: $wine cannot run on this machine; skipped" >&2
+  exit 77
+fi
+wineserver=$(dirname "$(realpath "$(command -v "$wine")")")/wineserver
+
+# A fresh prefix for every run, so that nothing of an earlier run (a window
+# setting, a stale session) changes what this one sees.
+if [ -z "${VEXA36_DEMO_GUI_INNER:-}" ]; then
+  if [ -d "$prefix" ]; then WINEPREFIX=$prefix "$wineserver" -k 2>/dev/null || true; fi
+  rm -rf "$prefix"
+  export VEXA36_DEMO_GUI_INNER=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$run_under_wine" "$wine" "$prefix" \
+    "$driver" "$demo" "$language" "$mode" "$@"
+fi
+
+trace= golden= normaliser=
+driver_args=()
+case "$mode" in
+  script)
+    if [ $# -eq 3 ]; then
+      trace=$1 golden=$2 normaliser=$3
+      rm -f "$trace"
+      mkdir -p "$(dirname "$trace")"
+    fi
+    ;;
+  screenshots)
+    mkdir -p "$1"
+    driver_args=("$(WINEPREFIX=$prefix "$wine" winepath -w "$1" 2>/dev/null || echo "$1")")
+    ;;
+esac
+
+status=0
+if [ -n "$trace" ]; then
+  # The prefix exists only once run_under_wine has made it: a first call
+  # that does nothing, then the path of the trace as Windows names it.
+  "$run_under_wine" "$wine" "$prefix" cmd.exe /c exit >/dev/null 2>&1 || true
+  VEXA36_TRACE=$(WINEPREFIX=$prefix "$wine" winepath -w "$trace" 2>/dev/null) \
+    "$run_under_wine" "$wine" "$prefix" "$driver" "$demo" "$language" "$mode" || status=$?
+else
+  "$run_under_wine" "$wine" "$prefix" "$driver" "$demo" "$language" "$mode" \
+    "${driver_args[@]}" || status=$?
+fi
+WINEPREFIX=$prefix "$wineserver" -k 2>/dev/null || true
+
+if [ "$status" -eq 0 ] && [ -n "$trace" ]; then
+  if python3 "$normaliser" "$trace" "$golden"; then
+    echo "run_demo_gui: the scripted session's library calls are the golden file's"
+  else
+    echo "run_demo_gui: the scripted session's library calls differ from $golden" >&2
+    status=1
+  fi
+fi
+exit "$status"
