@@ -89,11 +89,22 @@ sim: deps build/default/CMakeCache.txt
 	build/default/tools/simd/vexa36-simd --options '$(SIM_OPTIONS)' $(if $(SIM_SOCKET),--socket '$(SIM_SOCKET)')
 
 # Every page of both builds, and the scope showing three moves, as PNG files
-# under build/default/screenshots.
-screenshots: deps build/default/CMakeCache.txt
+# under build/default/screenshots; beside them every page of both Windows
+# builds (x64, under Wine on a virtual display), windows-<language>-<page>.png.
+SCREENSHOTS = build/default/screenshots
+screenshots: deps build/default/CMakeCache.txt deps-windows build/windows-x64/CMakeCache.txt
 	$(CMAKE) --build --preset default -j $(JOBS) --target vexa36demo_screenshots vexa36scope_screenshots
-	QT_QPA_PLATFORM=offscreen build/default/demo/vexa36demo_screenshots build/default/screenshots
-	QT_QPA_PLATFORM=offscreen build/default/tools/scope/vexa36scope_screenshots build/default/screenshots
+	QT_QPA_PLATFORM=offscreen build/default/demo/vexa36demo_screenshots $(SCREENSHOTS)
+	QT_QPA_PLATFORM=offscreen build/default/tools/scope/vexa36scope_screenshots $(SCREENSHOTS)
+	$(CMAKE) --build --preset windows-x64 -j $(JOBS) --target demo_driver
+	@for language in en zh; do \
+	  program=Vexa36DEMO$$([ $$language = zh ] && echo _zh); \
+	  VEXA36_DEVICE=sim:cards=2,loopback=1 VEXA36_TRACE= tests/windows/demo/run_demo_gui.sh \
+	    tests/windows/run_under_wine.sh /usr/lib/wine/wine64 build/windows-x64/screenshots-wineprefix \
+	    build/windows-x64/vexa36/demo_driver.exe build/windows-x64/vexa36/$$program.exe \
+	    $$language screenshots $(SCREENSHOTS) || exit 1; done
+	@for picture in $(SCREENSHOTS)/windows-*.bmp; do \
+	  python3 demo/win32/tools/images.py png $$picture $${picture%.bmp}.png && rm $$picture || exit 1; done
 
 # libFuzzer targets: `make fuzz` runs each for FUZZ_SECONDS (10 minutes by
 # default); `make fuzz-ci` is the bounded run of CI.

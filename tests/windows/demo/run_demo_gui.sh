@@ -31,6 +31,13 @@ if [ -z "${VEXA36_DEMO_GUI_INNER:-}" ]; then
     "$driver" "$demo" "$language" "$mode" "$@"
 fi
 
+# A path as the Windows programs name it: every prefix maps / to drive Z:.
+windows_path() {
+  local path
+  path=$(realpath -m "$1")
+  echo "Z:${path//\//\\}"
+}
+
 trace= golden= normaliser=
 driver_args=()
 case "$mode" in
@@ -43,16 +50,13 @@ case "$mode" in
     ;;
   screenshots)
     mkdir -p "$1"
-    driver_args=("$(WINEPREFIX=$prefix "$wine" winepath -w "$1" 2>/dev/null || echo "$1")")
+    driver_args=("$(windows_path "$1")")
     ;;
 esac
 
 status=0
 if [ -n "$trace" ]; then
-  # The prefix exists only once run_under_wine has made it: a first call
-  # that does nothing, then the path of the trace as Windows names it.
-  "$run_under_wine" "$wine" "$prefix" cmd.exe /c exit >/dev/null 2>&1 || true
-  VEXA36_TRACE=$(WINEPREFIX=$prefix "$wine" winepath -w "$trace" 2>/dev/null) \
+  VEXA36_TRACE=$(windows_path "$trace") \
     "$run_under_wine" "$wine" "$prefix" "$driver" "$demo" "$language" "$mode" || status=$?
 else
   "$run_under_wine" "$wine" "$prefix" "$driver" "$demo" "$language" "$mode" \
