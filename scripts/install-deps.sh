@@ -63,7 +63,7 @@ if [ "${1:-}" = "windows" ]; then
     gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix wine wine64
     # The Windows demo's tests: a virtual display, and a CJK font that Wine
     # links the dialog fonts to for the Chinese build.
-    xvfb xauth fonts-noto-cjk)
+    xvfb fonts-noto-cjk)
   if runs_32_bit_code; then
     packages+=(wine32:i386)
   fi

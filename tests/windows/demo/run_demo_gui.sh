@@ -23,13 +23,30 @@ wineserver=$(dirname "$(realpath "$(command -v "$wine")")")/wineserver
 
 # A fresh prefix for every run, so that nothing of an earlier run (a window
 # setting, a stale session) changes what this one sees.
-if [ -z "${VEXA36_DEMO_GUI_INNER:-}" ]; then
-  if [ -d "$prefix" ]; then WINEPREFIX=$prefix "$wineserver" -k 2>/dev/null || true; fi
-  rm -rf "$prefix"
-  export VEXA36_DEMO_GUI_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$run_under_wine" "$wine" "$prefix" \
-    "$driver" "$demo" "$language" "$mode" "$@"
+if [ -d "$prefix" ]; then WINEPREFIX=$prefix "$wineserver" -k 2>/dev/null || true; fi
+rm -rf "$prefix"
+mkdir -p "$(dirname "$prefix")"
+
+# A display of its own: Xvfb picks a free number itself and writes it to the
+# file, so that runs in parallel never race for one.
+display_file=$(mktemp "$(dirname "$prefix")/display.XXXXXX")
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$display_file" >/dev/null 2>&1 &
+xvfb=$!
+stop_display() {
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  rm -f "$display_file"
+}
+trap stop_display EXIT
+for _ in $(seq 100); do
+  [ -s "$display_file" ] && break
+  sleep 0.1
+done
+if ! [ -s "$display_file" ]; then
+  echo "run_demo_gui: Xvfb did not start" >&2
+  exit 1
 fi
+export DISPLAY=:$(head -n1 "$display_file")
 
 # A path as the Windows programs name it: every prefix maps / to drive Z:.
 windows_path() {
