@@ -64,7 +64,10 @@ if [ "${1:-}" = "windows" ]; then
     gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix wine wine64
     llvm clang lld
     # vexa36.exe: the header-only CLI11 and nlohmann-json; its tests use pytest.
-    libcli11-dev nlohmann-json3-dev python3-pytest)
+    libcli11-dev nlohmann-json3-dev python3-pytest
+    # The Windows demo's tests: a virtual display, and a CJK font that Wine
+    # links the dialog fonts to for the Chinese build.
+    xvfb fonts-noto-cjk)
   if runs_32_bit_code; then
     packages+=(wine32:i386)
   fi
