@@ -75,10 +75,10 @@ def _code(convention: int, result: Result, recorded: int) -> int:
 def checked(name: str, *args: Any) -> Any:
     """Calls a library function and returns what vexa36.raw returns for it;
     raises Vexa36Error when the result is a failure."""
-    convention = _results.CONVENTIONS.get(name, _results.FAILS_BELOW_ZERO)
     with _lock:
         call("reset_err")
-        value = call(name, *args)
+        value = call(name, *args)  # AttributeError for a function the library lacks
+        convention = _results.CONVENTIONS[name]
         result = value[0] if isinstance(value, tuple) else value
         if result_failed(convention, result):
             code = _code(convention, result, call("get_last_err"))

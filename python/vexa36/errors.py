@@ -59,8 +59,9 @@ class Vexa36Error(Error):
     """A library call failed.
 
     Attributes: `function` and `arguments` of the call, its `result`, the
-    `code` that the library recorded for it (0 when it recorded none), and the
-    code's `name` and `meaning`. `reason` says what the result itself means
+    `code` that the library recorded for it (0 when it recorded none; BUSY for
+    the -2 of a setter whose axis moves, which records none), and the code's
+    `name` and `meaning`. `reason` says what the result itself means
     when the library gives a failure without a code (for example -2 from
     set_maxspeed while the axis moves)."""
 

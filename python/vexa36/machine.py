@@ -163,7 +163,7 @@ class Machine:
 
         `device` sets VEXA36_DEVICE before the library is loaded ("sim",
         "sim:cards=2,loopback=1", a device path); by default VEXA36_DEVICE is
-        used as it is, and unset means the real card driver. The library keeps
+        used as it is, and unset or empty means the card driver. The library keeps
         its device for the life of the process: asking for another raises
         DeviceError."""
         global _open_machine
