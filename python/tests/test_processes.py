@@ -111,7 +111,7 @@ def test_a_device_that_cannot_start_raises_at_open(vexa36_device: Optional[str],
     assert report(PYTHON_DIR, VEXA36_DEVICE=vexa36_device) == expected
 
 
-EMPTY_DEVICE = """
+UNOPENED_DEVICE = """
 import vexa36
 try:
     vexa36.Machine.open()
@@ -120,11 +120,15 @@ except vexa36.Vexa36Error as e:
 """
 
 
-def test_an_empty_device_is_reported_as_the_card_drivers_node() -> None:
-    if os.path.exists(vexa36.DEFAULT_DEVICE_NODE):
+@pytest.mark.parametrize("vexa36_device, where", [
+    ("", f"on the card driver ({vexa36.DEFAULT_DEVICE_NODE})"),  # set but empty: as unset
+    ("simulator", "on 'simulator', which names no device the library knows"),
+], ids=["empty", "unknown"])
+def test_a_device_that_cannot_open_is_named_in_the_error(vexa36_device: str, where: str) -> None:
+    if not vexa36_device and os.path.exists(vexa36.DEFAULT_DEVICE_NODE):
         pytest.skip("a card driver is present")
-    result = run_python(["-c", EMPTY_DEVICE], VEXA36_DEVICE="")
-    assert "NO_DEVICE" in result.stdout and f"on the card driver ({vexa36.DEFAULT_DEVICE_NODE})" in result.stdout
+    result = run_python(["-c", UNOPENED_DEVICE], VEXA36_DEVICE=vexa36_device)
+    assert "NO_DEVICE" in result.stdout and where in result.stdout, result.stdout + result.stderr
 
 
 MIXED_CARDS = """
