@@ -9,7 +9,7 @@ from typing import Any, Tuple
 
 import pytest
 
-from vexa36 import POSITIVE, ErrorCode, Machine, Vexa36Error, error_meaning, error_name, raw
+from vexa36 import POSITIVE, ErrorCode, Machine, Vexa36Error, error_meaning, error_name, format_code, raw
 
 FAILED_CALLS = [
     ("con_pmove", (99, 10), ErrorCode.AXIS_NUMBER),
@@ -33,6 +33,7 @@ def test_a_failed_call_raises_with_its_code(
     assert e.result == (-3 if name == "check_limit" else -1)
     assert e.meaning == error_meaning(code) and e.meaning
     assert f"{name}{args!r}".replace(",)", ")") in str(e) and code.name in str(e) and e.meaning in str(e)
+    assert f"error {format_code(code)} {code.name}" in str(e)  # as the trace writes the code
 
 
 def test_a_busy_axis(machine: Machine) -> None:

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The package's copies of the public headers against the headers: the 112
-declarations, the error table and the speed arithmetic.
+declarations, the error table and the speed arithmetic; every generated
+file against what the tool writes today (the result conventions and the
+system's facts are checked further in test_interface_facts.py).
 
 The declarations are checked against a reference (name, result type,
 parameter types). The reference is the header today; a machine-readable
@@ -101,17 +103,20 @@ def test_raw_functions_take_the_inputs_of_their_declarations() -> None:
 
 # The generated files against what the tool writes from today's headers: a
 # hand edit, or a header change without a run of the tool, fails here.
-GENERATED = [
-    ("_declarations.py", lambda: generate.declarations_source(c_header.read_functions())),
-    ("raw.py", lambda: generate.raw_source(c_header.read_functions())),
-    ("_error_table.py", generate.error_table_source),
-]
+GENERATED = generate.sources()
 
 
-@pytest.mark.parametrize("name, source", GENERATED, ids=[g[0] for g in GENERATED])
-def test_generated_files_are_current(name: str, source) -> None:  # type: ignore[no-untyped-def]
+def test_every_generated_file_is_checked() -> None:
+    # A file that says it is generated but that the tool no longer writes would rot unseen.
+    marked = {p.name for p in (PYTHON_DIR / "vexa36").glob("*.py")
+              if "Written by python/tools/generate.py" in p.read_text(encoding="utf-8")}
+    assert marked == set(GENERATED)
+
+
+@pytest.mark.parametrize("name", sorted(GENERATED))
+def test_generated_files_are_current(name: str) -> None:
     current = (PYTHON_DIR / "vexa36" / name).read_text(encoding="utf-8")
-    assert current == source(), f"run python3 python/tools/generate.py to update vexa36/{name}"
+    assert current == GENERATED[name], f"run python3 python/tools/generate.py to update vexa36/{name}"
 
 
 # ---- the error table ----

@@ -35,6 +35,20 @@ def test_numbers_outside_the_machine_are_refused(machine: vexa36.Machine, what: 
         getattr(machine, what)(number)
 
 
+def test_axis_and_card_counts(machine: vexa36.Machine) -> None:
+    assert (machine.axis_count, machine.card_count) == (8, 2)
+
+
+@pytest.mark.parametrize("number", ["1", 1.0, None, True], ids=["text", "float", "None", "bool"])
+@pytest.mark.parametrize("what", ["axis", "card"])
+def test_numbers_that_are_no_ints_are_refused_clearly(
+    machine: vexa36.Machine, what: str, number: object
+) -> None:
+    count = 8 if what == "axis" else 2
+    with pytest.raises(TypeError, match=rf"^{what} numbers are ints 1..{count}, not {type(number).__name__} "):
+        getattr(machine, what)(number)
+
+
 def _wait_idle(axis_number: int, seconds: float = 2.0) -> bool:
     deadline = time.monotonic() + seconds
     while raw.check_done(axis_number) == 1 and time.monotonic() < deadline:

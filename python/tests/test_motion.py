@@ -154,7 +154,7 @@ def test_a_move_of_a_moving_axis_is_refused(machine: Machine) -> None:
     with pytest.raises(vexa36.Vexa36Error) as failure:
         axis.move(100, speed=500)
     assert (failure.value.function, failure.value.result) == ("set_maxspeed", -2)
-    assert "moving" in str(failure.value)
+    assert failure.value.code == vexa36.ErrorCode.BUSY and "moving" in str(failure.value)
 
 
 @pytest.mark.parametrize(

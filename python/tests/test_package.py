@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: MIT
-"""The package as its users meet it: documented public names, the project's
-version, and what its build backend makes."""
+"""The package as its users meet it: documented public names, one root of
+its exceptions, the project's version, and what its build backend makes."""
 
 from __future__ import annotations
 
+import importlib
 import inspect
 import os
+import pkgutil
 import re
 import subprocess
 import sys
@@ -15,6 +17,7 @@ from pathlib import Path
 from types import ModuleType
 from typing import Dict, Iterator, Tuple
 
+import pytest
 from support import PYTHON_DIR, SOURCE_DIR
 
 import vexa36
@@ -89,3 +92,30 @@ def test_a_wheel_that_carries_the_library_is_tagged_for_the_platform(tmp_path: P
     assert b"Root-Is-Purelib: false" in files["vexa36-" + vexa36.__version__ + ".dist-info/WHEEL"]
     pure_name, pure = _built_wheel(PYTHON_DIR / "backend", tmp_path / "pure", "none")
     assert pure_name.endswith("-py3-none-any.whl") and f"vexa36/{vexa36.LIBRARY_FILE}" not in pure
+
+
+def _package_exceptions() -> Iterator[type]:
+    """Every exception class that a module of the package defines (warnings aside)."""
+    for module_info in pkgutil.iter_modules(vexa36.__path__, "vexa36."):
+        module = importlib.import_module(module_info.name)
+        for value in vars(module).values():
+            if (inspect.isclass(value) and issubclass(value, BaseException)
+                    and not issubclass(value, Warning) and value.__module__ == module.__name__):
+                yield value
+
+
+def test_every_exception_of_the_package_derives_from_its_root() -> None:
+    found = set(_package_exceptions())
+    assert {vexa36.Vexa36Error, vexa36.LibraryLoadError, vexa36.DeviceError} <= found
+    assert [e.__name__ for e in found if not issubclass(e, vexa36.Error)] == []
+
+
+@pytest.mark.parametrize("exception, standard", [
+    (vexa36.LibraryLoadError, OSError),  # what a failed load of a library is in Python
+    (vexa36.DeviceError, RuntimeError),
+    (vexa36.MachineClosedError, RuntimeError),
+])
+def test_exceptions_are_also_their_standard_kind(exception: type, standard: type) -> None:
+    assert issubclass(exception, vexa36.Error) and issubclass(exception, standard)
+    with pytest.raises(standard):
+        raise exception("message")

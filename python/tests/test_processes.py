@@ -101,12 +101,72 @@ def test_a_library_without_the_functions_is_refused(package_copy: Path) -> None:
         ("sim:cards=0", "failed auto_set 7 NO_CARD"),
         ("sim:axes=0", "failed auto_set 11 CARD_NO_AXES"),
         ("sim:cards=2,wheels=3", "failed auto_set 5 NO_DEVICE"),
+        ("", "failed auto_set 5 NO_DEVICE"),  # set but empty: the real driver too
     ],
+    ids=["unset", "/dev/null", "no cards", "no axes", "bad option", "empty"],
 )
 def test_a_device_that_cannot_start_raises_at_open(vexa36_device: Optional[str], expected: str) -> None:
-    if vexa36_device is None and os.path.exists("/dev/vexa36-0"):
+    if not vexa36_device and os.path.exists(vexa36.DEFAULT_DEVICE_NODE):
         pytest.skip("a card driver is present")
     assert report(PYTHON_DIR, VEXA36_DEVICE=vexa36_device) == expected
+
+
+UNOPENED_DEVICE = """
+import vexa36
+try:
+    vexa36.Machine.open()
+except vexa36.Vexa36Error as e:
+    print(e)
+"""
+
+
+@pytest.mark.parametrize("vexa36_device, where", [
+    ("", f"on the card driver ({vexa36.DEFAULT_DEVICE_NODE})"),  # set but empty: as unset
+    ("simulator", "on 'simulator', which names no device the library knows"),
+], ids=["empty", "unknown"])
+def test_a_device_that_cannot_open_is_named_in_the_error(vexa36_device: str, where: str) -> None:
+    if not vexa36_device and os.path.exists(vexa36.DEFAULT_DEVICE_NODE):
+        pytest.skip("a card driver is present")
+    result = run_python(["-c", UNOPENED_DEVICE], VEXA36_DEVICE=vexa36_device)
+    assert "NO_DEVICE" in result.stdout and where in result.stdout, result.stdout + result.stderr
+
+
+MIXED_CARDS = """
+import vexa36
+with vexa36.Machine.open("sim:cards=3,axes=2/4/1") as m:
+    print(m.axis_count, m.card_count, [[a.number for a in c.axes] for c in m.cards],
+          [m.axis(n).card for n in (2, 3, 6, 7)])
+"""
+
+
+def test_cards_of_different_sizes_number_their_axes_in_card_order() -> None:
+    result = run_python(["-c", MIXED_CARDS], VEXA36_DEVICE=None)
+    assert result.stdout.strip() == "7 3 [[1, 2], [3, 4, 5, 6], [7]] [1, 2, 2, 3]", result.stderr
+
+
+PINNED_DEVICE = """
+import os, vexa36
+vexa36.load_library("sim:cards=2")
+os.environ["VEXA36_DEVICE"] = "sim:cards=3"  # too late: the library has its device
+with vexa36.Machine.open() as m:
+    print(m.device, m.card_count)
+"""
+
+
+def test_the_device_is_the_one_the_library_was_loaded_with() -> None:
+    result = run_python(["-c", PINNED_DEVICE], VEXA36_DEVICE=None)
+    assert result.stdout.strip() == "sim:cards=2 2", result.stderr
+
+
+RAW_AFTER_IMPORT = """
+import vexa36
+print(vexa36.raw.get_max_axe(), vexa36.raw.auto_set())
+"""
+
+
+def test_import_vexa36_gives_raw() -> None:
+    result = run_python(["-c", RAW_AFTER_IMPORT], VEXA36_DEVICE="sim:cards=2")
+    assert result.stdout.strip() == "0 8", result.stderr
 
 
 USE_INSTALLED = """

@@ -92,10 +92,12 @@ WARNED = [
     (lambda a: a.jog(POSITIVE, 100000, accel=1000), "acceleration of 1000 runs at 6183"),
     (lambda a: a.jog(POSITIVE, 100000, accel=1e6, start_speed=1), "start speed of 1 runs at 12.2"),
     (lambda a: a.jog(POSITIVE, 9e6), "speed of 9e\\+06 runs at 8.2"),
+    # move_to goes through move: the warning still points at the caller of move_to.
+    (lambda a: a.move_to(100, 100000, accel=1000), "acceleration of 1000 runs at 6183"),
 ]
 
 
-@pytest.mark.parametrize("start, message", WARNED, ids=["accel", "start speed", "above the highest"])
+@pytest.mark.parametrize("start, message", WARNED, ids=["accel", "start speed", "above the highest", "move_to"])
 def test_speeds_the_card_cannot_run_are_warned_of(
     machine: Machine, start: Callable[[Axis], None], message: str
 ) -> None:

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """Reads the library's public C headers: the function declarations of
-vexa36.h, the error table of vexa36_errors.h and the numeric macros of
-vexa36_speed.h.
+vexa36.h, the error table of vexa36_errors.h, the numeric macros of
+vexa36_speed.h, the result conventions of vexa36_results.h and the system's
+size, default device node and device kinds of vexa36_system.h.
 
 The package keeps its own copy of the declarations and of the error table so
 that it works without the headers; the tests compare those copies with what
@@ -22,6 +23,8 @@ INCLUDE_DIR = SOURCE_ROOT / "vexa36" / "include"
 FUNCTIONS_HEADER = INCLUDE_DIR / "vexa36.h"
 ERRORS_HEADER = INCLUDE_DIR / "vexa36_errors.h"
 SPEED_HEADER = INCLUDE_DIR / "vexa36_speed.h"
+RESULTS_HEADER = INCLUDE_DIR / "vexa36_results.h"
+SYSTEM_HEADER = INCLUDE_DIR / "vexa36_system.h"
 
 # The C types that the interface uses; anything else is a change that the
 # binding has to learn about first.
@@ -57,6 +60,8 @@ class CError:
     code: int
     name: str
     meaning: str
+    # The code as the macro writes it ("5", "0x2000001").
+    spelling: str = ""
 
 
 _API = "VEXA36_API"
@@ -222,7 +227,9 @@ def parse_errors(text: str) -> ErrorTable:
     Every VEXA36_ERR_ macro must have exactly one table row and every row a
     macro."""
     macros: Dict[str, int] = {}
+    spellings: Dict[str, str] = {}
     for macro, value in _ERROR_MACRO.findall(text):
+        spellings[macro] = value
         try:
             macros[macro] = int(value, 0)
         except ValueError as e:
@@ -235,7 +242,7 @@ def parse_errors(text: str) -> ErrorTable:
         code = macros[macro]
         if code in rows:
             raise HeaderFormatError(f"code {code:#x} has two table rows")
-        rows[code] = CError(code, _c_strings(m["name"]), _c_strings(m["meaning"]))
+        rows[code] = CError(code, _c_strings(m["name"]), _c_strings(m["meaning"]), spellings[macro])
     missing = sorted(set(macros.values()) - set(rows))
     if missing:
         raise HeaderFormatError(f"codes without a table row: {[hex(c) for c in missing]}")
@@ -266,3 +273,122 @@ def parse_numeric_macros(text: str) -> Dict[str, float]:
 def read_speed_macros(path: Path = SPEED_HEADER) -> Dict[str, float]:
     """The numeric macros of the library's speed header file."""
     return parse_numeric_macros(path.read_text(encoding="utf-8"))
+
+
+# An integer macro: its name, its value (up to a comment), on one line.
+_INTEGER_MACRO = re.compile(r"^#define[ \t]+(VEXA36_\w+)[ \t]+(.*?)[ \t]*(?:/\*.*\*/)?[ \t]*$", re.MULTILINE)
+# What an integer macro's value may hold: numbers, names, | * + and brackets.
+_EXPRESSION_TOKEN = re.compile(r"\s*(?:(0[xX][0-9a-fA-F]+|\d+)|([A-Za-z_]\w*)|([|*+()]))")
+
+
+def _evaluate(expression: str, known: Dict[str, int], where: str) -> int:
+    """The value of a macro's integer expression: numbers and macros already
+    read, joined by | * + and brackets. Anything else stops the reader."""
+    tokens: List[str] = []
+    at = 0
+    while at < len(expression.rstrip()):
+        m = _EXPRESSION_TOKEN.match(expression, at)
+        if not m:
+            raise HeaderFormatError(f"{where}: cannot read {expression!r}")
+        number, name, operator = m.groups()
+        if number is not None:
+            tokens.append(str(int(number, 0)))
+        elif name is not None:
+            if name not in known:
+                raise HeaderFormatError(f"{where}: {name} is not an integer macro defined before it")
+            tokens.append(str(known[name]))
+        else:
+            tokens.append(operator)
+        at = m.end()
+    try:
+        value = eval(" ".join(tokens), {"__builtins__": {}}, {})  # digits and | * + ( ) alone
+    except SyntaxError as e:
+        raise HeaderFormatError(f"{where}: cannot read {expression!r}") from e
+    if not isinstance(value, int):
+        raise HeaderFormatError(f"{where}: {expression!r} is not an integer")
+    return value
+
+
+def parse_integer_macros(text: str, prefixes: Tuple[str, ...]) -> Dict[str, int]:
+    """The macros of a header whose name starts with one of `prefixes`, by
+    name in order, with their integer values; a value that is not an integer
+    expression of numbers and the macros before it stops the reader."""
+    values: Dict[str, int] = {}
+    for name, expression in _INTEGER_MACRO.findall(text):
+        if name.startswith(prefixes):
+            values[name] = _evaluate(expression, values, name)
+    return values
+
+
+@dataclass(frozen=True)
+class ResultConventions:
+    """vexa36_results.h: the failure kinds and the meanings of -2, each by
+    macro name without VEXA36_, and each function's convention by name."""
+
+    kinds: Dict[str, int]
+    minus_two: Dict[str, int]
+    mask: int
+    functions: Dict[str, int]
+
+
+def parse_results(text: str) -> ResultConventions:
+    """The conventions of vexa36_results.h's text. Every function's convention
+    must be one kind, with at most one meaning of -2."""
+    macros = parse_integer_macros(text, ("VEXA36_FAILS_", "VEXA36_MINUS_TWO_", "VEXA36_RESULT_"))
+    mask = macros.pop("VEXA36_FAILS_MASK", None)
+    if mask is None:
+        raise HeaderFormatError("VEXA36_FAILS_MASK is not defined")
+    kinds = {n[len("VEXA36_"):]: v for n, v in macros.items() if n.startswith("VEXA36_FAILS_")}
+    minus_two = {n[len("VEXA36_"):]: v for n, v in macros.items() if n.startswith("VEXA36_MINUS_TWO_")}
+    functions = {n[len("VEXA36_RESULT_"):]: v for n, v in macros.items() if n.startswith("VEXA36_RESULT_")}
+    if not kinds or not functions:
+        raise HeaderFormatError("no failure kind or no function convention found")
+    for name, convention in functions.items():
+        flags = convention & ~mask
+        if convention & mask not in kinds.values() or flags not in (0, *minus_two.values()):
+            raise HeaderFormatError(f"VEXA36_RESULT_{name} = {convention:#x} is no kind with a meaning of -2")
+    return ResultConventions(kinds, minus_two, mask, functions)
+
+
+def read_results(path: Path = RESULTS_HEADER) -> ResultConventions:
+    """parse_results of the library's results header file."""
+    return parse_results(path.read_text(encoding="utf-8"))
+
+
+@dataclass(frozen=True)
+class SystemFacts:
+    """vexa36_system.h: the size macros (without VEXA36_), the default device
+    node, and the device kinds by name (without VEXA36_DEVICE_)."""
+
+    sizes: Dict[str, int]
+    default_device_node: str
+    device_kinds: Dict[str, int]
+
+
+_SIZES = ("VEXA36_MAX_CARDS", "VEXA36_AXES_PER_CARD", "VEXA36_MAX_AXES", "VEXA36_IO_CHANNELS")
+_DEFAULT_NODE = re.compile(r"^#define\s+VEXA36_DEFAULT_DEVICE_NODE\s+(" + _STRING_LITERAL + r")\s*$", re.MULTILINE)
+_KIND_ENUM = re.compile(r"typedef\s+enum\s+vexa36_device_kind\s*\{(?P<body>[^}]*)\}", re.DOTALL)
+_ENUMERATOR = re.compile(r"^\s*VEXA36_DEVICE_(\w+)\s*=\s*(\d+)\s*,?\s*$")
+
+
+def parse_system(text: str) -> SystemFacts:
+    """The facts of vexa36_system.h's text."""
+    macros = parse_integer_macros(text, _SIZES)
+    missing = [name for name in _SIZES if name not in macros]
+    node = _DEFAULT_NODE.search(text)
+    enum = _KIND_ENUM.search(text)
+    if missing or node is None or enum is None:
+        raise HeaderFormatError(f"vexa36_system.h lacks {missing or 'the default node or the device kinds'}")
+    kinds: Dict[str, int] = {}
+    body = re.sub(r"/\*.*?\*/", "", enum["body"], flags=re.DOTALL)
+    for line in filter(str.strip, body.splitlines()):
+        m = _ENUMERATOR.match(line)
+        if not m:
+            raise HeaderFormatError(f"cannot read device kind {line.strip()!r}")
+        kinds[m[1]] = int(m[2])
+    return SystemFacts({n[len("VEXA36_"):]: macros[n] for n in _SIZES}, _c_strings(node[1]), kinds)
+
+
+def read_system(path: Path = SYSTEM_HEADER) -> SystemFacts:
+    """parse_system of the library's system header file."""
+    return parse_system(path.read_text(encoding="utf-8"))

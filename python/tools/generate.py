@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: MIT
 """Writes the binding's copies of the library's public headers:
 vexa36/_declarations.py (the declarations of vexa36.h as data), vexa36/raw.py
-(one typed Python function a declaration) and vexa36/_error_table.py (the
-error table of vexa36_errors.h).
+(one typed Python function a declaration), vexa36/_error_table.py (the
+error table of vexa36_errors.h), vexa36/_results.py (the result conventions
+of vexa36_results.h) and vexa36/_system.py (the size, default device node
+and device kinds of vexa36_system.h).
 
-Run it after a change of either header; the package's tests compare the
+Run it after a change of any of these headers; the package's tests compare the
 files with the headers and fail until it has been run:
 
     python3 python/tools/generate.py
@@ -164,8 +166,7 @@ def _literal_lines(text: str, indent: int) -> str:
 def error_table_source() -> str:
     """The text of vexa36/_error_table.py for today's vexa36_errors.h."""
     rows, (none_name, none_meaning), (unknown_name, unknown_meaning) = c_header.read_errors()
-    members = "".join(f"    {e.name} = {e.code:#x}\n" if e.code > 0xFF else f"    {e.name} = {e.code}\n"
-                      for e in rows.values())
+    members = "".join(f"    {e.name} = {e.spelling}\n" for e in rows.values())
     meanings = "".join(f"    ErrorCode.{e.name}: (\n{_literal_lines(e.meaning, 8)}\n    ),\n"
                        for e in rows.values())
     return f'''{LICENCE_LINE}"""The library's error codes, names and meanings: a copy of the table in
@@ -197,13 +198,90 @@ UNKNOWN_ERROR: Tuple[str, str] = ({unknown_name!r}, {unknown_meaning!r})
 '''
 
 
-def main() -> int:
-    """Writes the three files from today's headers."""
+def _convention_expression(convention: int, conventions: c_header.ResultConventions) -> str:
+    """A function's convention as the names of its kind and its meaning of -2."""
+    names = [n for n, v in conventions.kinds.items() if v == convention & conventions.mask]
+    names += [n for n, v in conventions.minus_two.items() if v == convention & ~conventions.mask]
+    return " | ".join(names)
+
+
+def results_source() -> str:
+    """The text of vexa36/_results.py for today's vexa36_results.h."""
+    conventions = c_header.read_results()
+    constants = "".join(f"{n} = {v}\n" for n, v in conventions.kinds.items())
+    flags = "".join(f"{n} = {v:#x}\n" for n, v in conventions.minus_two.items())
+    rows = "".join(f"    {name!r}: {_convention_expression(c, conventions)},\n"
+                   for name, c in conventions.functions.items())
+    return f'''{LICENCE_LINE}"""Which results of each library function are failures, and what -2 means
+for the setters that can be called while their axis moves: a copy of
+vexa36/include/vexa36_results.h (VEXA36_ prefixes dropped).
+
+Written by python/tools/generate.py from that header; the tests compare it
+with the header. Do not edit by hand: change the header and run the tool.
+"""
+
+from __future__ import annotations
+
+from typing import Dict
+
+# The failure kinds: the low bits of a convention.
+{constants}# The bits of a convention that give the failure kind.
+FAILS_MASK = {conventions.mask:#x}
+# What -2 means (no error code is recorded for it): the high bits.
+{flags}
+# Each function's convention, by name.
+CONVENTIONS: Dict[str, int] = {{
+{rows}}}
+'''
+
+
+def system_source() -> str:
+    """The text of vexa36/_system.py for today's vexa36_system.h."""
+    facts = c_header.read_system()
+    sizes = "".join(f"{n} = {v}\n" for n, v in facts.sizes.items())
+    kinds = "".join(f"    {n} = {v}\n" for n, v in facts.device_kinds.items())
+    return f'''{LICENCE_LINE}"""The size of a Vexa36 machine, the card driver's default device node and
+the kinds of device that VEXA36_DEVICE names: a copy of
+vexa36/include/vexa36_system.h (VEXA36_ prefixes dropped).
+
+Written by python/tools/generate.py from that header; the tests compare it
+with the header. Do not edit by hand: change the header and run the tool.
+"""
+
+from __future__ import annotations
+
+import enum
+
+# Cards of a machine, axes of a card, axes of a machine (at most), and the
+# general inputs (and outputs) of a card.
+{sizes}
+# The card driver's device node on Linux: VEXA36_DEVICE unset or empty.
+DEFAULT_DEVICE_NODE = {facts.default_device_node!r}
+
+
+class DeviceKind(enum.IntEnum):
+    """What a VEXA36_DEVICE value names, as vexa36_device_kind_of tells it."""
+
+{kinds}'''
+
+
+def sources() -> Dict[str, str]:
+    """Every generated file's name and text for today's headers."""
     functions = c_header.read_functions()
-    (PACKAGE / "_declarations.py").write_text(declarations_source(functions), encoding="utf-8")
-    (PACKAGE / "raw.py").write_text(raw_source(functions), encoding="utf-8")
-    (PACKAGE / "_error_table.py").write_text(error_table_source(), encoding="utf-8")
-    print(f"wrote {len(functions)} declarations and the error table to {PACKAGE}")
+    return {
+        "_declarations.py": declarations_source(functions),
+        "raw.py": raw_source(functions),
+        "_error_table.py": error_table_source(),
+        "_results.py": results_source(),
+        "_system.py": system_source(),
+    }
+
+
+def main() -> int:
+    """Writes the generated files from today's headers."""
+    for name, text in sources().items():
+        (PACKAGE / name).write_text(text, encoding="utf-8")
+    print(f"wrote {', '.join(sources())} to {PACKAGE}")
     return 0
 
 

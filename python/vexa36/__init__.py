@@ -8,7 +8,7 @@ Two layers:
   out-parameters returned as values, results as the library gives them.
 - `Machine`, `Axis`, `Card`: start-up, moves, waits, status, I/O; every
   failure raises `Vexa36Error` with the library's error code, name and
-  meaning.
+  meaning. Every exception of the package derives from `vexa36.Error`.
 
     import vexa36
 
@@ -21,28 +21,34 @@ Two layers:
 The library is found next to this package, through VEXA36_LIBRARY (the file
 or its folder), in the install prefix's library folder, or on the system's
 library path. It opens its device once per process, from VEXA36_DEVICE
-(unset: the real card driver).
+(unset or empty: the card driver).
 """
 
 from __future__ import annotations
 
+from . import raw
 from ._binding import (
     ENV_DEVICE,
     ENV_LIBRARY,
     LIBRARY_FILE,
     LoadedLibrary,
+    device_kind_of,
     library_candidates,
     load_library,
     loaded_library,
 )
+from ._system import AXES_PER_CARD, DEFAULT_DEVICE_NODE, IO_CHANNELS, MAX_AXES, MAX_CARDS, DeviceKind
 from .axis import NEGATIVE, POSITIVE, Axis, AxisStatus
 from .errors import (
     DeviceError,
+    Error,
     ErrorCode,
     LibraryLoadError,
+    MachineClosedError,
     Vexa36Error,
     error_meaning,
     error_name,
+    format_code,
 )
 from .machine import (
     Card,
@@ -58,18 +64,26 @@ from .speed import SpeedWarning
 __version__ = "3.1.4"
 
 __all__ = [
+    "AXES_PER_CARD",
     "Axis",
     "AxisStatus",
     "Card",
     "CardVersion",
+    "DEFAULT_DEVICE_NODE",
     "DeviceError",
+    "DeviceKind",
     "ENV_DEVICE",
     "ENV_LIBRARY",
+    "Error",
     "ErrorCode",
+    "IO_CHANNELS",
     "LIBRARY_FILE",
     "LibraryLoadError",
     "LoadedLibrary",
+    "MAX_AXES",
+    "MAX_CARDS",
     "Machine",
+    "MachineClosedError",
     "NEGATIVE",
     "POSITIVE",
     "SpeedWarning",
@@ -78,9 +92,12 @@ __all__ = [
     "Vexa36Error",
     "bits_from_channels",
     "channels_from_bits",
+    "device_kind_of",
     "error_meaning",
     "error_name",
+    "format_code",
     "library_candidates",
     "load_library",
     "loaded_library",
+    "raw",
 ]

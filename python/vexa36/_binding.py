@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
 """Finding and loading libvexa36, and calling its functions as declared.
 
-The library opens its device once, when it is loaded, from the environment
+The library opens its device once, at its first call, from the environment
 variable VEXA36_DEVICE, and keeps it for the life of the process: loading is
-therefore done once, lazily, and remembers the device it was loaded with.
+therefore done once, lazily, makes that first call at once, and remembers
+the device it was made with.
 """
 
 from __future__ import annotations
@@ -19,6 +20,7 @@ from pathlib import Path
 from typing import Any, Callable, Dict, List, Optional, Tuple
 
 from ._declarations import DECLARATIONS, OUT_ARRAY_LENGTHS, Declaration
+from ._system import DEFAULT_DEVICE_NODE, DeviceKind
 from .errors import DeviceError, LibraryLoadError
 
 ENV_LIBRARY = "VEXA36_LIBRARY"
@@ -62,8 +64,8 @@ CONVENTION = calling_convention(os.name, ctypes.sizeof(ctypes.c_void_p))
 @dataclass(frozen=True)
 class LoadedLibrary:
     """The library of this process: where it was loaded from and the device
-    (VEXA36_DEVICE at the load; None when unset, which means the real card
-    driver)."""
+    (VEXA36_DEVICE at the load; None when unset or empty, which both mean the
+    card driver)."""
 
     path: str
     device: Optional[str]
@@ -211,7 +213,7 @@ def _set_device(device: Optional[str]) -> None:
 
 
 def _device_from_environment() -> Optional[str]:
-    # The library takes an empty value as unset.
+    # The library takes an empty value as unset: the card driver.
     return os.environ.get(ENV_DEVICE) or None
 
 
@@ -249,6 +251,9 @@ def load_library(device: Optional[str] = None) -> LoadedLibrary:
             )
         _functions.update(functions)
         _loaded = LoadedLibrary(path=path, device=_device_from_environment())
+        # The library opens its device at its first call: make it now, so that
+        # the device is the one recorded even if VEXA36_DEVICE changes later.
+        functions["get_max_axe"]()
         return _loaded
 
 
@@ -268,17 +273,35 @@ def call(name: str, *args: Any) -> Any:
     return function(*args)
 
 
+def device_kind_of(device: Optional[str], windows: bool = os.name == "nt") -> Tuple[DeviceKind, str]:
+    """What a VEXA36_DEVICE value names (None: unset), as the library reads it
+    (vexa36_device_kind_of), and what follows the kind: the options of
+    `sim:<options>`, the socket of `simd:<socket>` (empty when none is
+    given), the whole path of a device path, "" otherwise. Device paths are
+    the platform's: `/...` on Linux, `\\\\.\\...` or `\\\\?\\...` on
+    Windows."""
+    if not device:
+        return DeviceKind.CARD_DRIVER, ""
+    for name, kind in (("sim", DeviceKind.SIM), ("simd", DeviceKind.SIMD)):
+        if device == name or device.startswith(name + ":"):
+            return kind, device[len(name) + 1 :]
+    if device.startswith(("\\\\.\\", "\\\\?\\") if windows else "/"):
+        return DeviceKind.PATH, device
+    return DeviceKind.UNKNOWN, ""
+
+
 def is_simulated(device: Optional[str]) -> bool:
-    """True for the simulated drivers: 'sim', 'sim:<options>', 'simd', 'simd:<...>'."""
-    if device is None:
-        return False
-    return any(device == kind or device.startswith(kind + ":") for kind in ("sim", "simd"))
+    """True for the simulated drivers: 'sim', 'sim:<options>', 'simd', 'simd:<socket>'."""
+    return device_kind_of(device)[0] in (DeviceKind.SIM, DeviceKind.SIMD)
 
 
 def describe_device(device: Optional[str]) -> str:
     """The device in words, for messages and reports."""
-    if device is None:
-        return "the card driver" + ("" if sys.platform == "win32" else " (/dev/vexa36-0)")
-    if is_simulated(device):
+    kind, _ = device_kind_of(device)
+    if kind == DeviceKind.CARD_DRIVER:
+        return "the card driver" + ("" if os.name == "nt" else f" ({DEFAULT_DEVICE_NODE})")
+    if kind in (DeviceKind.SIM, DeviceKind.SIMD):
         return f"a simulated driver ({device})"
-    return f"the card driver at {device}"
+    if kind == DeviceKind.PATH:
+        return f"the card driver at {device}"
+    return f"{device!r}, which names no device the library knows"

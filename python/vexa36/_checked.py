@@ -1,76 +1,75 @@
 # SPDX-License-Identifier: MIT
 """Library calls that raise Vexa36Error when they fail.
 
-Most functions fail with a negative result; the few that do otherwise are
-listed here. Before each call the library's error log is emptied, so that
-the code read after a failure is the failing call's own and never an older
-one (0 when the library recorded none for it). Calls go one at a time, so
-that no other thread's call of this layer comes between a call and its
-code.
+Which results are failures comes from the library's own table of result
+conventions (vexa36_results.h, copied into _results.py). Before each call
+the library's error log is emptied, so that the code read after a failure is
+the failing call's own and never an older one (0 when the library recorded
+none for it). Calls go one at a time, so that no other thread's call of this
+layer comes between a call and its code.
 """
 
 from __future__ import annotations
 
 import threading
-from typing import Any, Callable, Dict, Tuple, Union
+from typing import Any, Union
 
+from . import _results
 from ._binding import call
+from ._error_table import ErrorCode
 from .errors import Vexa36Error
 
 Result = Union[int, float]
 
-
-def _negative(result: Result) -> bool:
-    return result < 0
-
-
-def _minus_three(result: Result) -> bool:
-    return result == -3
-
-
-def _nonzero(result: Result) -> bool:
-    return result != 0
-
-
-def _not_positive(result: Result) -> bool:
-    return result <= 0
-
-
-_STOPS = [f"{kind}_stop{n}" for kind in ("sudden", "decel") for n in ("", "2", "3", "4")]
-
-FAILS: Dict[str, Callable[[Result], bool]] = {
-    # Answers whose negative values are readings: -1 is the negative limit.
-    "check_limit": _minus_three,
-    "check_home": _minus_three,
-    "check_SD": _minus_three,
-    "check_alarm": _minus_three,
-    "get_cur_dir": lambda r: r == -2,
-    # A stop answers the number of the axis whose stop could not be written.
-    **{name: _nonzero for name in _STOPS},
-    # 0 is an unreadable card register.
-    "check_IC": _not_positive,
-    # A machine without cards cannot be started.
-    "auto_set": _not_positive,
-    "init_board": _not_positive,
-}
-
-# What a result means when the library records no code for it.
-REASONS: Dict[Tuple[str, int], str] = {
-    ("set_maxspeed", -2): "the axis is moving; its maximum speed cannot change now",
-    ("set_conspeed", -2): "the axis is moving; the speed is kept for its next move",
-    ("set_profile", -2): "the axis is moving; the profile is kept for its next move",
-    ("auto_set", 0): "no card found",
-    ("init_board", 0): "no card found",
-    ("check_IC", 0): "the card number register could not be read",
-}
-
 _lock = threading.RLock()
 
 
-def _reason(name: str, result: Result) -> str:
-    if name in _STOPS and result > 0:
+def result_failed(convention: int, result: Result) -> bool:
+    """Whether `result` is a failure under a function's convention, as
+    vexa36_result_failed tells it."""
+    kind = convention & _results.FAILS_MASK
+    if kind == _results.FAILS_AT_OR_BELOW_ZERO:
+        return result <= 0
+    if kind == _results.FAILS_UNLESS_ZERO:
+        return result != 0
+    if kind == _results.FAILS_AT_MINUS_THREE:
+        return result == -3
+    if kind == _results.FAILS_AT_MINUS_TWO:
+        return result == -2
+    if kind == _results.FAILS_AT_MINUS_ONE:
+        return result == -1
+    if kind == _results.FAILS_NEVER:
+        return False
+    return result < 0
+
+
+# What a -2 of a setter means, by the convention's high bits: the axis moves.
+_MINUS_TWO_REASONS = {
+    _results.MINUS_TWO_MOVING: "the axis is moving; nothing was stored",
+    _results.MINUS_TWO_KEPT: (
+        "the axis is moving, or its state could not be read; the value is kept for its next move"
+    ),
+}
+
+
+def _reason(convention: int, result: Result) -> str:
+    """What a failed result says by itself, from the function's convention."""
+    kind = convention & _results.FAILS_MASK
+    if result == -2 and convention & ~_results.FAILS_MASK:
+        return _MINUS_TWO_REASONS[convention & ~_results.FAILS_MASK]
+    if kind == _results.FAILS_UNLESS_ZERO and result > 0:
         return f"the stop request of axis {int(result)} could not be written"
-    return REASONS.get((name, int(result)), "")
+    if kind == _results.FAILS_AT_OR_BELOW_ZERO and result == 0:
+        return "0 is a failure of this function: no card, or a card register that could not be read"
+    return ""
+
+
+def _code(convention: int, result: Result, recorded: int) -> int:
+    """The failure's code: the one the library recorded; BUSY for a setter's
+    -2, for which the library records none: its axis moves."""
+    if recorded == 0 and result == -2 and convention & ~_results.FAILS_MASK:
+        return ErrorCode.BUSY
+    return recorded
 
 
 def checked(name: str, *args: Any) -> Any:
@@ -78,8 +77,10 @@ def checked(name: str, *args: Any) -> Any:
     raises Vexa36Error when the result is a failure."""
     with _lock:
         call("reset_err")
-        value = call(name, *args)
+        value = call(name, *args)  # AttributeError for a function the library lacks
+        convention = _results.CONVENTIONS[name]
         result = value[0] if isinstance(value, tuple) else value
-        if FAILS.get(name, _negative)(result):
-            raise Vexa36Error(name, args, result, call("get_last_err"), _reason(name, result))
+        if result_failed(convention, result):
+            code = _code(convention, result, call("get_last_err"))
+            raise Vexa36Error(name, args, result, code, _reason(convention, result))
         return value

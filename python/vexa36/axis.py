@@ -13,15 +13,13 @@ from __future__ import annotations
 import logging
 import time
 from dataclasses import dataclass
-from typing import TYPE_CHECKING, Any, Callable, List, Optional, Tuple
+from typing import Any, Callable, List, Optional, Protocol, Tuple
 
 from . import speed as _speed
+from ._arguments import flag, one_of, whole
 from .errors import Vexa36Error
 
-if TYPE_CHECKING:  # pragma: no cover
-    from .machine import Machine
-
-__all__ = ["Axis", "AxisStatus", "POSITIVE", "NEGATIVE"]
+__all__ = ["Axis", "AxisStatus", "LibraryCaller", "POSITIVE", "NEGATIVE"]
 
 POSITIVE = 1
 NEGATIVE = -1
@@ -35,6 +33,36 @@ PROGRESS_SECONDS = 2.0
 # concludes that the library's follow-up move will not come. The library's
 # worker starts it within milliseconds of the stop.
 FOLLOW_UP_SECONDS = 0.5
+
+
+class LibraryCaller(Protocol):
+    """What an axis or a card needs of its machine: library calls that raise
+    Vexa36Error when they fail (Machine.call)."""
+
+    def call(self, name: str, *args: Any) -> Any:
+        """Calls a library function by name; raises Vexa36Error when it fails."""
+
+
+class MoveRecord:
+    """What the binding knows of an axis's current move: where its point move
+    started, the absolute end point that a change of its distance asked for
+    (None when no change is pending), and the maximum speed that the binding
+    gave the axis for it (None when the library chose it, as for a line)."""
+
+    def __init__(self) -> None:
+        self.start: Optional[int] = None
+        self.pending_end: Optional[int] = None
+        self.max_speed: Optional[float] = None
+
+    def started(self, start: Optional[int], max_speed: Optional[float]) -> None:
+        """A move began: a point move or a line from `start`, or (None) a move
+        without an end point."""
+        self.start, self.pending_end, self.max_speed = start, None, max_speed
+
+    def changed(self, distance: int) -> None:
+        """The point move now ends `distance` pulses from its start."""
+        if self.start is not None:
+            self.pending_end = self.start + distance
 
 
 @dataclass(frozen=True)
@@ -54,25 +82,44 @@ class AxisStatus:
         return self.positive_limit or self.negative_limit
 
 
-def _direction(direction: int) -> int:
-    if direction not in (POSITIVE, NEGATIVE):
-        raise ValueError(f"direction must be 1 (positive) or -1 (negative), not {direction!r}")
-    return direction
+@dataclass(frozen=True)
+class _Speeds:
+    """A move's speeds, checked: the maximum speed to give the axis, the
+    speed, and for a ramp the start speed and acceleration."""
+
+    max_speed: float
+    speed: float
+    start_speed: float
+    accel: Optional[float]
+
+
+def _direction(direction: Any) -> int:
+    return one_of("direction", direction, (POSITIVE, NEGATIVE))
+
+
+def _speeds(speed: Any, accel: Any, start_speed: Any, reserve: Any) -> _Speeds:
+    """Checks a move's speeds, sending nothing: TypeError for what is not a
+    number, ValueError for what makes no move."""
+    if accel is None:
+        speed = _speed.validate_speed("speed", speed)
+        if _speed.validate_speed("start_speed", start_speed, allow_zero=True):
+            raise ValueError("start_speed needs accel: a constant-speed move has no ramp")
+        start_speed = 0.0
+    else:
+        speed, start_speed, accel = _speed.validate_profile(speed, start_speed, accel)
+    highest = speed if reserve is None else max(speed, _speed.validate_speed("max_speed", reserve))
+    return _Speeds(_speed.max_speed_for(highest), speed, start_speed, accel)
 
 
 class Axis:
-    """An axis, numbered from 1 over all cards (four per card). Get it from
-    Machine.axis(n) or Machine.axes."""
+    """An axis, numbered from 1 over all cards. Get it from Machine.axis(n) or
+    Machine.axes."""
 
-    def __init__(self, machine: Machine, number: int) -> None:
+    def __init__(self, machine: LibraryCaller, number: int, card: int) -> None:
         self._machine = machine
         self.number = number
-        # Where the running point move started, and the absolute end point that
-        # a change of its distance asked for (None when no change is pending).
-        self._move_start: Optional[int] = None
-        self._pending_end: Optional[int] = None
-        # The maximum speed that this binding gave the axis for its move.
-        self._max_speed: Optional[float] = None
+        self._card = card
+        self._record = MoveRecord()
 
     def __repr__(self) -> str:
         return f"<Axis {self.number} of card {self.card}>"
@@ -80,59 +127,35 @@ class Axis:
     @property
     def card(self) -> int:
         """The number of the card that the axis belongs to."""
-        return (self.number - 1) // 4 + 1
+        return self._card
+
+    @property
+    def move_record(self) -> MoveRecord:
+        """The binding's record of the axis's current move (for the machine's
+        lines, which start several axes at once)."""
+        return self._record
 
     def _call(self, name: str, *args: Any) -> Any:
-        return self._machine._call(name, self.number, *args)
+        return self._machine.call(name, self.number, *args)
 
     # ---- speeds ----
 
-    def _choose_max_speed(self, highest: float, reserve: Optional[float]) -> float:
-        if reserve is not None:
-            highest = max(highest, _speed.validate_speed("max_speed", reserve))
-        max_speed = _speed.max_speed_for(highest)
-        self._call("set_maxspeed", max_speed)
-        self._max_speed = max_speed
-        return max_speed
-
-    def _use_constant_speed(self, speed: float, reserve: Optional[float]) -> None:
-        speed = _speed.validate_speed("speed", speed)
-        max_speed = self._choose_max_speed(speed, reserve)
-        self._call("set_conspeed", speed)
-        self._warn_unless_represented([("speed", speed, _speed.speed_as_run(max_speed, speed))])
-
-    def _use_profile(
-        self, speed: float, start_speed: float, accel: float, reserve: Optional[float]
-    ) -> None:
-        speed, start_speed, accel = _speed.validate_profile(speed, start_speed, accel)
-        max_speed = self._choose_max_speed(speed, reserve)
-        self._call("set_profile", start_speed, speed, accel)
-        checks = [
-            ("speed", speed, _speed.speed_as_run(max_speed, speed)),
-            ("acceleration", accel, _speed.accel_as_run(max_speed, accel)),
-        ]
-        # A start speed of 0 asks for the lowest speed the card runs.
-        if start_speed > 0:
-            checks.append(("start speed", start_speed, _speed.speed_as_run(max_speed, start_speed)))
-        self._warn_unless_represented(checks)
-
-    def _warn_unless_represented(self, checks: List[Tuple[str, float, float]]) -> None:
-        """Warns of each (what, asked, as run) that the card runs too far off,
-        pointing at the caller of move(), jog() or home()."""
+    def _apply(self, speeds: _Speeds) -> None:
+        """Gives the axis the checked speeds, and warns of each that the card
+        runs too far off what was asked."""
+        self._call("set_maxspeed", speeds.max_speed)
+        checks = [("speed", speeds.speed, _speed.speed_as_run(speeds.max_speed, speeds.speed))]
+        if speeds.accel is None:
+            self._call("set_conspeed", speeds.speed)
+        else:
+            self._call("set_profile", speeds.start_speed, speeds.speed, speeds.accel)
+            checks.append(("acceleration", speeds.accel, _speed.accel_as_run(speeds.max_speed, speeds.accel)))
+            # A start speed of 0 asks for the lowest speed the card runs.
+            if speeds.start_speed > 0:
+                as_run = _speed.speed_as_run(speeds.max_speed, speeds.start_speed)
+                checks.append(("start speed", speeds.start_speed, as_run))
         for what, asked, as_run in checks:
-            _speed.warn_unless_represented(f"axis {self.number}: {what}", asked, as_run, 6)
-
-    def _use_speeds(
-        self, speed: float, accel: Optional[float], start_speed: float, reserve: Optional[float]
-    ) -> bool:
-        """Sets the axis's speeds for a move; True when the move is accelerated."""
-        if accel is None:
-            if start_speed:
-                raise ValueError("start_speed needs accel: a constant-speed move has no ramp")
-            self._use_constant_speed(speed, reserve)
-            return False
-        self._use_profile(speed, start_speed, accel, reserve)
-        return True
+            _speed.warn_unless_represented(f"axis {self.number}: {what}", asked, as_run)
 
     # ---- moves ----
 
@@ -152,11 +175,17 @@ class Axis:
         `speed` and down again at `accel` pulses/s^2. `max_speed` reserves
         room for change_speed() up to it (the card's speed unit is the
         maximum speed / 8191, so the default, `speed` itself, is the finest).
-        Returns once the move has started: wait() follows it to its end."""
-        accelerated = self._use_speeds(speed, accel, start_speed, max_speed)
+        Returns once the move has started: wait() follows it to its end.
+
+        Every argument is checked before anything is sent (TypeError,
+        ValueError, OverflowError); a moving axis raises Vexa36Error with
+        code BUSY."""
+        distance = whole("distance", distance)
+        speeds = _speeds(speed, accel, start_speed, max_speed)
+        self._apply(speeds)
         start = self.position
-        self._call("fast_pmove" if accelerated else "con_pmove", distance)
-        self._move_start, self._pending_end = start, None
+        self._call("con_pmove" if speeds.accel is None else "fast_pmove", distance)
+        self._record.started(start, speeds.max_speed)
 
     def move_to(
         self,
@@ -168,8 +197,18 @@ class Axis:
         max_speed: Optional[float] = None,
     ) -> None:
         """Starts a move to the absolute `position`; as move() otherwise."""
+        position = whole("position", position)
+        _speeds(speed, accel, start_speed, max_speed)
         distance = position - self.position
         self.move(distance, speed, accel=accel, start_speed=start_speed, max_speed=max_speed)
+
+    def _open_move(self, kind: str, direction: Any, speeds: Tuple[Any, Any, Any, Any]) -> None:
+        """Starts a move without an end point ("vmove", "hmove") in `direction`."""
+        direction = _direction(direction)
+        checked = _speeds(*speeds)
+        self._apply(checked)
+        self._call(f"{'con' if checked.accel is None else 'fast'}_{kind}", direction)
+        self._record.started(None, checked.max_speed)
 
     def jog(
         self,
@@ -181,11 +220,8 @@ class Axis:
         max_speed: Optional[float] = None,
     ) -> None:
         """Runs the axis in `direction` (1 or -1) at `speed` until stop() or a
-        limit input stops it; speeds as move()."""
-        direction = _direction(direction)
-        accelerated = self._use_speeds(speed, accel, start_speed, max_speed)
-        self._call("fast_vmove" if accelerated else "con_vmove", direction)
-        self._move_start, self._pending_end = None, None
+        limit input stops it; speeds and checks as move()."""
+        self._open_move("vmove", direction, (speed, accel, start_speed, max_speed))
 
     def home(
         self,
@@ -198,27 +234,24 @@ class Axis:
     ) -> None:
         """Starts a homing move in `direction` (1 or -1): the axis stops at the
         origin input (when its origin stop is enabled, see configure()) or at
-        a limit; speeds as move(). Follow it with wait(), then zero the axis
-        with reset_position()."""
-        direction = _direction(direction)
-        accelerated = self._use_speeds(speed, accel, start_speed, max_speed)
-        self._call("fast_hmove" if accelerated else "con_hmove", direction)
-        self._move_start, self._pending_end = None, None
+        a limit; speeds and checks as move(). Follow it with wait(), then
+        zero the axis with reset_position()."""
+        self._open_move("hmove", direction, (speed, accel, start_speed, max_speed))
 
     def stop(self, *, decelerate: bool = True) -> None:
         """Stops the axis along its deceleration ramp, or at once with
         decelerate=False. Also cancels a pending change of the move's end."""
         self._call("decel_stop" if decelerate else "sudden_stop")
-        self._pending_end = None
+        self._record.pending_end = None
 
     def change_distance(self, distance: int) -> None:
         """Moves the end point of the running point move: the move now ends
         `distance` pulses from where it started. When the axis has already
         passed that point the library stops it and brings it back; wait()
         waits for that too."""
+        distance = whole("distance", distance)
         self._call("change_pos", distance)
-        if self._move_start is not None:
-            self._pending_end = self._move_start + distance
+        self._record.changed(distance)
 
     def change_speed(self, speed: float) -> None:
         """Sets the speed of the running accelerated move (pulses/s). The move
@@ -226,8 +259,8 @@ class Axis:
         runs at that maximum, with a SpeedWarning."""
         speed = _speed.validate_speed("speed", speed)
         self._call("change_speed", speed)
-        if self._max_speed is not None:
-            as_run = _speed.speed_as_run(self._max_speed, speed)
+        if self._record.max_speed is not None:
+            as_run = _speed.speed_as_run(self._record.max_speed, speed)
             _speed.warn_unless_represented(f"axis {self.number}: speed", speed, as_run)
 
     def change_accel(self, accel: float) -> None:
@@ -274,23 +307,20 @@ class Axis:
             self.stop()
             raise
 
-    def _line_started(self, start: int) -> None:
-        # The library chose the line's speed units itself.
-        self._move_start, self._pending_end, self._max_speed = start, None, None
-
     def _arrived(self) -> bool:
-        if self._pending_end is None:
+        if self._record.pending_end is None:
             return True
-        if self.position == self._pending_end:
-            self._pending_end = None
+        if self.position == self._record.pending_end:
+            self._record.pending_end = None
             return True
         return False
 
     def _follow_up_failed(self) -> None:
-        end, self._pending_end = self._pending_end, None
+        end, start = self._record.pending_end, self._record.start
+        self._record.pending_end = None
         raise Vexa36Error(
             "change_pos",
-            (self.number, None if end is None or self._move_start is None else end - self._move_start),
+            (self.number, None if end is None or start is None else end - start),
             0,
             0,
             f"the axis stopped at {self.position}, not at the changed end point {end}",
@@ -317,7 +347,7 @@ class Axis:
 
     @position.setter
     def position(self, value: int) -> None:
-        self._call("set_abs_pos", value)
+        self._call("set_abs_pos", whole("position", value))
 
     @property
     def relative_position(self) -> int:
@@ -390,24 +420,27 @@ class Axis:
         position from the encoder (else from the pulses); zeroes the position.
         backlash: compensate reversals by this many pulses (0: no
         compensation). io_pos: the two io_pos values of later moves."""
-        steps: List[Tuple[Any, Callable[[Any], object]]] = [
-            (pulse_and_direction, lambda v: self._call("set_outmode", 1 if v else 0, 0)),
-            (home_mode, lambda v: self._call("set_home_mode", v)),
-            (limits, lambda v: self._call("enable_el", int(v))),
-            (origin_stop, lambda v: self._call("enable_org", int(v))),
-            (slow_down, lambda v: self._call("enable_sd", int(v))),
-            (limit_logic, lambda v: self._call("set_el_logic", v)),
-            (origin_logic, lambda v: self._call("set_org_logic", v)),
-            (slow_down_logic, lambda v: self._call("set_sd_logic", v)),
-            (alarm_logic, lambda v: self._call("set_alm_logic", v)),
-            (encoder_x4, lambda v: self._call("set_encoder_mode", 0, 4 if v else 1, 0)),
-            (position_from_encoder, lambda v: self._call("set_getpos_mode", int(v))),
-            (backlash, self._set_backlash),
-            (io_pos, lambda v: self._call("set_io_pos", *v)),
+        level: Callable[[str, Any], int] = lambda name, v: one_of(name, v, (0, 1))
+        # (name, value, check, what to call with the checked value)
+        steps: List[Tuple[str, Any, Callable[[str, Any], Any], Callable[[Any], object]]] = [
+            ("pulse_and_direction", pulse_and_direction, flag, lambda v: self._call("set_outmode", v, 0)),
+            ("home_mode", home_mode, level, lambda v: self._call("set_home_mode", v)),
+            ("limits", limits, flag, lambda v: self._call("enable_el", v)),
+            ("origin_stop", origin_stop, flag, lambda v: self._call("enable_org", v)),
+            ("slow_down", slow_down, flag, lambda v: self._call("enable_sd", v)),
+            ("limit_logic", limit_logic, level, lambda v: self._call("set_el_logic", v)),
+            ("origin_logic", origin_logic, level, lambda v: self._call("set_org_logic", v)),
+            ("slow_down_logic", slow_down_logic, level, lambda v: self._call("set_sd_logic", v)),
+            ("alarm_logic", alarm_logic, level, lambda v: self._call("set_alm_logic", v)),
+            ("encoder_x4", encoder_x4, flag, lambda v: self._call("set_encoder_mode", 0, 4 if v else 1, 0)),
+            ("position_from_encoder", position_from_encoder, flag, lambda v: self._call("set_getpos_mode", v)),
+            ("backlash", backlash, _backlash, self._set_backlash),
+            ("io_pos", io_pos, _io_pos, lambda v: self._call("set_io_pos", *v)),
         ]
-        for value, apply in steps:
-            if value is not None:
-                apply(value)
+        # Every value is checked before the first is set.
+        checked = [(apply, check(name, value)) for name, value, check, apply in steps if value is not None]
+        for apply, value in checked:
+            apply(value)
 
     def _set_backlash(self, amount: int) -> None:
         if amount == 0:
@@ -415,3 +448,16 @@ class Axis:
             return
         self._call("set_backlash", amount)
         self._call("start_backlash")
+
+
+def _backlash(name: str, value: Any) -> int:
+    amount = whole(name, value)
+    if amount < 0:
+        raise ValueError(f"{name} must be 0 or more pulses, not {amount}")
+    return amount
+
+
+def _io_pos(name: str, value: Any) -> Tuple[int, int]:
+    if isinstance(value, (str, bytes)) or not hasattr(value, "__len__") or len(value) != 2:
+        raise TypeError(f"{name} must be a pair of ints, not {value!r}")
+    return whole(f"{name}[0]", value[0]), whole(f"{name}[1]", value[1])

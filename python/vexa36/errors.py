@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: MIT
 """The binding's exceptions and the library's error codes.
 
+Every exception of the package derives from `Error`, so that
+`except vexa36.Error` catches them all; those that are also a kind of the
+standard library's derive from it too (LibraryLoadError is an OSError).
 `Vexa36Error` is raised for every failed library call of the Pythonic layer;
 it carries the call, its result and the code that the library recorded in
 its error log, with the code's name and meaning from the library's one
@@ -15,9 +18,11 @@ from ._error_table import MEANINGS, NO_ERROR, UNKNOWN_ERROR, ErrorCode
 
 __all__ = [
     "ErrorCode",
+    "Error",
     "Vexa36Error",
     "LibraryLoadError",
     "DeviceError",
+    "MachineClosedError",
     "error_name",
     "error_meaning",
     "format_code",
@@ -40,16 +45,23 @@ def error_meaning(code: int) -> str:
 
 
 def format_code(code: int) -> str:
-    """A code as people read it: small codes in decimal, the large ones in hex."""
-    return str(code) if 0 <= code <= 0xFF else f"{code:#x}"
+    """A code as the library's trace and tools write it (vexa36_error_code_text):
+    codes below 0x20 in decimal, the others in hexadecimal with 0x, a negative
+    code as its 32 bits."""
+    return str(code) if 0 <= code < 0x20 else f"{code & 0xFFFFFFFF:#x}"
 
 
-class Vexa36Error(Exception):
+class Error(Exception):
+    """The root of every exception of the package."""
+
+
+class Vexa36Error(Error):
     """A library call failed.
 
     Attributes: `function` and `arguments` of the call, its `result`, the
-    `code` that the library recorded for it (0 when it recorded none), and the
-    code's `name` and `meaning`. `reason` says what the result itself means
+    `code` that the library recorded for it (0 when it recorded none; BUSY for
+    the -2 of a setter whose axis moves, which records none), and the code's
+    `name` and `meaning`. `reason` says what the result itself means
     when the library gives a failure without a code (for example -2 from
     set_maxspeed while the axis moves)."""
 
@@ -80,11 +92,16 @@ class Vexa36Error(Exception):
         return f"{text}: error {format_code(self.code)} {self.name}: {self.meaning}"
 
 
-class LibraryLoadError(OSError):
+class LibraryLoadError(Error, OSError):
     """The library could not be found or loaded, or it is not the library that
     this binding was written for. The message names every place tried."""
 
 
-class DeviceError(RuntimeError):
+class DeviceError(Error, RuntimeError):
     """A device was asked for that this process cannot have: the library opens
-    its device once, when it is loaded, and keeps it for the process."""
+    its device once, at its first call, and keeps it for the process; and one
+    Machine can be open at a time."""
+
+
+class MachineClosedError(Error, RuntimeError):
+    """A Machine, or one of its axes or cards, was used after close()."""

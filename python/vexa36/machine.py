@@ -12,12 +12,14 @@ from __future__ import annotations
 
 import threading
 import time
-from typing import Any, FrozenSet, Iterable, List, Mapping, NamedTuple, Optional, Tuple, Union
+from typing import Any, FrozenSet, Iterable, List, Mapping, NamedTuple, Optional, Sequence, Tuple, Union
 
 from . import _binding
+from ._arguments import numbered, whole
 from ._checked import checked
-from .axis import Axis
-from .errors import DeviceError, Vexa36Error
+from ._system import IO_CHANNELS
+from .axis import Axis, LibraryCaller
+from .errors import DeviceError, MachineClosedError, Vexa36Error
 from .speed import validate_profile, validate_speed
 
 __all__ = [
@@ -30,7 +32,6 @@ __all__ = [
     "bits_from_channels",
 ]
 
-IO_CHANNELS = 16
 # The library takes lines of two to four axes.
 LINE_AXES = (2, 3, 4)
 
@@ -62,7 +63,7 @@ class Versions(NamedTuple):
 
 
 def channels_from_bits(word: int) -> FrozenSet[int]:
-    """The channel numbers (1..16) whose bits (0..15) are set in `word`."""
+    """The channel numbers (1..IO_CHANNELS, 16) whose bits (0..15) are set in `word`."""
     return frozenset(n for n in range(1, IO_CHANNELS + 1) if word >> (n - 1) & 1)
 
 
@@ -84,20 +85,21 @@ class Card:
     """One card: its axes, version and general I/O (16 inputs, 16 outputs),
     channels numbered 1..16 and given as sets of numbers."""
 
-    def __init__(self, machine: Machine, number: int) -> None:
+    def __init__(self, machine: LibraryCaller, number: int, axes: Tuple[Axis, ...]) -> None:
         self._machine = machine
         self.number = number
+        self._axes = axes
 
     def __repr__(self) -> str:
         return f"<Card {self.number}>"
 
     def _call(self, name: str, *args: Any) -> Any:
-        return self._machine._call(name, self.number, *args)
+        return self._machine.call(name, self.number, *args)
 
     @property
     def axes(self) -> Tuple[Axis, ...]:
         """The axes of this card."""
-        return tuple(a for a in self._machine.axes if a.card == self.number)
+        return self._axes
 
     @property
     def version(self) -> CardVersion:
@@ -138,13 +140,20 @@ class Machine:
     Every failed call raises Vexa36Error. One Machine can be open at a time
     in a process: the library and its device belong to the whole process."""
 
-    def __init__(self, library: _binding.LoadedLibrary, axis_count: int, card_count: int) -> None:
-        """Use Machine.open()."""
+    def __init__(self, library: _binding.LoadedLibrary, axes_per_card: Sequence[int]) -> None:
+        """Use Machine.open(). `axes_per_card`: each card's axis count, in card
+        order; the axes are numbered from 1 over the cards in that order."""
         self._library = library
         self._closed = False
-        self.axes: Tuple[Axis, ...] = tuple(Axis(self, n) for n in range(1, axis_count + 1))
+        axes: List[Axis] = []
+        cards: List[Card] = []
+        for card, count in enumerate(axes_per_card, start=1):
+            own = tuple(Axis(self, len(axes) + n, card) for n in range(1, count + 1))
+            axes += own
+            cards.append(Card(self, card, own))
+        self.axes: Tuple[Axis, ...] = tuple(axes)
         """Every axis, in number order."""
-        self.cards: Tuple[Card, ...] = tuple(Card(self, n) for n in range(1, card_count + 1))
+        self.cards: Tuple[Card, ...] = tuple(cards)
         """Every card, in number order."""
 
     @classmethod
@@ -154,7 +163,7 @@ class Machine:
 
         `device` sets VEXA36_DEVICE before the library is loaded ("sim",
         "sim:cards=2,loopback=1", a device path); by default VEXA36_DEVICE is
-        used as it is, and unset means the real card driver. The library keeps
+        used as it is, and unset or empty means the card driver. The library keeps
         its device for the life of the process: asking for another raises
         DeviceError."""
         global _open_machine
@@ -163,14 +172,15 @@ class Machine:
             if _open_machine is not None:
                 raise DeviceError("a Machine is already open in this process; close it first")
             try:
-                axis_count = checked("auto_set")
+                checked("auto_set")
                 card_count = checked("init_board")
+                axes_per_card = [checked("get_axe", card) for card in range(1, card_count + 1)]
             except Vexa36Error as e:
                 where = f"on {_binding.describe_device(library.device)}"
                 raise Vexa36Error(
                     e.function, e.arguments, e.result, e.code, "; ".join(filter(None, [e.reason, where]))
                 ) from None
-            machine = cls(library, axis_count, card_count)
+            machine = cls(library, axes_per_card)
             _open_machine = machine
         return machine
 
@@ -203,15 +213,12 @@ class Machine:
         state = "closed" if self._closed else f"{len(self.cards)} cards, {len(self.axes)} axes"
         return f"<Machine on {self.device_description}: {state}>"
 
-    def _call(self, name: str, *args: Any) -> Any:
-        if self._closed:
-            raise RuntimeError("the Machine is closed")
-        return checked(name, *args)
-
     def call(self, name: str, *args: Any) -> Any:
         """Calls any library function by name, as vexa36.raw does, but raises
-        Vexa36Error when it fails."""
-        return self._call(name, *args)
+        Vexa36Error when it fails (and MachineClosedError after close())."""
+        if self._closed:
+            raise MachineClosedError("the Machine is closed")
+        return checked(name, *args)
 
     # ---- what the machine is ----
 
@@ -239,23 +246,31 @@ class Machine:
     @property
     def versions(self) -> Versions:
         """The versions of the library, the card driver and every card."""
-        _, *library = self._call("get_lib_ver")
-        _, *driver = self._call("get_sys_ver")
+        _, *library = self.call("get_lib_ver")
+        _, *driver = self.call("get_sys_ver")
         return Versions(
             Version(*library), Version(*driver), tuple(card.version for card in self.cards)
         )
 
+    @property
+    def axis_count(self) -> int:
+        """The number of axes of every card together."""
+        return len(self.axes)
+
+    @property
+    def card_count(self) -> int:
+        """The number of cards."""
+        return len(self.cards)
+
     def axis(self, number: int) -> Axis:
-        """Axis `number` (1..number of axes)."""
-        if not 1 <= number <= len(self.axes):
-            raise IndexError(f"axes are numbered 1..{len(self.axes)}, not {number}")
-        return self.axes[number - 1]
+        """Axis `number` (1..axis_count): TypeError when it is not an int,
+        IndexError when it is outside."""
+        return self.axes[numbered("axis", "axes", number, self.axis_count) - 1]
 
     def card(self, number: int) -> Card:
-        """Card `number` (1..number of cards)."""
-        if not 1 <= number <= len(self.cards):
-            raise IndexError(f"cards are numbered 1..{len(self.cards)}, not {number}")
-        return self.cards[number - 1]
+        """Card `number` (1..card_count): TypeError when it is not an int,
+        IndexError when it is outside."""
+        return self.cards[numbered("card", "cards", number, self.card_count) - 1]
 
     def _axis_of(self, axis: Union[Axis, int]) -> Axis:
         return axis if isinstance(axis, Axis) else self.axis(axis)
@@ -281,18 +296,20 @@ class Machine:
             raise ValueError("a line names an axis twice")
         arguments: List[int] = []
         for axis, distance in zip(axes, distances.values()):
-            arguments += [axis.number, distance]
+            arguments += [axis.number, whole(f"the distance of axis {axis.number}", distance)]
         if accel is None:
-            if start_speed:
+            speed = validate_speed("speed", speed)
+            if validate_speed("start_speed", start_speed, allow_zero=True):
                 raise ValueError("start_speed needs accel: a constant-speed line has no ramp")
-            self._call("set_vector_conspeed", validate_speed("speed", speed))
+            self.call("set_vector_conspeed", speed)
         else:
             speed, start_speed, accel = validate_profile(speed, start_speed, accel)
-            self._call("set_vector_profile", start_speed, speed, accel)
+            self.call("set_vector_profile", start_speed, speed, accel)
         starts = [axis.position for axis in axes]
-        self._call(f"{'con' if accel is None else 'fast'}_line{len(axes)}", *arguments)
+        self.call(f"{'con' if accel is None else 'fast'}_line{len(axes)}", *arguments)
         for axis, start in zip(axes, starts):
-            axis._line_started(start)
+            # The library chose the line's speed units itself.
+            axis.move_record.started(start, None)
 
     def stop_all(self, *, decelerate: bool = True) -> None:
         """Stops every moving axis, along its ramp or (decelerate=False) at once."""

@@ -13,8 +13,11 @@ acceleration still cannot be run within `SPEED_TOLERANCE` of what was asked.
 from __future__ import annotations
 
 import math
+import os
+import sys
 import warnings
-from typing import Tuple
+from pathlib import Path
+from typing import Any, Optional, Tuple
 
 __all__ = [
     "MAX_SPEED_LOWEST",
@@ -43,6 +46,9 @@ _SPEED_COUNTS = 8191.0
 _ACCEL_NUMERATOR = 33000000.0
 _ACCEL_COUNTS_LOWEST = 2.0
 _ACCEL_COUNTS_HIGHEST = 65535.0
+
+
+_PACKAGE_DIR = str(Path(__file__).resolve().parent)
 
 
 class SpeedWarning(UserWarning):
@@ -109,10 +115,31 @@ def speed_represented(asked: float, as_run: float) -> bool:
     return abs(as_run - asked) <= SPEED_TOLERANCE * abs(asked)
 
 
-def warn_unless_represented(what: str, asked: float, as_run: float, stacklevel: int = 3) -> None:
-    """Warns with SpeedWarning when the card runs `what` too far from what was asked."""
+def _first_caller_outside_the_package() -> int:
+    """The stacklevel, for a warnings.warn called by the caller of this
+    function, of the first frame whose code is not this package's."""
+    level = 1
+    frame = sys._getframe(1)
+    while frame.f_back is not None and _in_package(frame.f_code.co_filename):
+        frame = frame.f_back
+        level += 1
+    return level
+
+
+def _in_package(filename: str) -> bool:
+    return str(Path(filename).resolve()).startswith(_PACKAGE_DIR + os.sep)
+
+
+def warn_unless_represented(
+    what: str, asked: float, as_run: float, stacklevel: Optional[int] = None
+) -> None:
+    """Warns with SpeedWarning when the card runs `what` too far from what was
+    asked; the warning points at `stacklevel`, by default at the first caller
+    outside this package."""
     if speed_represented(asked, as_run):
         return
+    if stacklevel is None:
+        stacklevel = _first_caller_outside_the_package()
     off = f" ({(as_run - asked) / asked:+.1%})" if asked else ""
     warnings.warn(
         f"{what} of {asked:g} runs at {as_run:g} on the card{off}: "
@@ -122,14 +149,20 @@ def warn_unless_represented(what: str, asked: float, as_run: float, stacklevel: 
     )
 
 
-def validate_speed(name: str, value: float, allow_zero: bool = False) -> float:
+def validate_speed(name: str, value: Any, allow_zero: bool = False) -> float:
     """`value` as a float when it is a finite speed (or acceleration) above 0,
-    or also 0 with allow_zero; ValueError naming `name` otherwise."""
-    value = float(value)
-    if not math.isfinite(value) or value < 0 or (value == 0 and not allow_zero):
+    or also 0 with allow_zero; TypeError naming `name` when it is not a
+    number (text and bool are not), ValueError when it is out of range."""
+    if isinstance(value, (str, bytes, bytearray, bool)):
+        raise TypeError(f"{name} must be a number, not {type(value).__name__}")
+    try:
+        number = float(value)
+    except (TypeError, ValueError):
+        raise TypeError(f"{name} must be a number, not {type(value).__name__}") from None
+    if not math.isfinite(number) or number < 0 or (number == 0 and not allow_zero):
         kind = "0 or more" if allow_zero else "more than 0"
-        raise ValueError(f"{name} must be a finite number {kind}, not {value!r}")
-    return value
+        raise ValueError(f"{name} must be a finite number {kind}, not {number!r}")
+    return number
 
 
 def validate_profile(speed: float, start_speed: float, accel: float) -> Tuple[float, float, float]:
