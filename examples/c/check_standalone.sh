@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds every example as its README tells a user to, against the library
 # installed into a scratch prefix and found through pkg-config, with strict
-# ISO C11 and every warning an error; then runs one of them.
+# ISO C11 and every warning an error (all but the Windows ones); then runs
+# one of them.
 #
 #   check_standalone.sh <build folder>
 set -euo pipefail
@@ -18,6 +19,8 @@ export PKG_CONFIG_PATH=$libdir/pkgconfig
 # Only the installed headers: the example and its helper, alone in a folder.
 for example in "$examples_dir"/*.c; do
   name=$(basename "$example" .c)
+  # The Windows examples say so in their first comment; they build on Windows.
+  if head -3 "$example" | grep -q '(Windows)'; then continue; fi
   mkdir "$scratch/$name"
   cp "$example" "$examples_dir/example_util.h" "$scratch/$name/"
   (cd "$scratch/$name" &&
