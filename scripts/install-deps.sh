@@ -5,7 +5,7 @@
 #
 #   scripts/install-deps.sh           what `make test`, `make demo` and the tools need
 #   scripts/install-deps.sh windows   the Windows cross-build and Wine (`make windows`,
-#                                     `make test-windows`)
+#                                     `make test-windows`, `make windows-package`)
 set -euo pipefail
 
 packages=(
@@ -60,7 +60,10 @@ if [ "${1:-}" = "windows" ]; then
   # 64-bit Wine that runs their tests.
   packages=(g++ cmake make python3 binutils-mingw-w64
     gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
-    gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix wine wine64)
+    gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix wine wine64
+    # make windows-package: the installer (NSIS), the zip (unpacked by its test)
+    # and the API reference that both carry.
+    nsis zip unzip doxygen)
   if runs_32_bit_code; then
     packages+=(wine32:i386)
   fi

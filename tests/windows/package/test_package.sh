@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Tests the Windows package as a user gets it, under Wine in a fresh prefix
+# of its own:
+#
+#   tests/windows/package/test_package.sh [BUILD_DIR]    (default: build)
+#
+# The zip: its tree, stripped programs with their debug information apart, a
+# program built from its headers and import libraries alone and run from its
+# x64 (and x86) folder on the simulated cards. The installer: silent into the
+# default folder, where the installed tool runs; silent again with /D= into a
+# folder with spaces; each uninstalled silently, the files, Start-menu entries
+# and Add/Remove entry gone, a file of the user's left alone.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../../.." && pwd)
+build=$(realpath -m "${1:-$root/build}")
+package_dir=$build/windows-package
+started=$SECONDS
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "-- $* ($((SECONDS - started)) s)"; }
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/windows-x64/CMakeCache.txt")
+name=vexa36-$version-windows
+zip_file=$package_dir/$name.zip
+setup_file=$package_dir/vexa36-$version-setup.exe
+for file in "$zip_file" "$setup_file"; do
+  [ -f "$file" ] || fail "no $file (make windows-package writes it)"
+done
+
+work=$package_dir/test
+rm -rf "$work"
+mkdir -p "$work"
+
+# ---- The zip's tree ----
+step "unpacking $name.zip"
+unzip -q "$zip_file" -d "$work/unzipped"
+[ "$(ls "$work/unzipped")" = "$name" ] || fail "the zip's top level is not one folder $name/"
+tree=$work/unzipped/$name
+arch_files="Vexa36DEMO.exe Vexa36DEMO_zh.exe libvexa36.dll.a vexa36.def vexa36.dll vexa36.dll.debug
+            vexa36.exe vexa36.lib"
+expected=$( {
+  echo LICENSE; echo README-windows.txt; echo docs/index.html
+  for header in vexa36.h vexa36_errors.h vexa36_speed.h; do echo "include/$header"; done
+  for file in "$root"/examples/c/*.c "$root"/examples/c/example_util.h "$root"/examples/c/README.md; do
+    echo "examples/$(basename "$file")"
+  done
+  for arch in x86 x64; do for file in $arch_files; do echo "$arch/$file"; done; done
+} | LC_ALL=C sort)
+actual=$( {
+  (cd "$tree" && find . -type f -printf '%P\n' | grep -v '^docs/')
+  if [ -f "$tree/docs/index.html" ]; then echo docs/index.html; fi
+} | LC_ALL=C sort)
+diff <(echo "$expected") <(echo "$actual") >&2 ||
+  fail "the zip's files differ from the expected ones (< expected, > in the zip)"
+cmp -s "$root/vexa36/include/vexa36.h" "$tree/include/vexa36.h" || fail "include/vexa36.h is not the project's"
+
+declare -A TRIPLE=([x86]=i686-w64-mingw32 [x64]=x86_64-w64-mingw32)
+for arch in x86 x64; do
+  objdump=${TRIPLE[$arch]}-objdump
+  for program in vexa36.dll vexa36.exe Vexa36DEMO.exe Vexa36DEMO_zh.exe; do
+    if "$objdump" -h "$tree/$arch/$program" | grep -q ' \.debug_'; then
+      fail "$arch/$program still carries debug information"
+    fi
+  done
+  "$objdump" -h "$tree/$arch/vexa36.dll" | grep -q ' \.gnu_debuglink ' ||
+    fail "$arch/vexa36.dll does not name its debug file"
+  "$objdump" -h "$tree/$arch/vexa36.dll.debug" | grep -q ' \.debug_info ' ||
+    fail "$arch/vexa36.dll.debug holds no debug information"
+done
+
+# ---- A fresh Wine prefix: nothing of the tests' own prefixes ----
+export WINEPREFIX=$work/wineprefix
+export WINEDEBUG=-all
+# No Mono and Gecko (nothing here needs them), and no desktop menu entries
+# for the installer's shortcuts outside the prefix.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset VEXA36_DEVICE VEXA36_TRACE
+wine64=/usr/lib/wine/wine64
+wine32=/usr/lib/wine/wine
+wineserver=/usr/lib/wine/wineserver
+step "creating the Wine prefix"
+timeout 120 "$wine64" wineboot -i >/dev/null 2>&1 || fail "wineboot could not create $WINEPREFIX"
+end_wine() { timeout 30 "$wineserver" -w 2>/dev/null || "$wineserver" -k 2>/dev/null || true; }
+trap end_wine EXIT
+runs_32_bit=yes
+timeout 60 "$wine32" cmd.exe /c exit >/dev/null 2>&1 || runs_32_bit=no
+
+run() {  # run <wine> <program> [arguments...]: the program's output, 60 s at most
+  timeout 60 "$@" 2>&1 | tr -d '\r'
+}
+
+# ---- A program built from the zip alone, run from its x64 and x86 folders ----
+for arch in x64 x86; do
+  if [ "$arch" = x86 ] && [ "$runs_32_bit" = no ]; then
+    echo "-- x86: this machine runs no 32-bit Windows programs; the x86 link test is skipped"
+    continue
+  fi
+  step "$arch: linking a program against the zip's include/ and $arch/libvexa36.dll.a"
+  "${TRIPLE[$arch]}-gcc" -std=c11 -Wall -Wextra -Werror -I"$tree/include" "$here/package_link.c" \
+    "$tree/$arch/libvexa36.dll.a" -o "$tree/$arch/package_link.exe" ||
+    fail "$arch: the program does not link against the zip's files"
+  wine=$wine64
+  [ "$arch" = x86 ] && wine=$wine32
+  output=$(VEXA36_DEVICE=sim:cards=2 run "$wine" "$tree/$arch/package_link.exe") ||
+    fail "$arch: the program failed on sim:cards=2: $output"
+  expected_output=$(printf 'auto_set 8\ninit_board 2\nget_lib_ver 0 %s\nchange_accel 0' "$version")
+  [ "$output" = "$expected_output" ] ||
+    fail "$arch: the program printed"$'\n'"$output"$'\n'"instead of"$'\n'"$expected_output"
+done
+
+# ---- The installer ----
+if [ "$runs_32_bit" = no ]; then
+  # NSIS installers are 32-bit programs.
+  echo "-- this machine runs no 32-bit Windows programs: the installer test is skipped"
+  echo "package test: passed, installer skipped ($((SECONDS - started)) s)"
+  exit 0
+fi
+drive_c=$WINEPREFIX/drive_c
+menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vexa36"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vexa36'
+
+setup_windows_path=$(run "$wine64" winepath -w "$setup_file")
+
+windows_path() { printf 'C:\\%s' "${1//\//\\}"; }  # of a folder under drive_c
+
+# install <folder under drive_c> [options]: installs silently and checks the
+# tree. The command line goes through cmd as typed, since NSIS reads /D=
+# only unquoted, and Wine would quote an argument with spaces.
+install() {
+  local folder=$1
+  local command_line="$setup_windows_path /S${2:+ $2}"
+  step "installing silently: $command_line"
+  run "$wine32" cmd.exe /c "$command_line" || fail "the installer failed"
+  [ -d "$drive_c/$folder" ] || fail "nothing installed in $(windows_path "$folder")"
+  diff -r "$tree" "$drive_c/$folder" -x package_link.exe -x uninstall.exe >&2 ||
+    fail "the installed tree in $(windows_path "$folder") differs from the zip's"
+  [ -f "$drive_c/$folder/uninstall.exe" ] || fail "no uninstaller in $(windows_path "$folder")"
+  local shortcuts
+  shortcuts=$(ls "$menu")
+  [ "$shortcuts" = "$(printf '%s\n' 'Vexa36 API reference.lnk' 'Vexa36 command-line tool.lnk' \
+                        'Vexa36 read me.lnk' 'Vexa36DEMO (中文).lnk' 'Vexa36DEMO.lnk')" ] ||
+    fail "the Start menu holds"$'\n'"$shortcuts"
+  run "$wine64" reg query "$uninstall_key" /v UninstallString | grep -qF "$(windows_path "$folder")\\uninstall.exe" ||
+    fail "no Add/Remove Programs entry naming $(windows_path "$folder")\\uninstall.exe"
+}
+
+# uninstall <folder under drive_c> [files that stay...]: the uninstaller
+# returns at once and works on from a copy of itself: wait for it, 30 s at most.
+uninstall() {
+  local folder=$1
+  shift
+  step "uninstalling silently: uninstall.exe /S"
+  run "$wine32" "$(windows_path "$folder")\\uninstall.exe" /S || fail "the uninstaller failed"
+  local left waited=0
+  while :; do
+    left=$(cd "$drive_c/$folder" 2>/dev/null && find . -type f -printf '%P\n' | LC_ALL=C sort) || left=
+    [ "$left" = "$(printf '%s\n' "$@" | grep . || true)" ] && [ ! -d "$menu" ] && break
+    [ $waited -ge 300 ] && fail "30 s after the uninstaller started, $(windows_path "$folder") still holds"$'\n'"$left"
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  echo "   the uninstaller finished $((waited / 10)).$((waited % 10)) s after it returned"
+  if [ $# -eq 0 ] && [ -d "$drive_c/$folder" ]; then fail "$(windows_path "$folder") is still there, empty"; fi
+  if run "$wine64" reg query "$uninstall_key" >/dev/null; then
+    fail "the Add/Remove Programs entry is still there"
+  fi
+}
+
+# The default folder, and the tool that runs there.
+install "Program Files/Vexa36"
+step "running the installed x64\\vexa36.exe info on sim:cards=2"
+info=$(VEXA36_DEVICE=sim:cards=2 run "$wine64" "C:\\Program Files\\Vexa36\\x64\\vexa36.exe" info) ||
+  fail "the installed vexa36.exe info failed: $info"
+grep -Eq "^library +$version\$" <<<"$info" || fail "vexa36.exe info names no library $version:"$'\n'"$info"
+grep -Eq '^start-up +passed: auto_set\(\) = 8 axes, init_board\(\) = 2 cards$' <<<"$info" ||
+  fail "vexa36.exe info shows no successful start of two cards:"$'\n'"$info"
+uninstall "Program Files/Vexa36"
+
+# A folder chosen with /D= (last, unquoted, with spaces), holding a file of the user's.
+install "Motion cards/Vexa36 $version" "/D=C:\\Motion cards\\Vexa36 $version"
+echo "axis 1 tuned" >"$drive_c/Motion cards/Vexa36 $version/x64/my settings.txt"
+uninstall "Motion cards/Vexa36 $version" "x64/my settings.txt"
+
+end_wine
+trap - EXIT
+rm -rf "$WINEPREFIX"
+echo "package test: passed ($((SECONDS - started)) s)"
