@@ -142,6 +142,15 @@ install() {
   [ "$shortcuts" = "$(printf '%s\n' 'Vexa36 API reference.lnk' 'Vexa36 command-line tool.lnk' \
                         'Vexa36 read me.lnk' 'Vexa36DEMO (中文).lnk' 'Vexa36DEMO.lnk')" ] ||
     fail "the Start menu holds"$'\n'"$shortcuts"
+  # The tool's entry: its help, in a command prompt in the x64 folder.
+  python3 - "$menu/Vexa36 command-line tool.lnk" "$(windows_path "$folder")\\x64" <<'PY' ||
+import sys
+data = open(sys.argv[1], "rb").read()
+texts = [data[start:].decode("utf-16-le", "replace") for start in (0, 1)]
+sys.exit(0 if any("/k vexa36.exe --help" in t for t in texts)
+         and any(sys.argv[2] in t for t in texts) else 1)
+PY
+    fail "the tool's Start-menu entry does not run 'cmd /k vexa36.exe --help' in the x64 folder"
   run "$wine64" reg query "$uninstall_key" /v UninstallString | grep -qF "$(windows_path "$folder")\\uninstall.exe" ||
     fail "no Add/Remove Programs entry naming $(windows_path "$folder")\\uninstall.exe"
 }
