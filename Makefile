@@ -43,17 +43,19 @@ package: build
 docs: deps
 	docs/reference/build.sh build/docs
 
-# Windows: vexa36.dll for x64 and x86 with their import libraries, cross-built
-# with mingw-w64 (build/windows-x64/vexa36, build/windows-x86/vexa36);
+# Windows: vexa36.dll for x64 and x86 with their import libraries, and the
+# command-line tool vexa36.exe beside each DLL, cross-built with mingw-w64
+# (build/windows-x64/vexa36, build/windows-x86/vexa36);
 # test-windows also runs their tests under Wine. 32-bit programs run only where
 # the machine executes 32-bit code; elsewhere ctest shows them as skipped.
 WINDOWS_PRESETS = windows-x64 windows-x86
+WINDOWS_TARGETS = vexa36 vexa36_cli
 deps-windows:
 	@scripts/install-deps.sh windows
 
 windows: deps-windows $(WINDOWS_PRESETS:%=build/%/CMakeCache.txt)
 	@for preset in $(WINDOWS_PRESETS); do \
-	  $(CMAKE) --build --preset $$preset -j $(JOBS) --target vexa36 || exit 1; done
+	  $(CMAKE) --build --preset $$preset -j $(JOBS) --target $(WINDOWS_TARGETS) || exit 1; done
 
 test-windows: deps-windows $(WINDOWS_PRESETS:%=build/%/CMakeCache.txt)
 	@for preset in $(WINDOWS_PRESETS); do \

@@ -61,6 +61,8 @@ if [ "${1:-}" = "windows" ]; then
   packages=(g++ cmake make python3 binutils-mingw-w64
     gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
     gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix wine wine64
+    # vexa36.exe: the header-only CLI11 and nlohmann-json; its tests use pytest.
+    libcli11-dev nlohmann-json3-dev python3-pytest
     # make windows-package: the installer (NSIS), the zip (unpacked by its test)
     # and the API reference that both carry.
     nsis zip unzip doxygen)

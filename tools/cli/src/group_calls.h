@@ -1,29 +1,32 @@
 // SPDX-License-Identifier: MIT
 // The library's families of calls for one to four axes (con_pmove ..
 // con_pmove4, sudden_stop .. sudden_stop4), called with the form that fits
-// the number of axes.
+// the number of axes. The pointers carry the library's calling convention
+// (stdcall in the 32-bit Windows DLL).
 #pragma once
 
 #include <span>
+
+#include "vexa36.h"
 
 namespace vexa36cli {
 
 // Calls that take the axes only.
 struct AxisCalls {
   const char* name;  // the one-axis form's name; the others add 2, 3 or 4
-  int (*one)(int);
-  int (*two)(int, int);
-  int (*three)(int, int, int);
-  int (*four)(int, int, int, int);
+  int(VEXA36_CALL* one)(int);
+  int(VEXA36_CALL* two)(int, int);
+  int(VEXA36_CALL* three)(int, int, int);
+  int(VEXA36_CALL* four)(int, int, int, int);
 };
 
 // Calls that take (axis, value) pairs: distances or directions.
 struct PairCalls {
   const char* name;
-  int (*one)(int, int);  // null for lines, which have two axes at least
-  int (*two)(int, int, int, int);
-  int (*three)(int, int, int, int, int, int);
-  int (*four)(int, int, int, int, int, int, int, int);
+  int(VEXA36_CALL* one)(int, int);  // null for lines, which have two axes at least
+  int(VEXA36_CALL* two)(int, int, int, int);
+  int(VEXA36_CALL* three)(int, int, int, int, int, int);
+  int(VEXA36_CALL* four)(int, int, int, int, int, int, int, int);
 };
 
 extern const AxisCalls kSuddenStops;

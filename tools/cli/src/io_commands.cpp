@@ -159,9 +159,9 @@ struct RegisterSpace {
   const char* command;  // "reg", "card-reg"
   const char* owner;    // "axis", "card"
   const char* read_name;
-  int (*read)(int, int, int*);
+  int(VEXA36_CALL* read)(int, int, int*);
   const char* write_name;
-  int (*write)(int, int, int);
+  int(VEXA36_CALL* write)(int, int, int);
   bool of_card;
 };
 

@@ -70,9 +70,14 @@ void warn_of_moving_axes(Session& session) {
 }
 
 int run(CommandLine& command_line) {
+  const bool json = command_line.json();
+  // A device this platform lacks is refused before the library tries it.
+  if (const Device device = current_device(); !device.unavailable.empty()) {
+    report(unavailable_device(device), command_line.chosen(), nullptr, json);
+    return kExitFailure;
+  }
   catch_interrupts();
   const Startup startup = start_library();
-  const bool json = command_line.json();
   // `errors` lists the log even when start-up failed: that is when it helps.
   const bool lists_log = command_line.chosen() == "errors";
   int status = kExitOk;

@@ -9,7 +9,9 @@
 #include <thread>
 
 #if defined(_WIN32)
+#define WIN32_LEAN_AND_MEAN
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -19,18 +21,33 @@ namespace {
 
 std::atomic<bool> g_interrupted{false};
 
+// On Windows the C runtime calls this from the console's control thread (a
+// thread of its own, hence the atomic flag) and, like the default action
+// restored here, a second Ctrl-C then ends the process.
 extern "C" void on_interrupt(int /*signal*/) {
   g_interrupted = true;
   std::signal(SIGINT, SIG_DFL);
 }
 
-bool is_terminal(std::FILE* stream) {
 #if defined(_WIN32)
-  return _isatty(_fileno(stream)) != 0;
-#else
-  return isatty(fileno(stream)) != 0;
-#endif
+// A terminal is a console that takes the escape sequences the tool redraws
+// with (Windows 10 and later, once asked to). _isatty alone is also true of
+// other character devices such as NUL; a console without the sequences gets
+// plain lines, as a file does.
+bool is_terminal(std::FILE* stream) {
+  const int descriptor = _fileno(stream);
+  if (descriptor < 0 || _isatty(descriptor) == 0) return false;
+  const HANDLE console = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+  DWORD mode = 0;
+  if (console == INVALID_HANDLE_VALUE || GetConsoleMode(console, &mode) == 0) return false;
+  return (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0 ||
+         SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
 }
+#else
+bool is_terminal(std::FILE* stream) {
+  return isatty(fileno(stream)) != 0;
+}
+#endif
 
 // Short enough that Ctrl-C feels immediate, long enough not to spin.
 constexpr double kSleepStepSeconds = 0.02;

@@ -4,9 +4,10 @@
 import re
 
 import pytest
+from conftest import windows, windows_row
 
 
-@pytest.mark.parametrize("card, output", [(1, 3), (2, 16), (1, 1)])
+@pytest.mark.parametrize("card, output", [windows_row(1, 3), (2, 16), (1, 1)])
 def test_an_output_switched_on_shows_on_its_looped_back_input(ok, card, output):
     steps = ok("run", f"out {card} {output} on", f"io {card}",
                f"out {card} {output} off", f"io {card}")["steps"]
@@ -26,6 +27,7 @@ def test_io_decodes_the_dedicated_inputs_of_each_axis_of_the_card(ok):
     assert io["dedicated"]["word"] & (1 << 7)  # origin of the card's second axis
 
 
+@windows
 def test_io_text_shows_inputs_outputs_and_dedicated_inputs(vexa36):
     lines = vexa36("run", "out 1 2 on", "io 1").stdout.splitlines()
     inputs = next(line for line in lines if line.startswith("inputs"))
@@ -39,7 +41,7 @@ def test_io_text_shows_inputs_outputs_and_dedicated_inputs(vexa36):
     ("100", 100),
     ("0x64", 100),
     ("-2", -2),
-    ("0xFFFFFFFE", -2),
+    windows_row("0xFFFFFFFE", -2),
 ])
 def test_axis_register_write_then_read_round_trips(ok, value, expected):
     steps = ok("run", f"reg write 3 8 {value}", "reg read 3 0x8")["steps"]
@@ -59,6 +61,7 @@ def test_register_text_shows_decimal_and_hex(vexa36):
     assert re.search(r"card 1 register 260 \(0x104\) = \d+ \(0x[0-9a-f]{8}\)", out)
 
 
+@windows
 def test_a_register_the_library_refuses_names_the_call(vexa36):
     result = vexa36("reg", "read", "1", "1000", "--json")
     assert result.returncode == 1

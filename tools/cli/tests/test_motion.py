@@ -2,14 +2,13 @@
 """move, line, jog, home, stop and wait, their speeds and their failures."""
 
 import json
-import os
 import re
 import signal
 import subprocess
 import time
 
 import pytest
-from conftest import TOOL
+from conftest import end_unless_runnable, tool_command, tool_environment, windows, windows_row
 
 SPEED_OPTIONS = {
     "constant": ["--speed", "4000"],
@@ -27,7 +26,7 @@ def final_moves(doc):
     ("1", "1200"),
     ("3", "-700"),
     ("1,6", "500,-900"),
-    ("1-4", "100,200,-300,400"),
+    windows_row("1-4", "100,200,-300,400"),
 ])
 def test_move_wait_reaches_each_target(ok, kind, axes, distances):
     doc = ok("move", axes, distances, *SPEED_OPTIONS[kind], "--wait")
@@ -79,8 +78,8 @@ def test_a_separate_deceleration_uses_the_gentler_ramp_for_both(vexa36):
 
 
 BUSY_RUNS = [
-    (["move 1 100000 --speed 10000", "move 1 10"],
-     "con_pmove(1, 10)"),
+    windows_row(["move 1 100000 --speed 10000", "move 1 10"],
+                "con_pmove(1, 10)"),
     (["move 1 100000 --speed 10000 --accel 100000", "move 1 5000 --accel 1000"],
      "fast_pmove(1, 5000)"),
     (["jog 2 + --speed 500", "line 1,2 10,10"],
@@ -117,6 +116,7 @@ def test_stop_ends_a_move_short_of_its_target(ok, stop):
     assert 0 < status["position"] - start < 100000
 
 
+@windows
 def test_timeout_stops_the_axes_and_fails(vexa36):
     result = vexa36("move", "1", "100000", "--speed", "1000", "--timeout", "0.3", "--json")
     assert result.returncode == 1
@@ -125,15 +125,24 @@ def test_timeout_stops_the_axes_and_fails(vexa36):
     assert error["timed_out"] and 0 < error["stopped"][0]["position"] < 100000
 
 
-def run_and_interrupt(device, *args):
-    """Runs the tool, sends it Ctrl-C half a second later; (status, stdout, stderr)."""
-    env = {k: v for k, v in os.environ.items() if k != "VEXA36_TRACE"}
-    env["VEXA36_DEVICE"] = device
-    tool = subprocess.Popen([TOOL, *args], env=env, stdout=subprocess.PIPE,
+def run_and_interrupt(device, trace, *args):
+    """Runs the tool, sends it Ctrl-C half a second after it started the cards;
+    (status, stdout, stderr). The library's trace (in the file `trace`) shows
+    when that was: the tool catches Ctrl-C before it starts them, and a
+    program under Wine takes a while to get there."""
+    env = tool_environment(device)
+    env["VEXA36_TRACE"] = str(trace)
+    tool = subprocess.Popen(tool_command(*args), env=env, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE, text=True)
+    deadline = time.monotonic() + 30
+    while not (trace.exists() and "init_board() =" in trace.read_text()):
+        if tool.poll() is not None or time.monotonic() > deadline:
+            break
+        time.sleep(0.02)
     time.sleep(0.5)
     tool.send_signal(signal.SIGINT)
     stdout, stderr = tool.communicate(timeout=30)
+    end_unless_runnable(tool.returncode)
     return tool.returncode, stdout, stderr
 
 
@@ -153,17 +162,19 @@ INTERRUPTS = {
 }
 
 
-@pytest.mark.parametrize("case", sorted(INTERRUPTS))
+@pytest.mark.parametrize("case", [windows_row(case) if case == "move --wait" else case
+                                  for case in sorted(INTERRUPTS)])
 def test_ctrl_c(device, tmp_path, case):
     args, status, said = INTERRUPTS[case]
     args = [a.replace("{tmp}", str(tmp_path)) for a in args]
-    returncode, stdout, stderr = run_and_interrupt(device, "--json", *args)
+    returncode, stdout, stderr = run_and_interrupt(device, tmp_path / "trace", "--json", *args)
     assert returncode == status, stderr
     assert said(json.loads(stdout)), stdout
 
 
-def test_status_watch_ends_on_ctrl_c(device):
-    returncode, stdout, stderr = run_and_interrupt(device, "status", "1", "--watch", "--json")
+def test_status_watch_ends_on_ctrl_c(device, tmp_path):
+    returncode, stdout, stderr = run_and_interrupt(device, tmp_path / "trace", "status", "1",
+                                                   "--watch", "--json")
     assert returncode == 0, stderr
     assert json.loads(stdout.splitlines()[0])["axes"][0]["axis"] == 1
 

@@ -5,11 +5,12 @@ import re
 
 import pytest
 
-from conftest import run_tool
+from conftest import WINDOWS, run_tool, windows, windows_row
 
 AXES = 8  # the test devices have two cards of four axes
 
 
+@windows
 def test_info_names_the_device_versions_and_cards(vexa36, device):
     doc = vexa36("info", "--json").doc
     assert doc["device"] == {"name": device, "kind": doc["device"]["kind"], "simulated": True}
@@ -31,14 +32,15 @@ def test_info_names_the_device_versions_and_cards(vexa36, device):
     ("1", [1]),
     ("1,3", [1, 3]),
     ("1-4", [1, 2, 3, 4]),
-    ("2,5-6", [2, 5, 6]),
-    ("all", list(range(1, AXES + 1))),
+    windows_row("2,5-6", [2, 5, 6]),
+    windows_row("all", list(range(1, AXES + 1))),
 ])
 def test_status_takes_every_form_of_axes(ok, axes, expected):
     doc = ok("status", axes)
     assert [a["axis"] for a in doc["axes"]] == expected
 
 
+@windows
 def test_status_reports_an_idle_axis(ok, vexa36):
     axis = ok("status", "1")["axes"][0]
     assert {k: axis[k] for k in ("speed", "busy", "limit", "origin", "slow_down", "alarm")} == {
@@ -52,6 +54,7 @@ def test_status_reports_an_idle_axis(ok, vexa36):
     assert len(lines) == 1 + AXES
 
 
+@windows
 def test_errors_of_a_clean_start_is_empty(ok, vexa36):
     assert ok("errors")["errors"] == []
     assert "empty" in vexa36("errors").stdout
@@ -59,7 +62,7 @@ def test_errors_of_a_clean_start_is_empty(ok, vexa36):
 
 BAD_ARGUMENTS = [
     (["move", "1"], "DISTANCES is required"),
-    (["move", "1", "abc"], "'abc' is not a whole number"),
+    windows_row(["move", "1", "abc"], "'abc' is not a whole number"),
     (["move", "1", "99999999999"], "out of range"),
     (["move", "1", "+-5"], "'+-5' is not a whole number"),
     (["move", "1,2", "10"], "2 axes but 1 distances"),
@@ -67,10 +70,10 @@ BAD_ARGUMENTS = [
     (["move", "1", "10", "--start-speed", "5"], "--start-speed needs --accel"),
     (["line", "1", "10"], "give 2 to 4 axes"),
     (["status", "0"], "axis 0 does not exist"),
-    (["status", "9"], "axis 9 does not exist: the system has 8 axes"),
+    windows_row(["status", "9"], "axis 9 does not exist: the system has 8 axes"),
     (["status", "4-2"], "runs backwards"),
     (["jog", "1", "up"], "neither + nor -"),
-    (["out", "1", "17", "on"], "OUTPUT"),
+    windows_row(["out", "1", "17", "on"], "OUTPUT"),
     (["out", "1", "3", "maybe"], "STATE"),
     (["out", "3", "1", "on"], "card 3 does not exist"),
     (["reg", "read", "1", "0xZZ"], "not a whole number"),
@@ -79,8 +82,8 @@ BAD_ARGUMENTS = [
     (["record", "1", "--out", "x.csv"], "Exactly 1 option from [--during,--for]"),
     (["record", "1", "--during", "run 'status'", "--out", "x.csv"], "cannot run inside record"),
     (["run", "status", "move 1 x"], "run: 'move 1 x'"),
-    (["teleport"], "unknown command 'teleport'"),
-    ([], "a command is required"),
+    windows_row(["teleport"], "unknown command 'teleport'"),
+    windows_row([], "a command is required"),
 ]
 
 
@@ -115,9 +118,11 @@ def test_errors_help_says_the_log_is_per_process(vexa36):
     assert "one log per process" in vexa36("errors", "--help").stdout
 
 
-MISSING_DEVICE = "/nonexistent"
+# A device path of the platform at which no device answers.
+MISSING_DEVICE = r"\\.\Vexa36-none" if WINDOWS else "/nonexistent"
 
 
+@windows
 def test_a_missing_device_fails_start_up_with_no_device():
     result = run_tool(MISSING_DEVICE, "info")
     assert result.returncode == 1
@@ -140,3 +145,17 @@ def test_errors_still_lists_the_log_when_start_up_failed():
 
 def test_bad_arguments_need_no_device():
     assert run_tool(MISSING_DEVICE, "move", "1").returncode == 2
+
+
+@windows
+@pytest.mark.skipif(not WINDOWS, reason="the shared simulated machine exists on Linux")
+@pytest.mark.parametrize("choice", ["simd", "simd:C:/machine.sock"])
+def test_the_shared_simulated_machine_is_refused_on_windows(choice):
+    result = run_tool(choice, "info")
+    assert result.returncode == 1
+    assert result.stdout == ""
+    assert (f"vexa36: VEXA36_DEVICE={choice}: the shared simulated machine (vexa36-simd) runs on "
+            "Linux only; on Windows VEXA36_DEVICE=sim or sim:<options>") in result.stderr
+
+    error = run_tool(choice, "status", "--json").doc["error"]
+    assert error["device"]["name"] == choice
