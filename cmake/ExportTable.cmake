@@ -88,22 +88,18 @@ function(_vexa36_export_name naming name bytes out)
 endfunction()
 
 # vexa36_write_link_files(<folder>) writes, from VEXA36_EXPORTS:
-#   vexa36.map        the version script of the shared object (plain names);
-#   vexa36.def        the module definition as applications see it: export
-#                     names and ordinals;
-#   vexa36-x64.def    what the x64 linker needs: export names bound to the
-#                     plain C symbols;
-#   vexa36-x86.def    what the x86 linker needs: export names bound to the
-#                     stdcall-decorated symbols (name@bytes);
-#   vexa36-x86-implib.def  what dlltool needs for an import library that
-#                     stdcall callers link: their decorated symbols, each
-#                     bound to the export name.
+#   vexa36.map          the version script of the shared object (plain names);
+#   vexa36-exports.def  the DLL's exports as GetProcAddress finds them: export
+#                       names and ordinals;
+#   vexa36-x64.def      what the x64 linker needs to build the DLL: export
+#                       names bound to the plain C symbols;
+#   vexa36-x86.def      what the x86 linker needs to build the DLL: export
+#                       names bound to the stdcall-decorated symbols (name@bytes).
 function(vexa36_write_link_files folder)
   set(_map "{\n  global:\n")
-  set(_def "; Module definition of vexa36.dll: the exported functions and their fixed ordinals.\nLIBRARY vexa36\nEXPORTS\n")
+  set(_exports "; The exports of vexa36.dll: their names and fixed ordinals.\nLIBRARY vexa36\nEXPORTS\n")
   set(_x64 "LIBRARY vexa36\nEXPORTS\n")
   set(_x86 "LIBRARY vexa36\nEXPORTS\n")
-  set(_implib "LIBRARY vexa36.dll\nEXPORTS\n")
   foreach(_entry IN LISTS VEXA36_EXPORTS)
     string(REPLACE "|" ";" _fields "${_entry}")
     list(GET _fields 0 _ordinal)
@@ -112,21 +108,57 @@ function(vexa36_write_link_files folder)
     list(GET _fields 3 _bytes)
     _vexa36_export_name(${_naming} ${_name} ${_bytes} _export)
     string(APPEND _map "    ${_name};\n")
-    string(APPEND _def "    ${_export} @${_ordinal}\n")
+    string(APPEND _exports "    ${_export} @${_ordinal}\n")
     if(_export STREQUAL _name)
       string(APPEND _x64 "    ${_name} @${_ordinal}\n")
     else()
       string(APPEND _x64 "    ${_export}=${_name} @${_ordinal}\n")
     endif()
     string(APPEND _x86 "    ${_export}=${_name}@${_bytes} @${_ordinal}\n")
-    string(APPEND _implib "    ${_name}@${_bytes} @${_ordinal} == ${_export}\n")
   endforeach()
   string(APPEND _map "  local: *;\n};\n")
   _vexa36_write_if_changed(${folder}/vexa36.map "${_map}")
-  _vexa36_write_if_changed(${folder}/vexa36.def "${_def}")
+  _vexa36_write_if_changed(${folder}/vexa36-exports.def "${_exports}")
   _vexa36_write_if_changed(${folder}/vexa36-x64.def "${_x64}")
   _vexa36_write_if_changed(${folder}/vexa36-x86.def "${_x86}")
-  _vexa36_write_if_changed(${folder}/vexa36-x86-implib.def "${_implib}")
+endfunction()
+
+# vexa36_write_import_definition(<path> x86|x64) writes, from VEXA36_EXPORTS,
+# the module definition from which an import library of the DLL is made
+# (`lib /def:vexa36.def /machine:x86`, or llvm-dlltool -k): each function under
+# the name its callers refer to, with its ordinal. On x86 that is the stdcall
+# name, name@bytes; the library then binds each caller's _name@bytes to the
+# export's plain name. A function that the DLL exports only under its
+# decorated name (change_accel, as _change_accel@12) is bound by its ordinal,
+# NONAME: a module definition has no way to bind the plain name to another
+# export name that Microsoft's lib reads.
+function(vexa36_write_import_definition path arch)
+  if(NOT arch MATCHES "^(x86|x64)$")
+    message(FATAL_ERROR "vexa36_write_import_definition: no architecture '${arch}'")
+  endif()
+  string(CONCAT _def "; Module definition of vexa36.dll (${arch}), for making its import library:\n"
+              ";   lib /def:vexa36.def /machine:${arch} /out:vexa36.lib\n"
+              "; Each function is listed under the symbol its callers refer to, with its\n"
+              "; fixed ordinal. One that the DLL exports only under its decorated name\n"
+              "; (_name@bytes) is bound by its ordinal (NONAME).\n"
+              "LIBRARY vexa36.dll\nEXPORTS\n")
+  foreach(_entry IN LISTS VEXA36_EXPORTS)
+    string(REPLACE "|" ";" _fields "${_entry}")
+    list(GET _fields 0 _ordinal)
+    list(GET _fields 1 _naming)
+    list(GET _fields 2 _name)
+    list(GET _fields 3 _bytes)
+    set(_symbol ${_name})
+    if(arch STREQUAL "x86")
+      set(_symbol "${_name}@${_bytes}")
+    endif()
+    if(_naming STREQUAL "decorated")
+      string(APPEND _def "    ${_symbol} @${_ordinal} NONAME\n")
+    else()
+      string(APPEND _def "    ${_symbol} @${_ordinal}\n")
+    endif()
+  endforeach()
+  _vexa36_write_if_changed(${path} "${_def}")
 endfunction()
 
 # Writes a file only when its content changes, so that nothing relinks for a

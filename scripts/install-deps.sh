@@ -57,10 +57,12 @@ PY
 if [ "${1:-}" = "windows" ]; then
   # The x64 and x86 cross-builds (the -posix compilers carry standard C++
   # threads; the kernel-mode headers serve the loopback test driver) and the
-  # 64-bit Wine that runs their tests.
+  # 64-bit Wine that runs their tests. llvm's llvm-dlltool writes the DLL's
+  # import libraries; clang and lld build the link tests' Visual C++ programs.
   packages=(g++ cmake make python3 binutils-mingw-w64
     gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
     gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix wine wine64
+    llvm clang lld
     # vexa36.exe: the header-only CLI11 and nlohmann-json; its tests use pytest.
     libcli11-dev nlohmann-json3-dev python3-pytest
     # make windows-package: the installer (NSIS), the zip (unpacked by its test)
