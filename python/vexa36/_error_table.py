@@ -43,8 +43,8 @@ MEANINGS: Dict[int, str] = {
         'init_board was called before auto_set had counted the cards.'
     ),
     ErrorCode.NO_DEVICE: (
-        'No card driver is open: the device could not be found or opened when the'
-        ' library was loaded (see VEXA36_DEVICE).'
+        'No card driver is open: the device could not be found or opened at the '
+        "library's first call (see VEXA36_DEVICE)."
     ),
     ErrorCode.TRANSFER: (
         'The card driver refused or failed a request, or could not be reached any'

@@ -189,6 +189,32 @@ TEST(TraceDestination, StandardOutputAndOff) {
   EXPECT_FALSE(trace::enabled());
 }
 
+#if !defined(_WIN32)
+// "debug" is the debugger's channel; without one (here) it is standard error,
+// with the line's time and thread, and repeats folded as in a file. (On
+// Windows it is OutputDebugStringA, tested under Wine.)
+TEST_F(TraceTest, DebugWritesToStandardErrorWhereThereIsNoDebuggerChannel) {
+  trace::set_sink({});
+  trace::configure("debug");
+  EXPECT_TRUE(trace::enabled());
+  ::testing::internal::CaptureStderr();
+  ::auto_set();
+  ::get_board_num();
+  ::get_board_num();
+  ::get_board_num();
+  ::get_axe(1);
+  trace::close();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(trace::enabled());
+  const std::regex expected(
+      "vexa36 \\+[0-9]+us \\[[0-9]+\\] auto_set\\(\\) = 8\n"
+      "vexa36 \\+[0-9]+us \\[[0-9]+\\] get_board_num\\(\\) = 2\n"
+      "vexa36 \\+[0-9]+us \\[[0-9]+\\] \\(the line above 2 more times since \\+[0-9]+us\\)\n"
+      "vexa36 \\+[0-9]+us \\[[0-9]+\\] get_axe\\(1\\) = 4\n");
+  EXPECT_TRUE(std::regex_match(said, expected)) << said;
+}
+#endif
+
 TEST_F(TraceTest, OffWithoutSinkOrFile) {
   trace::set_sink({});
   EXPECT_FALSE(trace::enabled());

@@ -2,10 +2,16 @@
 // The DLL's load and unload steps. Only vexa36.dll carries this file: tests
 // link the implementation statically and load it themselves.
 //
-// Unloading respects the loader's rules. Detach runs under the loader lock,
-// so it waits for nothing that needs that lock: the change tracker's worker
-// runs on the system's thread pool, and waiting for its callback to return
-// needs no lock of the loader's (see platform/worker_thread.h). At process
+// Both respect the loader's rules. Attach runs under the loader lock, where
+// the device installation service must not be called: it only builds the
+// library's state, and the first call of an export reads the environment and
+// opens the device, outside the loader lock. A library never called opens
+// nothing, not even when it is unloaded.
+//
+// Detach runs under the loader lock too, so it waits for nothing that needs
+// that lock: the change tracker's worker runs on the system's thread pool,
+// and waiting for its callback to return needs no lock of the loader's (see
+// platform/worker_thread.h). At process
 // exit the system has already ended every other thread, the worker too,
 // perhaps in the middle of a call: the library then waits for nothing and
 // frees nothing, and stops the axes only when no call was under way.

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The one entry path of every exported function: it checks that the library
-// is loaded, runs the call as one unit under the library's call lock, refuses
-// null out-parameters, marks the call as the application's (calls nested
-// inside it are the library's own) and writes the trace line. The entry
-// points themselves are written from the export table (api/exports.cpp).
+// is loaded, opens its device at the first call, runs the call as one unit
+// under the library's call lock, refuses null out-parameters, marks the call
+// as the application's (calls nested inside it are the library's own) and
+// writes the trace line. The entry points themselves are written from the
+// export table (api/exports.cpp).
 #pragma once
 
 #include <cstddef>
@@ -105,7 +106,10 @@ constexpr R failure_value() {
 template <class R, class... P, class... A>
 R call(const char* name, R (*fn)(P...), A... args) noexcept {
   static_assert(sizeof...(P) == sizeof...(A), "one argument per parameter");
-  if (!library_loaded()) return failure_value<R>();
+  // The first call opens the device; every later one costs this one branch.
+  if (!library_started()) [[unlikely]] {
+    if (!library_start()) return failure_value<R>();
+  }
   CallScope scope;
   // Tracing costs this one branch when it is off.
   const bool tracing = trace::enabled() && scope.outermost();

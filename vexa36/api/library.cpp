@@ -1,19 +1,32 @@
 // SPDX-License-Identifier: MIT
 #include "api/library.h"
 
-#include <cstdlib>
 #include <new>
 
 #include "api/trace.h"
 #include "control/stop_change.h"
 #include "core/call_scope.h"
 #include "core/startup.h"
+#include "platform/system_services.h"
 #include "platform/thread_id.h"
 
 namespace vexa36 {
 namespace {
 
 Library* g_library = nullptr;
+
+// Opens the device through the library's opener, if it has one left, and
+// makes it the library's. Under the call lock.
+void open_device_once() {
+  if (!g_library->open_device) return;
+  const DeviceOpener open = std::move(g_library->open_device);
+  g_library->open_device = nullptr;
+  try {
+    cards().device = open();
+  } catch (...) {
+    // No device: every request fails with error 5, as when none is found.
+  }
+}
 
 // Asks every axis of the system for an immediate stop; results do not matter
 // at this point.
@@ -28,7 +41,13 @@ void stop_every_axis() {
 
 }  // namespace
 
+namespace detail {
+std::atomic<bool> g_started{false};
+}  // namespace detail
+
 Library::Library(std::unique_ptr<Transport> device) : card(std::move(device)) {}
+
+Library::Library(DeviceOpener open) : card(nullptr), open_device(std::move(open)) {}
 
 Library::~Library() = default;
 
@@ -61,11 +80,30 @@ bool library_load(std::unique_ptr<Transport> device) {
   if (g_library) return false;
   // A failed allocation fails the load and leaves the library unloaded.
   g_library = new (std::nothrow) Library(std::move(device));
+  detail::g_started.store(g_library != nullptr, std::memory_order_release);
   return g_library != nullptr;
+}
+
+bool library_load_opening_at_first_use(DeviceOpener open) {
+  if (g_library) return false;
+  g_library = new (std::nothrow) Library(std::move(open));
+  return g_library != nullptr;
+}
+
+bool library_start() {
+  if (!g_library) return false;
+  // Threads that make their first calls at once meet here: the first opens
+  // the device, the others wait for it and find it open.
+  CallScope call;
+  open_device_once();
+  detail::g_started.store(true, std::memory_order_release);
+  return true;
 }
 
 void library_unload() {
   if (!g_library) return;
+  // A library never used has opened nothing, and nothing is opened now.
+  detail::g_started.store(false, std::memory_order_release);
   // The tracker's worker ends first: after it no follow-up move can start, so
   // the stops are the last request every axis gets.
   g_library->tracker.shut_down();
@@ -80,6 +118,7 @@ void library_unload() {
 
 void library_abandon() {
   if (!g_library) return;
+  detail::g_started.store(false, std::memory_order_release);
   g_library->tracker.abandon();
   // A thread ended in the middle of a call holds the call lock for good, and
   // what it was changing is half done: only when no call was under way are
@@ -111,13 +150,22 @@ void trace_start(const OpenedDevice& device) {
   trace::emit(line.view());
 }
 
+// The shared object's device and trace, chosen by the environment at the
+// first call. Nothing of this runs at load: on Windows the load step runs
+// under the loader lock, where the device installation service must not be
+// called, and a host may set the variables after loading the library.
+std::unique_ptr<Transport> open_from_environment() {
+  trace::configure(environment_variable("VEXA36_TRACE").c_str());
+  OpenedDevice device = open_card_device(kDriverInterfaceId, kDriverMember);
+  if (trace::enabled()) trace_start(device);
+  return std::move(device.transport);
+}
+
 }  // namespace
 
 void library_load_from_environment() {
-  trace::configure(std::getenv("VEXA36_TRACE"));
-  OpenedDevice device = open_card_device(kDriverInterfaceId, kDriverMember);
-  if (trace::enabled()) trace_start(device);
-  library_load(std::move(device.transport));
+  trace::start_clock();
+  library_load_opening_at_first_use(open_from_environment);
 }
 
 }  // namespace vexa36

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/system_services.h"
 #include "platform/thread_id.h"
 
 namespace vexa36::trace {
@@ -19,9 +20,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Every line's time counts from the library's load, which configures the
-// trace first. A function's static, not a global: the shared object's load
-// step may run before this file's globals are constructed.
+// Every line's time counts from the library's load, which starts the clock.
+// A function's static, not a global: the shared object's load step may run
+// before this file's globals are constructed.
 Clock::time_point load_time() {
   static const Clock::time_point loaded = Clock::now();
   return loaded;
@@ -38,6 +39,8 @@ constexpr const char* kAppendMode = "ae";
 std::mutex g_mutex;
 std::FILE* g_file = nullptr;
 bool g_file_owned = false;
+// Lines go to the debugger's channel instead of a file ("debug").
+bool g_debugger = false;
 std::function<void(std::string_view)> g_sink;
 
 // The line last written to the file, and how often it came again since.
@@ -51,8 +54,12 @@ struct Repeat {
 };
 Repeat g_repeat;
 
+bool writing() {
+  return g_file != nullptr || g_debugger;
+}
+
 void update_enabled() {
-  g_enabled.store(g_file != nullptr || static_cast<bool>(g_sink));
+  g_enabled.store(writing() || static_cast<bool>(g_sink));
 }
 
 long long microseconds_since_load() {
@@ -60,13 +67,21 @@ long long microseconds_since_load() {
 }
 
 void write(long long us, std::uint64_t thread, std::string_view text) {
-  std::fprintf(g_file, "vexa36 +%lldus [%llu] %.*s\n", us, static_cast<unsigned long long>(thread),
-               static_cast<int>(text.size()), text.data());
+  char line[900];
+  std::snprintf(line, sizeof line, "vexa36 +%lldus [%llu] %.*s\n", us,
+                static_cast<unsigned long long>(thread), static_cast<int>(text.size()),
+                text.data());
+  if (g_debugger) {
+    write_to_debugger(line);
+  } else {
+    std::fputs(line, g_file);
+    std::fflush(g_file);
+  }
 }
 
 // Ends a run of repeats with one line that counts them.
 void flush_repeat_locked() {
-  if (g_file && g_repeat.count > 0) {
+  if (writing() && g_repeat.count > 0) {
     char text[64];
     const int n = std::snprintf(text, sizeof text, "(the line above %ld more times since +%lldus)",
                                 g_repeat.count, g_repeat.first_us);
@@ -83,6 +98,7 @@ void close_locked() {
   if (g_file && g_file_owned) std::fclose(g_file);
   g_file = nullptr;
   g_file_owned = false;
+  g_debugger = false;
 }
 
 void write_run_header() {
@@ -96,6 +112,10 @@ void write_run_header() {
 
 }  // namespace
 
+void start_clock() {
+  load_time();
+}
+
 void configure(const char* destination) {
   load_time();
   std::lock_guard lock(g_mutex);
@@ -105,6 +125,8 @@ void configure(const char* destination) {
       g_file = stderr;
     } else if (std::strcmp(destination, "stdout") == 0) {
       g_file = stdout;
+    } else if (std::strcmp(destination, "debug") == 0) {
+      g_debugger = true;
     } else {
       g_file = std::fopen(destination, kAppendMode);
       g_file_owned = g_file != nullptr;
@@ -142,7 +164,7 @@ void emit(std::string_view line) {
   const long long us = microseconds_since_load();
   const std::uint64_t thread = current_thread_id();
   std::lock_guard lock(g_mutex);
-  if (g_file) {
+  if (writing()) {
     const bool again = thread == g_repeat.thread && line.size() == g_repeat.length &&
                        std::memcmp(line.data(), g_repeat.text, line.size()) == 0;
     if (again) {
@@ -155,7 +177,6 @@ void emit(std::string_view line) {
       std::memcpy(g_repeat.text, line.data(), g_repeat.length);
       g_repeat.thread = thread;
     }
-    std::fflush(g_file);
   }
   if (g_sink) g_sink(line);
 }

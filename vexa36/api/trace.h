@@ -21,8 +21,13 @@ inline bool enabled() {
   return g_enabled.load(std::memory_order_relaxed);
 }
 
-// "stderr", "stdout", a file path (appended to, after a run header), or
-// null/empty for off. A file that cannot be opened is said once on standard
+// Starts the clock of the lines' times: at the library's load (configure
+// starts it too, if nothing did).
+void start_clock();
+
+// "stderr", "stdout", "debug" (the debugger's channel: OutputDebugStringA on
+// Windows, standard error elsewhere), a file path (appended to, after a run
+// header), or null/empty for off. A file that cannot be opened is said once on standard
 // error, with the reason.
 void configure(const char* destination);
 // Flushes a folded repeat and closes a file.

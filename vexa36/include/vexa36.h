@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: MIT
+/* SPDX-License-Identifier: MIT */
 /**
  * @file vexa36.h
  * @brief The C interface of libvexa36: the 112 functions that drive the
@@ -393,16 +393,16 @@ VEXA36_API int VEXA36_CALL reset_err(void);
  *
  * For diagnostics and for features that the library does not wrap. These
  * calls pass no guard and check no range: the numbers go to the driver as
- * given, and they work as soon as the library is loaded with a device, before
- * auto_set() too. The library does not learn of what they write.
+ * given, and they work from the library's first call on (which opens the
+ * device, see @ref device), before auto_set() too. The library does not learn of what they write.
  * @{
  */
 /**
  * @brief Reads an axis register of the card, as it stands.
  *
  * The unchecked door to the card: no guard and no range check, the numbers
- * go to the driver as given. Works as soon as the library is loaded with a
- * device, before auto_set() too. The axis registers that the library uses
+ * go to the driver as given. Works from the library's first call on (which
+ * opens the device), before auto_set() too. The axis registers that the library uses
  * (byte offsets of 32-bit words):
  *
  * | Offset | Register |

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: MIT
+/* SPDX-License-Identifier: MIT */
 /**
  * @file vexa36_errors.h
  * @brief The name and meaning of every error code that libvexa36 records in
@@ -23,6 +23,18 @@
  */
 #ifndef VEXA36_ERRORS_H
 #define VEXA36_ERRORS_H
+
+/** @cond */
+/* static inline where the language has it (C99 and later, C++); C89 has no
+ * inline, and the compilers that build C89 code know __inline. */
+#ifndef VEXA36_INLINE
+#if defined(__cplusplus) || (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L)
+#define VEXA36_INLINE static inline
+#else
+#define VEXA36_INLINE static __inline
+#endif
+#endif
+/** @endcond */
 
 /**
  * @name Error codes
@@ -104,13 +116,13 @@ typedef struct vexa36_error_info {
  *         for a code that the library never records (0, the code of an empty
  *         log, included).
  */
-static inline const vexa36_error_info* vexa36_error_lookup(int code) {
+VEXA36_INLINE const vexa36_error_info* vexa36_error_lookup(int code) {
   static const vexa36_error_info table[] = {
       {VEXA36_ERR_INIT_BEFORE_AUTO_SET, "INIT_BEFORE_AUTO_SET",
        "init_board was called before auto_set had counted the cards."},
       {VEXA36_ERR_NO_DEVICE, "NO_DEVICE",
-       "No card driver is open: the device could not be found or opened when the library was "
-       "loaded (see VEXA36_DEVICE)."},
+       "No card driver is open: the device could not be found or opened at the library's first "
+       "call (see VEXA36_DEVICE)."},
       {VEXA36_ERR_TRANSFER, "TRANSFER",
        "The card driver refused or failed a request, or could not be reached any more."},
       {VEXA36_ERR_NO_CARD, "NO_CARD",
@@ -158,7 +170,7 @@ static inline const vexa36_error_info* vexa36_error_lookup(int code) {
  *         "UNKNOWN" for a code that the library never records. A string that
  *         lives as long as the program.
  */
-static inline const char* vexa36_error_name(int code) {
+VEXA36_INLINE const char* vexa36_error_name(int code) {
   const vexa36_error_info* row = vexa36_error_lookup(code);
   if (row) return row->name;
   return code == 0 ? "NONE" : "UNKNOWN";
@@ -173,7 +185,7 @@ static inline const char* vexa36_error_name(int code) {
  *         library never records a sentence saying so. A string that lives as
  *         long as the program.
  */
-static inline const char* vexa36_error_meaning(int code) {
+VEXA36_INLINE const char* vexa36_error_meaning(int code) {
   const vexa36_error_info* row = vexa36_error_lookup(code);
   if (row) return row->meaning;
   return code == 0 ? "No error has been recorded." : "The library does not record this code.";

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: MIT
+/* SPDX-License-Identifier: MIT */
 /**
  * @file vexa36_speed.h
  * @brief How the cards represent speeds and accelerations, so that a program
@@ -26,6 +26,18 @@
  */
 #ifndef VEXA36_SPEED_H
 #define VEXA36_SPEED_H
+
+/** @cond */
+/* static inline where the language has it (C99 and later, C++); C89 has no
+ * inline, and the compilers that build C89 code know __inline. */
+#ifndef VEXA36_INLINE
+#if defined(__cplusplus) || (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L)
+#define VEXA36_INLINE static inline
+#else
+#define VEXA36_INLINE static __inline
+#endif
+#endif
+/** @endcond */
 
 /**
  * @brief The lowest maximum speed that set_maxspeed() takes, in pulses/s: a
@@ -57,7 +69,7 @@ extern "C" {
  * @return the unit in pulses/s, 0.01..1007: 1007 / trunc(1007 / (max_speed /
  *         8191)).
  */
-static inline double vexa36_speed_unit(double max_speed) {
+VEXA36_INLINE double vexa36_speed_unit(double max_speed) {
   double s = max_speed;
   int divisor;
   if (s > VEXA36_MAX_SPEED_HIGHEST) s = VEXA36_MAX_SPEED_HIGHEST;
@@ -78,7 +90,7 @@ static inline double vexa36_speed_unit(double max_speed) {
  * @return the speed that the card runs, in pulses/s: a whole number of units,
  *         1..8191 of them.
  */
-static inline double vexa36_speed_as_run(double max_speed, double speed) {
+VEXA36_INLINE double vexa36_speed_as_run(double max_speed, double speed) {
   const double unit = vexa36_speed_unit(max_speed);
   double counts = speed / unit + 0.5;
   if (!(counts >= 1.0)) counts = 1.0;
@@ -98,7 +110,7 @@ static inline double vexa36_speed_as_run(double max_speed, double speed) {
  * @return the acceleration that the card runs, in pulses/s^2; 0 for an
  *         acceleration of 0, which keeps the axis's previous one.
  */
-static inline double vexa36_accel_as_run(double max_speed, double accel) {
+VEXA36_INLINE double vexa36_accel_as_run(double max_speed, double accel) {
   const double unit = vexa36_speed_unit(max_speed);
   double counts;
   if (accel == 0) return 0;
@@ -121,7 +133,7 @@ static inline double vexa36_accel_as_run(double max_speed, double accel) {
  *         VEXA36_MAX_SPEED_LOWEST..VEXA36_MAX_SPEED_HIGHEST (NaN gives the
  *         lowest).
  */
-static inline double vexa36_max_speed_for(double highest) {
+VEXA36_INLINE double vexa36_max_speed_for(double highest) {
   if (!(highest >= VEXA36_MAX_SPEED_LOWEST)) return VEXA36_MAX_SPEED_LOWEST;
   if (highest > VEXA36_MAX_SPEED_HIGHEST) return VEXA36_MAX_SPEED_HIGHEST;
   return highest;
@@ -136,7 +148,7 @@ static inline double vexa36_max_speed_for(double highest) {
  *        vexa36_accel_as_run().
  * @return 1 when @p as_run lies within 1 % of @p asked, else 0.
  */
-static inline int vexa36_speed_represented(double asked, double as_run) {
+VEXA36_INLINE int vexa36_speed_represented(double asked, double as_run) {
   double error = as_run - asked;
   double magnitude = asked < 0 ? -asked : asked;
   if (error < 0) error = -error;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "platform/native_device.h"
 #include "platform/sim_transport.h"
+#include "platform/system_services.h"
 #ifndef _WIN32
 #include "platform/simd_transport.h"
 #endif
@@ -45,8 +45,8 @@ bool open_simulated(std::string_view device, OpenedDevice& opened) {
 
 OpenedDevice open_card_device(const InterfaceClassId& interface_class, int member) {
   OpenedDevice opened;
-  const char* selected = std::getenv("VEXA36_DEVICE");
-  if (selected == nullptr || *selected == '\0') {
+  const std::string selected = environment_variable("VEXA36_DEVICE");
+  if (selected.empty()) {
     opened.transport = open_installed_driver(interface_class, member, opened.name, opened.failure);
     return opened;
   }
@@ -56,7 +56,7 @@ OpenedDevice open_card_device(const InterfaceClassId& interface_class, int membe
     opened.transport = open_device_path(opened.name, opened.failure);
   } else if (!open_simulated(device, opened)) {
     opened.failure = "neither a device path nor sim[:options] nor simd[:socket]";
-    std::fprintf(stderr, "vexa36: VEXA36_DEVICE='%s' is %s; no device opened\n", selected,
+    std::fprintf(stderr, "vexa36: VEXA36_DEVICE='%s' is %s; no device opened\n", selected.c_str(),
                  opened.failure.c_str());
   }
   return opened;

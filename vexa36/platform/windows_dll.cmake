@@ -12,7 +12,12 @@ set_target_properties(vexa36 PROPERTIES PREFIX "" OUTPUT_NAME vexa36 IMPORT_PREF
 target_sources(vexa36 PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/vexa36-${_arch}.def)
 target_link_options(vexa36 PRIVATE -static)
 
-# The version resource: what Explorer shows and installers compare.
+# The version resource: what Explorer shows and installers compare, with the
+# architecture in the description (an x86 and an x64 DLL of the same name
+# look alike otherwise) and the copyright line of the licence.
+set(VEXA36_FILE_DESCRIPTION "Vexa36 motion card library (${_arch})")
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE VEXA36_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
 set(VEXA36_VERSION_COMMA "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/platform/version.rc.in
                ${CMAKE_CURRENT_BINARY_DIR}/version.rc @ONLY)

@@ -1,0 +1,25 @@
+/* SPDX-License-Identifier: MIT */
+/* An application's C file that includes the three public headers (before or
+ * after windows.h, as the build asks) and uses a little of each. It must
+ * compile without a warning in every C standard from C89 on. */
+#if defined(VEXA36_TEST_WINDOWS_FIRST)
+#include <windows.h>
+#endif
+
+#include "vexa36.h"
+#include "vexa36_errors.h"
+#include "vexa36_speed.h"
+
+#if defined(VEXA36_TEST_WINDOWS_AFTER)
+#include <windows.h>
+#endif
+
+/* A pointer of an export's type, as a program that binds at run time holds it. */
+typedef int(VEXA36_CALL* start_function)(void);
+
+int application_start(void) {
+  start_function start = auto_set;
+  int axes = start();
+  if (axes < 0) return vexa36_error_name(get_last_err())[0];
+  return vexa36_speed_represented(100.0, vexa36_speed_as_run(vexa36_max_speed_for(5000.0), 100.0));
+}
