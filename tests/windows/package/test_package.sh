@@ -108,6 +108,29 @@ for arch in x64 x86; do
   expected_output=$(printf 'auto_set 8\ninit_board 2\nget_lib_ver 0 %s\nchange_accel 0' "$version")
   [ "$output" = "$expected_output" ] ||
     fail "$arch: the program printed"$'\n'"$output"$'\n'"instead of"$'\n'"$expected_output"
+
+  # The same with clang in Visual C++ mode and lld-link, through vexa36.lib
+  # (x86: with /SAFESEH), entered at its own entry point: no Visual C++ C
+  # runtime here, only kernel32's ExitProcess.
+  step "$arch: linking a Visual C++ mode program against the zip's $arch/vexa36.lib"
+  msvc=$work/msvc-$arch
+  mkdir -p "$msvc"
+  if [ "$arch" = x86 ]; then
+    clang_target=i686-pc-windows-msvc machine=i386 exit_process=ExitProcess@4 safeseh=/safeseh
+  else
+    clang_target=x86_64-pc-windows-msvc machine=i386:x86-64 exit_process=ExitProcess safeseh=
+  fi
+  printf 'LIBRARY kernel32.dll\nEXPORTS\n    %s\n' "$exit_process" >"$msvc/kernel32.def"
+  llvm-dlltool -m "$machine" -k -d "$msvc/kernel32.def" -l "$msvc/kernel32.lib"
+  clang --driver-mode=cl --target="$clang_target" /nologo /W4 /WX /GS- /c \
+    "/DVEXA36_TEST_MAJOR=${version%%.*}" "/I$tree/include" "/Fo$msvc/package_link_msvc.obj" \
+    -- "$here/package_link_msvc.c" || fail "$arch: the Visual C++ mode program does not compile"
+  lld-link /nologo "/out:$tree/$arch/package_link_msvc.exe" /subsystem:console /nodefaultlib \
+    /entry:program_start $safeseh "$msvc/package_link_msvc.obj" "$tree/$arch/vexa36.lib" \
+    "$msvc/kernel32.lib" || fail "$arch: the Visual C++ mode program does not link with vexa36.lib"
+  status=0
+  VEXA36_DEVICE=sim:cards=2 run "$wine" "$tree/$arch/package_link_msvc.exe" || status=$?
+  [ "$status" -eq 0 ] || fail "$arch: the Visual C++ mode program failed at its step $status"
 done
 
 # ---- The installer ----
@@ -134,7 +157,7 @@ install() {
   step "installing silently: $command_line"
   run "$wine32" cmd.exe /c "$command_line" || fail "the installer failed"
   [ -d "$drive_c/$folder" ] || fail "nothing installed in $(windows_path "$folder")"
-  diff -r "$tree" "$drive_c/$folder" -x package_link.exe -x uninstall.exe >&2 ||
+  diff -r "$tree" "$drive_c/$folder" -x 'package_link*.exe' -x uninstall.exe >&2 ||
     fail "the installed tree in $(windows_path "$folder") differs from the zip's"
   [ -f "$drive_c/$folder/uninstall.exe" ] || fail "no uninstaller in $(windows_path "$folder")"
   local shortcuts
