@@ -6,11 +6,13 @@
 #   tests/windows/package/test_package.sh [BUILD_DIR]    (default: build)
 #
 # The zip: its tree, stripped programs with their debug information apart, a
-# program built from its headers and import libraries alone and run from its
-# x64 (and x86) folder on the simulated cards. The installer: silent into the
-# default folder, where the installed tool runs; silent again with /D= into a
-# folder with spaces; each uninstalled silently, the files, Start-menu entries
-# and Add/Remove entry gone, a file of the user's left alone.
+# program built from its headers and import libraries alone (MinGW, and clang
+# in Visual C++ mode) and run from its x64 and x86 folders on the simulated
+# cards. The installer, on 64-bit Windows: silent into the default folder,
+# where the installed tool runs; silent again with /D= into a folder with
+# spaces; on 32-bit Windows (a prefix of its own): the default folder, with the
+# x86 tool. Each uninstalled silently: the files, Start-menu entries and
+# Add/Remove entry gone, a file of the user's left alone.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
@@ -82,7 +84,9 @@ wine32=/usr/lib/wine/wine
 wineserver=/usr/lib/wine/wineserver
 step "creating the Wine prefix"
 timeout 120 "$wine64" wineboot -i >/dev/null 2>&1 || fail "wineboot could not create $WINEPREFIX"
-end_wine() { timeout 30 "$wineserver" -w 2>/dev/null || "$wineserver" -k 2>/dev/null || true; }
+# Ends the Wine session of the test's prefix (only programs that the test
+# started run there), at once rather than after the session's idle time.
+end_wine() { "$wineserver" -k 2>/dev/null || true; timeout 30 "$wineserver" -w 2>/dev/null || true; }
 trap end_wine EXIT
 runs_32_bit=yes
 timeout 60 "$wine32" cmd.exe /c exit >/dev/null 2>&1 || runs_32_bit=no
@@ -140,11 +144,18 @@ if [ "$runs_32_bit" = no ]; then
   echo "package test: passed, installer skipped ($((SECONDS - started)) s)"
   exit 0
 fi
-drive_c=$WINEPREFIX/drive_c
-menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vexa36"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vexa36'
-
 setup_windows_path=$(run "$wine64" winepath -w "$setup_file")
+
+# use_prefix <prefix> <Windows' word size: x64 or x86>: the prefix that the
+# steps below install into, and the programs its Start menu runs.
+use_prefix() {
+  export WINEPREFIX=$1
+  drive_c=$WINEPREFIX/drive_c
+  menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vexa36"
+  menu_arch=$2
+  if [ "$menu_arch" = x86 ]; then system_wine=$wine32; else system_wine=$wine64; fi
+}
 
 windows_path() { printf 'C:\\%s' "${1//\//\\}"; }  # of a folder under drive_c
 
@@ -165,17 +176,32 @@ install() {
   [ "$shortcuts" = "$(printf '%s\n' 'Vexa36 API reference.lnk' 'Vexa36 command-line tool.lnk' \
                         'Vexa36 read me.lnk' 'Vexa36DEMO (中文).lnk' 'Vexa36DEMO.lnk')" ] ||
     fail "the Start menu holds"$'\n'"$shortcuts"
-  # The tool's entry: its help, in a command prompt in the x64 folder.
-  python3 - "$menu/Vexa36 command-line tool.lnk" "$(windows_path "$folder")\\x64" <<'PY' ||
+  # The tool's entry: its help, in a command prompt in the folder of
+  # Windows' own word size.
+  python3 - "$menu/Vexa36 command-line tool.lnk" "$(windows_path "$folder")\\$menu_arch" <<'PY' ||
 import sys
 data = open(sys.argv[1], "rb").read()
 texts = [data[start:].decode("utf-16-le", "replace") for start in (0, 1)]
 sys.exit(0 if any("/k vexa36.exe --help" in t for t in texts)
          and any(sys.argv[2] in t for t in texts) else 1)
 PY
-    fail "the tool's Start-menu entry does not run 'cmd /k vexa36.exe --help' in the x64 folder"
-  run "$wine64" reg query "$uninstall_key" /v UninstallString | grep -qF "$(windows_path "$folder")\\uninstall.exe" ||
+    fail "the tool's Start-menu entry does not run 'cmd /k vexa36.exe --help' in the $menu_arch folder"
+  run "$system_wine" reg query "$uninstall_key" /v UninstallString |
+    grep -qF "$(windows_path "$folder")\\uninstall.exe" ||
     fail "no Add/Remove Programs entry naming $(windows_path "$folder")\\uninstall.exe"
+}
+
+# run_installed_tool <folder under drive_c>: its vexa36.exe info of Windows'
+# word size, on two simulated cards.
+run_installed_tool() {
+  local program
+  program="$(windows_path "$1")\\$menu_arch\\vexa36.exe"
+  step "running the installed $program info on sim:cards=2"
+  info=$(VEXA36_DEVICE=sim:cards=2 run "$system_wine" "$program" info) ||
+    fail "the installed vexa36.exe info failed: $info"
+  grep -Eq "^library +$version\$" <<<"$info" || fail "vexa36.exe info names no library $version:"$'\n'"$info"
+  grep -Eq '^start-up +passed: auto_set\(\) = 8 axes, init_board\(\) = 2 cards$' <<<"$info" ||
+    fail "vexa36.exe info shows no successful start of two cards:"$'\n'"$info"
 }
 
 # uninstall <folder under drive_c> [files that stay...]: the uninstaller
@@ -189,32 +215,40 @@ uninstall() {
   while :; do
     left=$(cd "$drive_c/$folder" 2>/dev/null && find . -type f -printf '%P\n' | LC_ALL=C sort) || left=
     [ "$left" = "$(printf '%s\n' "$@" | grep . || true)" ] && [ ! -d "$menu" ] && break
-    [ $waited -ge 300 ] && fail "30 s after the uninstaller started, $(windows_path "$folder") still holds"$'\n'"$left"
+    [ $waited -ge 300 ] &&
+      fail "30 s after the uninstaller started, $(windows_path "$folder") still holds"$'\n'"$left"
     sleep 0.1
     waited=$((waited + 1))
   done
   echo "   the uninstaller finished $((waited / 10)).$((waited % 10)) s after it returned"
   if [ $# -eq 0 ] && [ -d "$drive_c/$folder" ]; then fail "$(windows_path "$folder") is still there, empty"; fi
-  if run "$wine64" reg query "$uninstall_key" >/dev/null; then
+  if run "$system_wine" reg query "$uninstall_key" >/dev/null; then
     fail "the Add/Remove Programs entry is still there"
   fi
 }
 
-# The default folder, and the tool that runs there.
+# 64-bit Windows: the default folder, and the tool that runs there.
+use_prefix "$WINEPREFIX" x64
 install "Program Files/Vexa36"
-step "running the installed x64\\vexa36.exe info on sim:cards=2"
-info=$(VEXA36_DEVICE=sim:cards=2 run "$wine64" "C:\\Program Files\\Vexa36\\x64\\vexa36.exe" info) ||
-  fail "the installed vexa36.exe info failed: $info"
-grep -Eq "^library +$version\$" <<<"$info" || fail "vexa36.exe info names no library $version:"$'\n'"$info"
-grep -Eq '^start-up +passed: auto_set\(\) = 8 axes, init_board\(\) = 2 cards$' <<<"$info" ||
-  fail "vexa36.exe info shows no successful start of two cards:"$'\n'"$info"
+run_installed_tool "Program Files/Vexa36"
 uninstall "Program Files/Vexa36"
 
 # A folder chosen with /D= (last, unquoted, with spaces), holding a file of the user's.
 install "Motion cards/Vexa36 $version" "/D=C:\\Motion cards\\Vexa36 $version"
 echo "axis 1 tuned" >"$drive_c/Motion cards/Vexa36 $version/x64/my settings.txt"
 uninstall "Motion cards/Vexa36 $version" "x64/my settings.txt"
+end_wine
+rm -rf "$WINEPREFIX"
 
+# 32-bit Windows: the same default folder; the Start menu and the tool are
+# the x86 ones.
+step "creating a 32-bit Windows prefix"
+use_prefix "$work/wineprefix-win32" x86
+WINEARCH=win32 timeout 120 "$wine32" wineboot -i >/dev/null 2>&1 ||
+  fail "wineboot could not create $WINEPREFIX"
+install "Program Files/Vexa36"
+run_installed_tool "Program Files/Vexa36"
+uninstall "Program Files/Vexa36"
 end_wine
 trap - EXIT
 rm -rf "$WINEPREFIX"
