@@ -33,6 +33,33 @@ _C_TYPES: Dict[str, Any] = {"int": ctypes.c_int, "double": ctypes.c_double}
 
 
 @dataclass(frozen=True)
+class CallingConvention:
+    """How ctypes calls the library's functions: the class that loads the
+    library and the factory of function prototypes, by their names in ctypes
+    (the stdcall ones exist only in Windows Pythons)."""
+
+    name: str
+    loader: str
+    prototype: str
+
+
+CDECL = CallingConvention("cdecl", "CDLL", "CFUNCTYPE")
+STDCALL = CallingConvention("stdcall", "WinDLL", "WINFUNCTYPE")
+
+
+def calling_convention(os_name: str, pointer_size: int) -> CallingConvention:
+    """The convention of the library for a Python of this platform (os.name)
+    and word size (bytes of a pointer). The 32-bit Windows DLL uses stdcall,
+    where the callee removes the arguments from the stack: called as cdecl,
+    each call would leave the stack off by its arguments. Everywhere else,
+    64-bit Windows included, there is one C convention."""
+    return STDCALL if os_name == "nt" and pointer_size == 4 else CDECL
+
+
+CONVENTION = calling_convention(os.name, ctypes.sizeof(ctypes.c_void_p))
+
+
+@dataclass(frozen=True)
 class LoadedLibrary:
     """The library of this process: where it was loaded from and the device
     (VEXA36_DEVICE at the load; None when unset, which means the real card
@@ -74,9 +101,9 @@ def library_candidates() -> List[Tuple[str, str]]:
 
 
 def _open(path: str) -> ctypes.CDLL:
-    if os.name == "nt":
-        return ctypes.CDLL(path, winmode=0)
-    return ctypes.CDLL(path)
+    loader = getattr(ctypes, CONVENTION.loader)
+    library: ctypes.CDLL = loader(path, winmode=0) if os.name == "nt" else loader(path)
+    return library
 
 
 def _find_library() -> Tuple[str, ctypes.CDLL]:
@@ -104,9 +131,9 @@ def _argument_bytes(declaration: Declaration) -> int:
 
 
 def _c_function(library: ctypes.CDLL, declaration: Declaration) -> Any:
-    """The library's function of a declaration, typed. A 32-bit Windows build
-    may export a function only under its decorated __stdcall name
-    (_change_accel@12); that name implies the __stdcall convention."""
+    """The library's function of a declaration, typed, in the library's
+    calling convention. A Windows build may export a function only under its
+    decorated name (_change_accel@12)."""
     result = _C_TYPES[declaration.result]
     argtypes = [
         ctypes.POINTER(_C_TYPES[t[:-1]]) if t.endswith("*") else _C_TYPES[t]
@@ -121,7 +148,7 @@ def _c_function(library: ctypes.CDLL, declaration: Declaration) -> Any:
         if os.name != "nt":
             raise
     decorated = f"_{declaration.name}@{_argument_bytes(declaration)}"
-    prototype = ctypes.WINFUNCTYPE(result, *argtypes)  # type: ignore[attr-defined]
+    prototype = getattr(ctypes, CONVENTION.prototype)(result, *argtypes)
     return prototype((decorated, library))
 
 
