@@ -43,15 +43,20 @@ package: build
 docs: deps
 	docs/reference/build.sh build/docs
 
-# Windows: vexa36.dll for x64 and x86 with their import libraries, and the
-# command-line tool vexa36.exe beside each DLL, cross-built with mingw-w64
-# (build/windows-x64/vexa36, build/windows-x86/vexa36);
+# Windows: vexa36.dll for x64 and x86 with their import libraries, the
+# command-line tool vexa36.exe and the demo programs beside each DLL,
+# cross-built with mingw-w64 (build/windows-x64/vexa36, build/windows-x86/vexa36);
 # test-windows also runs their tests under Wine. 32-bit programs run only where
 # the machine executes 32-bit code; elsewhere ctest shows them as skipped.
 WINDOWS_PRESETS = windows-x64 windows-x86
-WINDOWS_TARGETS = vexa36 vexa36_cli
 deps-windows:
 	@scripts/install-deps.sh windows
+
+# The tool (vexa36.exe) and the demo programs (Vexa36DEMO.exe, Vexa36DEMO_zh.exe)
+# sit beside vexa36.dll.
+WINDOWS_TARGETS = vexa36 vexa36_cli Vexa36DEMO Vexa36DEMO_zh
+# A build folder made before a change of the presets is configured again.
+$(WINDOWS_PRESETS:%=build/%/CMakeCache.txt): CMakePresets.json
 
 windows: deps-windows $(WINDOWS_PRESETS:%=build/%/CMakeCache.txt)
 	@for preset in $(WINDOWS_PRESETS); do \
@@ -94,11 +99,22 @@ sim: deps build/default/CMakeCache.txt
 	build/default/tools/simd/vexa36-simd --options '$(SIM_OPTIONS)' $(if $(SIM_SOCKET),--socket '$(SIM_SOCKET)')
 
 # Every page of both builds, and the scope showing three moves, as PNG files
-# under build/default/screenshots.
-screenshots: deps build/default/CMakeCache.txt
+# under build/default/screenshots; beside them every page of both Windows
+# builds (x64, under Wine on a virtual display), windows-<language>-<page>.png.
+SCREENSHOTS = build/default/screenshots
+screenshots: deps build/default/CMakeCache.txt deps-windows build/windows-x64/CMakeCache.txt
 	$(CMAKE) --build --preset default -j $(JOBS) --target vexa36demo_screenshots vexa36scope_screenshots
-	QT_QPA_PLATFORM=offscreen build/default/demo/vexa36demo_screenshots build/default/screenshots
-	QT_QPA_PLATFORM=offscreen build/default/tools/scope/vexa36scope_screenshots build/default/screenshots
+	QT_QPA_PLATFORM=offscreen build/default/demo/vexa36demo_screenshots $(SCREENSHOTS)
+	QT_QPA_PLATFORM=offscreen build/default/tools/scope/vexa36scope_screenshots $(SCREENSHOTS)
+	$(CMAKE) --build --preset windows-x64 -j $(JOBS) --target demo_driver
+	@for language in en zh; do \
+	  program=Vexa36DEMO$$([ $$language = zh ] && echo _zh); \
+	  VEXA36_DEVICE=sim:cards=2,loopback=1 VEXA36_TRACE= tests/windows/demo/run_demo_gui.sh \
+	    tests/windows/run_under_wine.sh /usr/lib/wine/wine64 build/windows-x64/screenshots-wineprefix \
+	    build/windows-x64/vexa36/demo_driver.exe build/windows-x64/vexa36/$$program.exe \
+	    $$language screenshots $(SCREENSHOTS) || exit 1; done
+	@for picture in $(SCREENSHOTS)/windows-*.bmp; do \
+	  python3 demo/win32/tools/images.py png $$picture $${picture%.bmp}.png && rm $$picture || exit 1; done
 
 # libFuzzer targets: `make fuzz` runs each for FUZZ_SECONDS (10 minutes by
 # default); `make fuzz-ci` is the bounded run of CI.

@@ -67,7 +67,10 @@ if [ "${1:-}" = "windows" ]; then
     libcli11-dev nlohmann-json3-dev python3-pytest
     # make windows-package: the installer (NSIS), the zip (unpacked by its test)
     # and the API reference that both carry.
-    nsis zip unzip doxygen)
+    nsis zip unzip doxygen
+    # The Windows demo's tests: a virtual display, and a CJK font that Wine
+    # links the dialog fonts to for the Chinese build.
+    xvfb fonts-noto-cjk)
   if runs_32_bit_code; then
     packages+=(wine32:i386)
   fi

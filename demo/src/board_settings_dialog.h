@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The board settings page: per card, the input enables and logic levels of
-// its four axes and its alarm, the position, origin and encoder modes, applied
-// together by "CONFIRM" and remembered per card.
+// The board settings page's window: its form and the table from the core's
+// control ids to its widgets. What the page does is the core's
+// BoardSettingsController.
 #pragma once
 
 #include <QWidget>
-#include <array>
 #include <memory>
 
-#include "global_variable.h"
-
-class QCheckBox;
-class QComboBox;
+#include "qt_view.h"
+#include "vexa36demo/board_settings.h"
 
 namespace Ui {
 class CVexaBoardSettingsDlg;
@@ -21,27 +18,14 @@ class CVexaBoardSettingsDlg : public QWidget {
   Q_OBJECT
 
  public:
-  explicit CVexaBoardSettingsDlg(QWidget* parent = nullptr);
+  CVexaBoardSettingsDlg(QWidget* parent, vexa36demo::BoardSettingsController& controller);
   ~CVexaBoardSettingsDlg() override;
 
-  void OnConfirm();
-  void OnCardSelected(int index);
+  vexa36demo::View& view() { return view_; }
+  vexa36demo::BoardSettingsController& controller() { return controller_; }
 
  private:
-  // The controls of one axis, in the order of the per-card tables: EL, ORG, SD.
-  struct AxisControls {
-    std::array<QCheckBox*, 3> enable;
-    std::array<QComboBox*, 3> logic;
-  };
-  static constexpr int kEl = 0;
-  static constexpr int kOrg = 1;
-  static constexpr int kSd = 2;
-
-  AxisControls axisControls(int axis) const;
-  void showCard(int card);
-  void applyAxis(int axis, const std::array<int, kInputSettings>& enable,
-                 const std::array<int, kInputSettings>& logic, int first);
-  int selectedCard() const;
-
   std::unique_ptr<Ui::CVexaBoardSettingsDlg> ui;
+  vexa36demo::BoardSettingsController& controller_;
+  QtPageView view_;
 };

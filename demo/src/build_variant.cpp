@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "build_variant.h"
 
+#include "vexa36demo/texts.h"
+
 namespace {
 BuildVariant currentVariant = BuildVariant::kEnglish;
 }
@@ -13,5 +15,5 @@ BuildVariant buildVariant() {
 }
 
 const char* instanceLockName() {
-  return isChineseBuild() ? "Vexa36B_Orvane" : "Vexa52_Orvane";
+  return vexa36demo::instanceLockName(demoLanguage());
 }

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The I/O page: one card's dedicated, alarm, encoder and general inputs as
-// coloured indicators, polled every 10 and 15 ms, and sixteen buttons that
-// switch the card's general outputs.
+// The I/O page's window: its form and the table from the core's control ids
+// to its indicators, output buttons and card list. What the page does is the
+// core's IoController.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
-#include <array>
 #include <memory>
 
-#include "global_variable.h"
-
-class ColourButton;
+#include "qt_view.h"
+#include "vexa36demo/io_page.h"
 
 namespace Ui {
 class CVexaBCIODlg;
@@ -21,31 +18,14 @@ class CVexaBCIODlg : public QWidget {
   Q_OBJECT
 
  public:
-  explicit CVexaBCIODlg(QWidget* parent = nullptr);
+  CVexaBCIODlg(QWidget* parent, vexa36demo::IoController& controller);
   ~CVexaBCIODlg() override;
 
-  static constexpr int kDedicatedPeriodMs = 10;
-  static constexpr int kGeneralPeriodMs = 15;
-  static constexpr int kDedicatedBits = 29;  // bits 29-31 are not shown
-
-  void ShowOutputs();
-  void ShowGeneralInputs();
-  void ShowDedicatedInputs();
-  void GreyAll();
-
-  void OnDedicatedTimer();
-  void OnGeneralTimer();
-  void OnOutputClicked(int output);
-  void OnCardSelected(int index);
+  vexa36demo::View& view() { return view_; }
+  vexa36demo::IoController& controller() { return controller_; }
 
  private:
-  void paint(ColourButton* button, bool bit);
-
   std::unique_ptr<Ui::CVexaBCIODlg> ui;
-  // Indexed by bit of the check_SFR word.
-  std::array<ColourButton*, kDedicatedBits> dedicatedButtons{};
-  std::array<ColourButton*, kOutputsPerCard> inputButtons{};
-  std::array<ColourButton*, kOutputsPerCard> outputButtons{};
-  QTimer dedicatedTimer{this};  // a child, so that its name can be found
-  QTimer generalTimer{this};    // a child, so that its name can be found
+  vexa36demo::IoController& controller_;
+  QtPageView view_;
 };

@@ -5,13 +5,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QVBoxLayout>
-#include <cstdio>
-#include <cstring>
 
 #include "about_dialog.h"
 #include "board_settings_dialog.h"
 #include "build_variant.h"
-#include "global_variable.h"
 #include "io_dialog.h"
 #include "message_dialog.h"
 #include "scope_window.h"
@@ -21,6 +18,9 @@
 #include "ui_main_dialog_zh.h"
 #include "vexa36.h"
 #include "vexa36_errors.h"
+#include "vexa36demo/global_variable.h"
+
+namespace ids = vexa36demo::ids;
 
 namespace {
 
@@ -39,16 +39,24 @@ MainForm setUpForm(QDialog* dialog) {
   return {form.clientArea, form.pageArea, form.initStatusText, form.readyStatusText};
 }
 
+std::size_t indexOf(vexa36demo::Page page) {
+  return static_cast<std::size_t>(page);
+}
+
 }  // namespace
 
 CVexa36DEMODlg::CVexa36DEMODlg(QWidget* parent)
-    : QDialog(parent), m_hIcon(QStringLiteral(":/vexa36demo/icon128.png")) {
+    : QDialog(parent),
+      controller_(vexa36demo::globalState, demoLanguage(), *this),
+      m_hIcon(QStringLiteral(":/vexa36demo/icon128.png")) {
   const MainForm form = isChineseBuild() ? setUpForm<Ui::CVexa36DEMODlgZh>(this)
                                          : setUpForm<Ui::CVexa36DEMODlg>(this);
   clientArea = form.clientArea;
   pageArea = form.pageArea;
-  initStatusText = form.initStatusText;
   readyStatusText = form.readyStatusText;
+  // The form names the status texts by role; the core addresses them by id.
+  controls.add(ids::initResultText(demoLanguage()), form.initStatusText);
+  controls.add(ids::readyText(demoLanguage()), form.readyStatusText);
   buildMenu();
   auto* frame = new QVBoxLayout(this);
   frame->setContentsMargins(0, 0, 0, 0);
@@ -69,99 +77,81 @@ void CVexa36DEMODlg::buildMenu() {
     menu->setObjectName(QLatin1String(name));
     return menu;
   };
-  auto addPage = [this](QMenu* menu, const char* name, const QString& text, Page page) {
-    QAction* action = menu->addAction(text, this, [this, page] { ShowPage(page); });
+  auto addCommand = [this](QMenu* menu, const char* name, const QString& text, int command) {
+    QAction* action =
+        menu->addAction(text, this, [this, command] { controller_.onCommand(command); });
     action->setObjectName(QLatin1String(name));
-    action->setCheckable(true);
     return action;
   };
+  auto addPage = [&](QMenu* menu, const char* name, const QString& text, Page page) {
+    QAction* action = addCommand(menu, name, text, ids::pageCommand(page));
+    action->setCheckable(true);
+    pageActions[indexOf(page)] = action;
+  };
   QMenu* file = addMenu("fileMenu", tr("&File"));
-  file->addAction(tr("E&xit"), this, &QDialog::close)->setObjectName(QStringLiteral("exitAction"));
+  addCommand(file, "exitAction", tr("E&xit"), ids::kCommandExit);
   QMenu* function = addMenu("functionMenu", tr("F&unction"));
-  motionAction = addPage(function, "motionAction", tr("&Motion"), Page::kMotion);
+  addPage(function, "motionAction", tr("&Motion"), Page::kMotion);
   function->addSeparator();
-  ioAction = addPage(function, "ioAction", tr("&I/O"), Page::kIo);
+  addPage(function, "ioAction", tr("&I/O"), Page::kIo);
   function->addSeparator();
   function->addAction(tr("&Scope..."), this, &CVexa36DEMODlg::OnScope)
       ->setObjectName(QStringLiteral("scopeAction"));
-  boardAction =
-      addPage(addMenu("settingsMenu", tr("&Settings")), "boardAction", tr("&Board"), Page::kBoard);
-  systemAction = addPage(addMenu("informationMenu", tr("Inf&omation")), "systemAction",
-                         tr("&System"), Page::kSystem);
+  addPage(addMenu("settingsMenu", tr("&Settings")), "boardAction", tr("&Board"), Page::kBoard);
+  addPage(addMenu("informationMenu", tr("Inf&omation")), "systemAction", tr("&System"),
+          Page::kSystem);
 }
 
 int CVexa36DEMODlg::OnCreate() {
-  switch (instanceLock.acquire(instanceLockName())) {
-    case InstanceLock::Result::kAcquired:
-      break;
-    case InstanceLock::Result::kHeldElsewhere:
-      refuseSecondInstance();
-      return -1;
-    case InstanceLock::Result::kUnavailable:
-      std::fprintf(stderr, "Vexa36DEMO: cannot open the single-instance lock %s: %s\n",
-                   InstanceLock::pathFor(instanceLockName()).c_str(),
-                   std::strerror(instanceLock.lastError()));
-      return -1;
-  }
-  const int axes = auto_set();
-  if (axes >= 0 && axes <= kMaxAxes) globalState.axisCount = axes;
-  if (axes <= 0) return 0;
-  const int cards = init_board();
-  if (cards >= 0 && cards <= kMaxCards) globalState.cardCount = cards;
-  if (cards > 0) globalState.CheckCardCounts();
-  return 0;
-}
-
-void CVexa36DEMODlg::refuseSecondInstance() {
-  const QString message = tr("Can't open mutiple instances！");
-  if (isChineseBuild()) {
-    QMessageBox::information(nullptr, QString(), message, QMessageBox::Ok);
-    return;
-  }
-  globalState.pendingMessage = message;
-  CVexaMessageDlg box;
-  box.exec();
+  return controller_.onCreate(instanceLock);
 }
 
 bool CVexa36DEMODlg::OnInitDialog() {
-  const QString about = tr("&About Vexa52DEMO...");
-  if (!about.isEmpty()) {
-    QMenu* help = menuBar->addMenu(tr("&Help"));
-    help->setObjectName(QStringLiteral("helpMenu"));
-    help->addAction(about, this, &CVexa36DEMODlg::OnAbout)
-        ->setObjectName(QStringLiteral("aboutAction"));
-  }
   setWindowIcon(m_hIcon);
-
-  m_boardPage = new CVexaBoardSettingsDlg(pageArea);
-  m_systemPage = new CVexaSystemInformationDlg(pageArea);
-  m_motionPage = new CVexaSimpleMotionDlg(pageArea);
-  m_ioPage = new CVexaBCIODlg(pageArea);
-  for (QWidget* page : {static_cast<QWidget*>(m_boardPage), static_cast<QWidget*>(m_systemPage),
-                        static_cast<QWidget*>(m_motionPage), static_cast<QWidget*>(m_ioPage)}) {
-    page->setGeometry(pageArea->rect());
-  }
-  ShowPage(Page::kMotion);
-
-  if (globalState.cardsReady == 1) {
-    initStatusText->setText(tr("Initialization Success！"));
-    readyStatusText->setText(tr("Ready"));
-  } else {
-    initStatusText->setText(tr("Initialization Fails！"));
-    const int code = get_last_err();
-    readyStatusText->setText(
-        QStringLiteral("ErrorCode： 0x%1").arg(static_cast<uint>(code), 8, 16, QChar('0')));
+  const bool done = controller_.onInitDialog();
+  if (vexa36demo::globalState.cardsReady != 1) {
     // The status line keeps its number; the pointer shows what it means.
+    const int code = controller_.startUpError();
     readyStatusText->setToolTip(QStringLiteral("%1: %2").arg(
         QLatin1String(vexa36_error_name(code)), QString::fromUtf8(vexa36_error_meaning(code))));
   }
-  return true;
+  return done;
 }
 
 int CVexa36DEMODlg::DoModal() {
   if (OnCreate() == -1) return -1;
   OnInitDialog();
   return exec();
+}
+
+vexa36demo::View* CVexa36DEMODlg::createPage(Page page) {
+  QWidget* widget = nullptr;
+  vexa36demo::View* view = nullptr;
+  switch (page) {
+    case Page::kBoard:
+      m_boardPage = new CVexaBoardSettingsDlg(pageArea, controller_.board());
+      widget = m_boardPage;
+      view = &m_boardPage->view();
+      break;
+    case Page::kSystem:
+      m_systemPage = new CVexaSystemInformationDlg(pageArea);
+      widget = m_systemPage;
+      view = &m_systemPage->view();
+      break;
+    case Page::kMotion:
+      m_motionPage = new CVexaSimpleMotionDlg(pageArea, controller_.motion());
+      widget = m_motionPage;
+      view = &m_motionPage->view();
+      break;
+    case Page::kIo:
+      m_ioPage = new CVexaBCIODlg(pageArea, controller_.io());
+      widget = m_ioPage;
+      view = &m_ioPage->view();
+      break;
+  }
+  widget->setGeometry(pageArea->rect());
+  widget->hide();
+  return view;
 }
 
 QWidget* CVexa36DEMODlg::pageWidget(Page page) const {
@@ -178,28 +168,44 @@ QWidget* CVexa36DEMODlg::pageWidget(Page page) const {
   return nullptr;
 }
 
-QAction* CVexa36DEMODlg::pageAction(Page page) const {
-  switch (page) {
-    case Page::kMotion:
-      return motionAction;
-    case Page::kIo:
-      return ioAction;
-    case Page::kBoard:
-      return boardAction;
-    case Page::kSystem:
-      return systemAction;
+void CVexa36DEMODlg::showPage(Page page, bool shown) {
+  if (QWidget* widget = pageWidget(page)) widget->setVisible(shown);
+}
+
+void CVexa36DEMODlg::setMenuChecked(int commandId, bool checked) {
+  for (Page page : vexa36demo::kPages) {
+    if (ids::pageCommand(page) == commandId) pageActions[indexOf(page)]->setChecked(checked);
   }
-  return nullptr;
 }
 
 void CVexa36DEMODlg::ShowPage(Page page) {
-  QWidget* shown = pageWidget(page);
-  if (shown == nullptr) return;
-  for (Page other : {Page::kMotion, Page::kIo, Page::kBoard, Page::kSystem}) {
-    if (other != page && pageWidget(other) != nullptr) pageWidget(other)->hide();
-    pageAction(other)->setChecked(other == page);
+  controller_.onCommand(ids::pageCommand(page));
+}
+
+void CVexa36DEMODlg::addAboutEntry(std::string_view utf8) {
+  // Qt has no system menu of its own on every platform: the entry goes into a menu "&Help".
+  QMenu* help = menuBar->addMenu(tr("&Help"));
+  help->setObjectName(QStringLiteral("helpMenu"));
+  help->addAction(fromUtf8(utf8), this,
+                  [this] { controller_.onSysCommand(ids::kSystemCommandAbout); })
+      ->setObjectName(QStringLiteral("aboutAction"));
+}
+
+void CVexa36DEMODlg::showMessage(std::string_view utf8, vexa36demo::MessageStyle style) {
+  if (style == vexa36demo::MessageStyle::kOkBox) {
+    QMessageBox::information(nullptr, QString(), fromUtf8(utf8), QMessageBox::Ok);
+    return;
   }
-  shown->show();
+  CVexaMessageDlg box;
+  box.exec();
+}
+
+void CVexa36DEMODlg::showAbout() {
+  OnAbout();
+}
+
+void CVexa36DEMODlg::closeWindow() {
+  close();
 }
 
 void CVexa36DEMODlg::OnAbout() {
@@ -226,8 +232,7 @@ vexa36scope::ScopeWindow* CVexa36DEMODlg::scopeWindow() const {
 }
 
 void CVexa36DEMODlg::done(int result) {
-  // A reciprocating run in progress ends after its current move instead of
-  // carrying on behind a closed window.
-  globalState.reciprocating = 0;
+  // A reciprocating run in progress ends instead of carrying on behind a closed window.
+  controller_.onClose();
   QDialog::done(result);
 }

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The main window: single-instance lock and card start-up when it is created,
-// then four pages in one page area, chosen from the menu, and a status line
-// with the start-up result.
+// The main window: the menu, the page area with the four pages and the status
+// line, and the main view of the demo's core, whose MainWindowController
+// does the start-up, the page switching and the status texts.
 #pragma once
 
 #include <QDialog>
 #include <QIcon>
 #include <QPointer>
+#include <array>
 #include <memory>
 
-#include "instance_lock.h"
+#include "qt_view.h"
+#include "vexa36demo/instance_lock.h"
+#include "vexa36demo/main_window.h"
 
 class QAction;
 class QLabel;
@@ -22,7 +25,7 @@ namespace vexa36scope {
 class ScopeWindow;
 }
 
-class CVexa36DEMODlg : public QDialog {
+class CVexa36DEMODlg : public QDialog, public QtControls<vexa36demo::MainView> {
   Q_OBJECT
 
  public:
@@ -38,7 +41,7 @@ class CVexa36DEMODlg : public QDialog {
   // Creation, set-up and the modal run, as the application starts its window.
   int DoModal();
 
-  enum class Page { kMotion, kIo, kBoard, kSystem };
+  using Page = vexa36demo::Page;
   void ShowPage(Page page);
   void OnAbout();
   // Opens the scope window on the demo's own machine, or brings the open one
@@ -46,31 +49,36 @@ class CVexa36DEMODlg : public QDialog {
   void OnScope();
   vexa36scope::ScopeWindow* scopeWindow() const;
 
+  vexa36demo::MainWindowController& controller() { return controller_; }
   CVexaBCIODlg* ioPage() const { return m_ioPage; }
   CVexaSimpleMotionDlg* motionPage() const { return m_motionPage; }
   CVexaSystemInformationDlg* systemPage() const { return m_systemPage; }
   CVexaBoardSettingsDlg* boardPage() const { return m_boardPage; }
 
+  // The core's main view.
+  vexa36demo::View* createPage(Page page) override;
+  void showPage(Page page, bool shown) override;
+  void setMenuChecked(int commandId, bool checked) override;
+  void addAboutEntry(std::string_view utf8) override;
+  void showMessage(std::string_view utf8, vexa36demo::MessageStyle style) override;
+  void showAbout() override;
+  void closeWindow() override;
+
  protected:
   void done(int result) override;
 
  private:
-  void refuseSecondInstance();
   void buildMenu();
   QWidget* pageWidget(Page page) const;
-  QAction* pageAction(Page page) const;
 
+  vexa36demo::MainWindowController controller_;
   QIcon m_hIcon;
-  InstanceLock instanceLock;
+  vexa36demo::InstanceLock instanceLock;
   QWidget* clientArea = nullptr;
   QWidget* pageArea = nullptr;
-  QLabel* initStatusText = nullptr;
   QLabel* readyStatusText = nullptr;
   QMenuBar* menuBar = nullptr;
-  QAction* motionAction = nullptr;
-  QAction* ioAction = nullptr;
-  QAction* boardAction = nullptr;
-  QAction* systemAction = nullptr;
+  std::array<QAction*, 4> pageActions{};  // indexed by Page
   QPointer<vexa36scope::ScopeWindow> m_scopeWindow;
   CVexaBCIODlg* m_ioPage = nullptr;
   CVexaSimpleMotionDlg* m_motionPage = nullptr;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "message_dialog.h"
 
-#include "global_variable.h"
 #include "ui_message.h"
+#include "vexa36demo/global_variable.h"
 
 CVexaMessageDlg::CVexaMessageDlg(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::CVexaMessageDlg>()) {
@@ -15,7 +15,7 @@ CVexaMessageDlg::CVexaMessageDlg(QWidget* parent)
 CVexaMessageDlg::~CVexaMessageDlg() = default;
 
 void CVexaMessageDlg::showEvent(QShowEvent* event) {
-  ui->messageText->setText(globalState.pendingMessage);
+  ui->messageText->setText(QString::fromStdString(vexa36demo::globalState.pendingMessage));
   closeTimer.start(kLifetimeMs);
   QDialog::showEvent(event);
 }

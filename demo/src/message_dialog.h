@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "vexa36demo/control_ids.h"
+
 namespace Ui {
 class CVexaMessageDlg;
 }
@@ -17,7 +19,7 @@ class CVexaMessageDlg : public QDialog {
   explicit CVexaMessageDlg(QWidget* parent = nullptr);
   ~CVexaMessageDlg() override;
 
-  static constexpr int kLifetimeMs = 2000;
+  static constexpr int kLifetimeMs = vexa36demo::timers::kMessageClosePeriodMs;
 
  protected:
   void showEvent(QShowEvent* event) override;

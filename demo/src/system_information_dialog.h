@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The system information page: card and axis counts and the card, library
-// and driver versions, composed once when the page is created.
+// The system information page's window; its text comes from the core.
 #pragma once
 
 #include <QWidget>
 #include <memory>
+
+#include "qt_view.h"
 
 namespace Ui {
 class CVexaSystemInformationDlg;
@@ -14,12 +15,12 @@ class CVexaSystemInformationDlg : public QWidget {
   Q_OBJECT
 
  public:
-  explicit CVexaSystemInformationDlg(QWidget* parent = nullptr);
+  explicit CVexaSystemInformationDlg(QWidget* parent);
   ~CVexaSystemInformationDlg() override;
 
-  // The information text as the library reports it now.
-  static QString composeInformation();
+  vexa36demo::View& view() { return view_; }
 
  private:
   std::unique_ptr<Ui::CVexaSystemInformationDlg> ui;
+  QtPageView view_;
 };

@@ -13,12 +13,13 @@
 #include "about_dialog.h"
 #include "api/library.h"
 #include "demo_app.h"
-#include "global_variable.h"
 #include "io_dialog.h"
 #include "main_dialog.h"
 #include "message_dialog.h"
 #include "platform/sim_transport.h"
 #include "simple_motion_dialog.h"
+#include "vexa36demo/global_variable.h"
+#include "vexa36demo/texts.h"
 #include "vexa36sim/card_model.h"
 #include "vexa36sim/driver.h"
 
@@ -65,7 +66,7 @@ bool renderBuild(BuildVariant variant, const QDir& folder) {
   CVexa36DEMOApp::UseVariant(variant);
   const QString prefix =
       variant == BuildVariant::kChinese ? QStringLiteral("zh_") : QStringLiteral("en_");
-  globalState = CGlobalVariable{};
+  vexa36demo::globalState = vexa36demo::CGlobalVariable{};
   vexa36sim::Options options;
   options.cards = 2;
   auto driver = std::make_shared<vexa36sim::Driver>(options);
@@ -86,7 +87,8 @@ bool renderBuild(BuildVariant variant, const QDir& folder) {
     about.show();
     ok = save(&about, folder, prefix + QStringLiteral("about")) && ok;
     if (variant == BuildVariant::kEnglish) {
-      globalState.pendingMessage = CVexa36DEMODlg::tr("Can't open mutiple instances！");
+      vexa36demo::globalState.pendingMessage =
+          vexa36demo::text(vexa36demo::TextId::kSingleInstance, vexa36demo::Language::kEnglish);
       CVexaMessageDlg message;
       message.show();
       ok = save(&message, folder, prefix + QStringLiteral("message")) && ok;

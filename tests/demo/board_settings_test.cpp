@@ -7,9 +7,9 @@
 
 #include "board_settings_dialog.h"
 #include "demo_fixture.h"
-#include "global_variable.h"
 #include "test_registry.h"
 #include "vexa36.h"
+#include "vexa36demo/global_variable.h"
 
 using demo_testing::cardsOptions;
 

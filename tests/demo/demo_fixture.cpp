@@ -5,8 +5,8 @@
 
 #include "api/library.h"
 #include "api/trace.h"
-#include "global_variable.h"
 #include "platform/sim_transport.h"
+#include "vexa36demo/global_variable.h"
 
 namespace demo_testing {
 

@@ -13,10 +13,15 @@
 #include <memory>
 
 #include "main_dialog.h"
+#include "vexa36demo/global_variable.h"
 #include "vexa36sim/driver.h"
 #include "vexa36sim/options.h"
 
 Q_DECLARE_METATYPE(vexa36sim::Options)
+
+// The demo's one shared state, as the tests name it.
+using vexa36demo::CGlobalVariable;
+using vexa36demo::globalState;
 
 namespace demo_testing {
 

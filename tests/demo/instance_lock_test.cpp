@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The single-instance lock, alone and with the built program run as a second
 // copy while the lock is held.
-#include "instance_lock.h"
+#include "vexa36demo/instance_lock.h"
 
 #include <unistd.h>
 
@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include "test_registry.h"
+
+using vexa36demo::InstanceLock;
 
 class InstanceLockTest : public QObject {
   Q_OBJECT

@@ -8,9 +8,9 @@
 
 #include "colour_button.h"
 #include "demo_fixture.h"
-#include "global_variable.h"
 #include "io_dialog.h"
 #include "test_registry.h"
+#include "vexa36demo/global_variable.h"
 #include "vexa36sim/card_model.h"
 
 using demo_testing::cardsOptions;
@@ -102,7 +102,7 @@ class IoPageTest : public demo_testing::DemoTest {
     start();
     stopPolling();
     globalState.dedicatedInputs = word;
-    page->ShowDedicatedInputs();
+    page->controller().ShowDedicatedInputs();
     for (const QString& name : allIndicators()) {
       QVERIFY2(colour(name) == (red.contains(name) ? kRed : kGreen), qPrintable(name));
     }
@@ -118,13 +118,13 @@ class IoPageTest : public demo_testing::DemoTest {
       return child<ColourButton>(page, name)->palette().color(QPalette::Button).rgb();
     };
     globalState.dedicatedInputs = 1 << 16;
-    page->ShowDedicatedInputs();  // the I/O page is hidden: noted only
+    page->controller().ShowDedicatedInputs();  // the I/O page is hidden: noted only
     child<QAction>(dialog.get(), "ioAction")->trigger();
     QTRY_VERIFY(page->isVisible());
     QCOMPARE(painted("alarmButton"), kRed);
     QCOMPARE(painted("org1Button"), kGreen);
     globalState.dedicatedInputs = 1 << 3;
-    page->ShowDedicatedInputs();
+    page->controller().ShowDedicatedInputs();
     QCOMPARE(painted("alarmButton"), kGreen);
     QCOMPARE(painted("org1Button"), kRed);
   }
@@ -133,7 +133,7 @@ class IoPageTest : public demo_testing::DemoTest {
     start();
     stopPolling();
     driver->fail_next(vexa36sim::RequestKind::kDeviceCommand, 10);
-    page->OnGeneralTimer();
+    page->controller().OnGeneralTimer();
     QCOMPARE(globalState.generalInputs, -1);
     for (int k = 1; k <= 16; ++k) QCOMPARE(colour(QStringLiteral("in%1Button").arg(k)), kRed);
   }

@@ -18,12 +18,12 @@
 #include "build_variant.h"
 #include "demo_app.h"
 #include "demo_fixture.h"
-#include "global_variable.h"
 #include "recording.h"
 #include "scope_window.h"
 #include "test_registry.h"
 #include "vexa36.h"
 #include "vexa36_errors.h"
+#include "vexa36demo/global_variable.h"
 
 using demo_testing::cardsOptions;
 
@@ -255,7 +255,8 @@ class MainWindowTest : public demo_testing::DemoTest {
       if (QWidget* box = QApplication::activeModalWidget()) box->close();
     });
     QCOMPARE(second.OnCreate(), -1);
-    QCOMPARE(globalState.pendingMessage, QStringLiteral("Can't open mutiple instances！"));
+    QCOMPARE(QString::fromStdString(globalState.pendingMessage),
+             QStringLiteral("Can't open mutiple instances！"));
     // The first window's page timers go on polling; the refused one starts nothing.
     QVERIFY(callsStartingWith("auto_set").isEmpty());
     QVERIFY(callsStartingWith("init_board").isEmpty());

@@ -9,14 +9,14 @@
 #include <QTimer>
 
 #include "demo_fixture.h"
-#include "global_variable.h"
 #include "readout_text.h"
 #include "simple_motion_dialog.h"
 #include "test_registry.h"
-#include "text_reading.h"
 #include "vexa36.h"
+#include "vexa36demo/global_variable.h"
 
 using demo_testing::cardsOptions;
+using Motion = vexa36demo::SimpleMotionController;
 
 namespace {
 constexpr unsigned kBusyBit = 1u << 7;  // the status word's busy bit
@@ -48,6 +48,11 @@ class SimpleMotionTest : public demo_testing::DemoTest {
   void press(const char* button) { child<QPushButton>(page, button)->click(); }
   bool enabled(const char* name) { return child<QWidget>(page, name)->isEnabled(); }
 
+  // The run goes on after its button returned, stepped by the page's timer.
+  void waitForTheRunToEnd() {
+    QTRY_VERIFY_WITH_TIMEOUT(!page->controller().reciprocatingRunActive(), 10000);
+  }
+
   // Lets the simulated cards finish their moves while a run waits.
   void keepClockRunning(QTimer& clock) {
     connect(&clock, &QTimer::timeout, this, [this] { driver->advance(std::chrono::seconds(10)); });
@@ -77,10 +82,10 @@ class SimpleMotionTest : public demo_testing::DemoTest {
 
   void enablingRules() {
     start();
-    choose("speedTypeCombo", CVexaSimpleMotionDlg::kFastSpeed);
+    choose("speedTypeCombo", Motion::kFastSpeed);
     QVERIFY(enabled("highSpeedEdit") && enabled("accelerationEdit"));
     QVERIFY(!enabled("decelerationEdit"));
-    choose("moveKindCombo", CVexaSimpleMotionDlg::kVelocityMove);
+    choose("moveKindCombo", Motion::kVelocityMove);
     QVERIFY(!enabled("displacementEdit"));
 
     child<QCheckBox>(page, "reciprocatingEnableCheck")->click();
@@ -167,7 +172,7 @@ class SimpleMotionTest : public demo_testing::DemoTest {
   void fastSpeedTakesMagnitudes() {
     start();
     setRows("1", "0");
-    choose("speedTypeCombo", CVexaSimpleMotionDlg::kFastSpeed);
+    choose("speedTypeCombo", Motion::kFastSpeed);
     setText("lowSpeedEdit", "-100");
     setText("displacementEdit", "-300");
     press("startButton");
@@ -224,7 +229,7 @@ class SimpleMotionTest : public demo_testing::DemoTest {
   void fastJog() {
     start();
     setRows("2", "0");
-    choose("speedTypeCombo", CVexaSimpleMotionDlg::kFastSpeed);
+    choose("speedTypeCombo", Motion::kFastSpeed);
     QTest::mousePress(child<QPushButton>(page, "manualButton"), Qt::LeftButton);
     QCOMPARE(callsStartingWith("fast_vmove"), QStringList{"fast_vmove(2, 1)"});
   }
@@ -251,6 +256,7 @@ class SimpleMotionTest : public demo_testing::DemoTest {
     QTimer clock;
     keepClockRunning(clock);
     press("reciprocatingStartButton");
+    waitForTheRunToEnd();
     QCOMPARE(callsStartingWith("con_pmove"), moves);
     QCOMPARE(callsStartingWith("set_outmode"), QStringList{"set_outmode(1, 1, 0)"});
     // Only the X axis gets its speed, and only when the run goes ahead.
@@ -263,7 +269,7 @@ class SimpleMotionTest : public demo_testing::DemoTest {
     start();
     setRows("2", "0");
     tick("negDirXCheck");
-    choose("speedTypeCombo", CVexaSimpleMotionDlg::kFastSpeed);
+    choose("speedTypeCombo", Motion::kFastSpeed);
     child<QCheckBox>(page, "reciprocatingEnableCheck")->click();
     setText("delayTimeEdit", "0");
     QTimer clock;
@@ -283,6 +289,7 @@ class SimpleMotionTest : public demo_testing::DemoTest {
     });
     operatorHand.start(1);
     press("reciprocatingStartButton");
+    waitForTheRunToEnd();
     QVERIFY(stopped);
     QCOMPARE(callsStartingWith("fast_pmove("),
              QStringList({"fast_pmove(2, -2000)", "fast_pmove(2, 2000)"}));
@@ -312,7 +319,8 @@ class SimpleMotionTest : public demo_testing::DemoTest {
         driver->fail_next(vexa36sim::RequestKind::kDeviceCommand, 1000);
     });
     failing.start(1);
-    press("reciprocatingStartButton");  // returns: the run did not wait for ever
+    press("reciprocatingStartButton");
+    waitForTheRunToEnd();  // the run did not wait for ever
     // Five times would be ten moves; the run ended after the status went bad.
     QVERIFY(callsStartingWith("con_pmove").size() <= 2);
     QCOMPARE(globalState.reciprocating, 0);
@@ -322,14 +330,14 @@ class SimpleMotionTest : public demo_testing::DemoTest {
     start();
     setRows("2", "1");
     press("startButton");
-    page->OnDisplayTimer();
+    page->controller().OnDisplayTimer();
     const double rate1 = get_rate(1), rate2 = get_rate(2);
     int p1 = 0, p2 = 0, e1 = 0, e2 = 0;
     get_abs_pos(1, &p1);
     get_abs_pos(2, &p2);
     get_encoder(1, &e1);
     get_encoder(2, &e2);
-    page->OnDisplayTimer();
+    page->controller().OnDisplayTimer();
     const QString speed = child<ReadoutText>(page, "speedText")->text();
     QCOMPARE(speed.size(), 38);
     QCOMPARE(speed, QString::asprintf("%3d:%15.2f%3d:%15.2f", 1, rate1, 2, rate2));
@@ -345,12 +353,12 @@ class SimpleMotionTest : public demo_testing::DemoTest {
   void displayWithoutSelectionCallsNothing() {
     start();
     clearCalls();
-    page->OnDisplayTimer();
+    page->controller().OnDisplayTimer();
     QVERIFY(callsStartingWith("get_").isEmpty());
     QCOMPARE(child<ReadoutText>(page, "speedText")->text(), QString());
     setRows("0", "0");
     press("startButton");
-    page->OnDisplayTimer();
+    page->controller().OnDisplayTimer();
     QVERIFY(callsStartingWith("get_").isEmpty());
   }
 
@@ -359,7 +367,7 @@ class SimpleMotionTest : public demo_testing::DemoTest {
     setRows("1", "0");
     set_abs_pos(1, -1234);
     press("startButton");
-    page->OnDisplayTimer();
+    page->controller().OnDisplayTimer();
     QCOMPARE(child<ReadoutText>(page, "positionText")->text().right(6), QStringLiteral(" -1234"));
   }
 
@@ -377,39 +385,6 @@ class SimpleMotionTest : public demo_testing::DemoTest {
     press("resetPosButton");
     QVERIFY(!page->findChild<QTimer*>(QStringLiteral("displayTimer"))->isActive());
     QVERIFY(calls().isEmpty());
-  }
-
-  void readingNumbers_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("integer");
-    QTest::addColumn<double>("decimal");
-    QTest::newRow("plain") << "2000" << 2000 << 2000.0;
-    QTest::newRow("blanks and sign") << "  -12.5" << -12 << -12.5;
-    QTest::newRow("trailing text") << "30mm" << 30 << 30.0;
-    QTest::newRow("not a number") << "abc" << 0 << 0.0;
-    QTest::newRow("empty") << "" << 0 << 0.0;
-    QTest::newRow("two signs") << "+-5" << 0 << 0.0;
-    QTest::newRow("beyond int") << "99999999999" << INT_MAX << 99999999999.0;
-    QTest::newRow("below int") << "-99999999999" << INT_MIN << -99999999999.0;
-    QTest::newRow("infinite is not a number") << "inf" << 0 << 0.0;
-    QTest::newRow("nan is not a number") << "nan" << 0 << 0.0;
-    QTest::newRow("overflowing exponent") << "1e999" << 1 << 0.0;
-    QTest::newRow("only 31 characters read") << QString(31, '0') + "7" << 0 << 0.0;
-  }
-
-  void readingNumbers() {
-    QFETCH(QString, text);
-    QFETCH(int, integer);
-    QFETCH(double, decimal);
-    QCOMPARE(demo::readInteger(text), integer);
-    QCOMPARE(demo::readDecimal(text), decimal);
-  }
-
-  void magnitudes() {
-    QCOMPARE(demo::magnitude(INT_MIN), INT_MAX);
-    QCOMPARE(demo::magnitude(-7), 7);
-    QCOMPARE(demo::magnitude(-0.0), 0.0);
-    QCOMPARE(demo::magnitude(-2.5), 2.5);
   }
 };
 

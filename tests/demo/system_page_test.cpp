@@ -7,11 +7,12 @@
 #include "build_variant.h"
 #include "demo_app.h"
 #include "demo_fixture.h"
-#include "global_variable.h"
 #include "message_dialog.h"
 #include "system_information_dialog.h"
 #include "test_registry.h"
 #include "vexa36.h"
+#include "vexa36demo/global_variable.h"
+#include "vexa36demo/system_information.h"
 
 using demo_testing::cardsOptions;
 
@@ -71,17 +72,19 @@ class SystemPageTest : public demo_testing::DemoTest {
   void failedVersionCallKeepsTheNumbersBefore() {
     loadLibrary(versioned(1));
     driver->fail_next_command(vexa36::DriverCommand::kDriverVersion, 100);
-    const QString text = CVexaSystemInformationDlg::composeInformation();
+    const QString text =
+        QString::fromStdString(vexa36demo::composeInformation(vexa36demo::Language::kEnglish));
     int a = 0, b = 0, c = 0;
     get_lib_ver(&a, &b, &c);
     QVERIFY(text.endsWith(QStringLiteral("\tDriver Ver.： %1.%2.%3 \r\n").arg(a).arg(b).arg(c)));
   }
 
   void messageBoxClosesItself() {
-    globalState.pendingMessage = QStringLiteral("Can't open mutiple instances！");
+    globalState.pendingMessage = "Can't open mutiple instances！";
     CVexaMessageDlg box;
     box.open();
-    QCOMPARE(child<QLabel>(&box, "messageText")->text(), globalState.pendingMessage);
+    QCOMPARE(child<QLabel>(&box, "messageText")->text(),
+             QString::fromStdString(globalState.pendingMessage));
     QCOMPARE(box.findChild<QTimer*>(QStringLiteral("closeTimer"))->interval(), 2000);
     QVERIFY(box.isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!box.isVisible(), 4000);

@@ -5,7 +5,8 @@
 #
 #   run_under_wine.sh <wine> <prefix> <program.exe> [arguments...]
 #
-# Creates the prefix on first use (once; 10 to 30 s) and keeps a Wine session
+# Creates the prefix on first use (once; 10 to 30 s), with the settings that
+# window tests need, and keeps a Wine session
 # running for a minute after the last program, which cuts each program's start
 # from seconds to well under one. Exits 77 (ctest: skipped) when this machine
 # cannot run programs of that word size under Wine: the 32-bit programs need
@@ -33,6 +34,27 @@ if [ ! -f "$prefix/system.reg" ]; then
   # Without Mono and Gecko, which nothing here needs and which cannot be fetched.
   WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot -i >/dev/null 2>&1 {lock}>&-
   "$wineserver" -w
+fi
+# Settings for the window tests (the demo under Xvfb), made once per prefix:
+# without a window manager Wine waits 2 s for every window that hides or
+# closes unless it manages none itself; the dialog fonts show Chinese only
+# when linked to a CJK font, which must lie in the prefix's font folder.
+settings_done=$prefix/.vexa36-window-settings
+if [ ! -f "$settings_done" ]; then
+  cjk_font=/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
+  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+    </dev/null >/dev/null 2>&1 {lock}>&-
+  for face in "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif"; do
+    "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+      /v "$face" /t REG_MULTI_SZ /d "$(basename "$cjk_font"),Noto Sans CJK SC" /f \
+      </dev/null >/dev/null 2>&1 {lock}>&-
+  done
+  if [ -f "$cjk_font" ]; then
+    mkdir -p "$prefix/drive_c/windows/Fonts"
+    ln -sf "$cjk_font" "$prefix/drive_c/windows/Fonts/"
+  fi
+  "$wineserver" -w
+  touch "$settings_done"
 fi
 # The session's own processes (services, device host) start with the first
 # program and outlive it: started here with no terminal, they hold none of

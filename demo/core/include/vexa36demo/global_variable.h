@@ -4,10 +4,13 @@
 // the two run flags. Only the user-interface thread touches it.
 #pragma once
 
-#include <QRgb>
-#include <QString>
 #include <array>
 #include <bitset>
+#include <string>
+
+#include "vexa36demo/view.h"
+
+namespace vexa36demo {
 
 inline constexpr int kMaxCards = 6;
 inline constexpr int kMaxAxes = 24;
@@ -24,6 +27,8 @@ struct CardSettings {
   int encoderMultiplier = 1;
 };
 
+using InputTable = std::array<std::array<int, kInputSettings>, kMaxCards>;
+
 class CGlobalVariable {
  public:
   CGlobalVariable() = default;
@@ -34,13 +39,13 @@ class CGlobalVariable {
   // Ready only for 1..6 cards of exactly four axes each.
   void CheckCardCounts();
 
-  // Entry 0: the colour of a bit that is 0, entry 1: of a bit that is 1.
-  std::array<QRgb, 2> bitColor{qRgb(0, 255, 0), qRgb(255, 0, 0)};
-  QRgb idleColor = qRgb(64, 64, 64);
+  // Entry 0: the colour of a bit that is 0 (green), entry 1: of a bit that is 1 (red).
+  std::array<Rgb, 2> bitColor{rgb(0, 255, 0), rgb(255, 0, 0)};
+  Rgb idleColor = rgb(64, 64, 64);
   std::array<CardSettings, kMaxCards> cardSettings{};
-  std::array<std::array<int, kInputSettings>, kMaxCards> inputEnable = filled(1);
-  std::array<std::array<int, kInputSettings>, kMaxCards> inputLogic = filled(0);
-  QString pendingMessage;
+  InputTable inputEnable = filled(1);
+  InputTable inputLogic = filled(0);
+  std::string pendingMessage;  // UTF-8
   int dedicatedInputs = -1;
   int generalInputs = -1;
   // Output n (1..16) of card c (1..6) is bit (c - 1) * 16 + (n - 1).
@@ -53,11 +58,15 @@ class CGlobalVariable {
   int reciprocating = 0;
 
  private:
-  static std::array<std::array<int, kInputSettings>, kMaxCards> filled(int value) {
-    std::array<std::array<int, kInputSettings>, kMaxCards> table{};
+  static InputTable filled(int value) {
+    InputTable table{};
     for (auto& card : table) card.fill(value);
     return table;
   }
 };
 
+// The program's single instance; the front ends and the controllers they
+// create share it.
 extern CGlobalVariable globalState;
+
+}  // namespace vexa36demo

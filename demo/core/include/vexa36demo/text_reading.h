@@ -4,17 +4,17 @@
 // is not a number read as 0. The results are always finite and in range.
 #pragma once
 
-#include <QString>
+#include <string_view>
 
-namespace demo {
+namespace vexa36demo {
 
 inline constexpr int kMaxReadCharacters = 31;
 
-int readInteger(const QString& text);
-double readDecimal(const QString& text);
+int readInteger(std::string_view text);
+double readDecimal(std::string_view text);
 
 // The value without its sign; the most negative int gives the largest int.
 int magnitude(int value);
 double magnitude(double value);
 
-}  // namespace demo
+}  // namespace vexa36demo

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "global_variable.h"
+#include "vexa36demo/global_variable.h"
+
+namespace vexa36demo {
 
 CGlobalVariable globalState;
 
@@ -8,3 +10,5 @@ void CGlobalVariable::CheckCardCounts() {
       cardCount >= 1 && cardCount <= kMaxCards && axisCount >= 1 && axisCount <= kMaxAxes;
   cardsReady = counts_in_range && axisCount == kAxesPerCard * cardCount ? 1 : 0;
 }
+
+}  // namespace vexa36demo

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "text_reading.h"
+#include "vexa36demo/text_reading.h"
 
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <string>
-#include <string_view>
+#include <cstddef>
 
-namespace demo {
+namespace vexa36demo {
 namespace {
 
 struct SignedText {
@@ -15,10 +14,19 @@ struct SignedText {
   std::string_view digits;
 };
 
-// Blanks skipped and the sign taken off; the buffer keeps the characters alive.
-SignedText splitSign(const QString& text, std::string& buffer) {
-  buffer = text.left(kMaxReadCharacters).toStdString();
-  std::string_view rest(buffer);
+// The first kMaxReadCharacters characters (not bytes) of a UTF-8 text.
+std::string_view readablePart(std::string_view text) {
+  int characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0u) == 0x80u;
+    if (!continuation && characters++ == kMaxReadCharacters) return text.substr(0, i);
+  }
+  return text;
+}
+
+// Blanks skipped and the sign taken off.
+SignedText splitSign(std::string_view text) {
+  std::string_view rest = readablePart(text);
   const auto first = rest.find_first_not_of(" \t\r\n\f\v");
   rest.remove_prefix(first == std::string_view::npos ? rest.size() : first);
   SignedText result;
@@ -32,9 +40,8 @@ SignedText splitSign(const QString& text, std::string& buffer) {
 
 }  // namespace
 
-int readInteger(const QString& text) {
-  std::string buffer;
-  const SignedText parts = splitSign(text, buffer);
+int readInteger(std::string_view text) {
+  const SignedText parts = splitSign(text);
   const char* begin = parts.digits.data();
   const char* end = begin + parts.digits.size();
   unsigned long long value = 0;
@@ -49,18 +56,17 @@ int readInteger(const QString& text) {
   return static_cast<int>(value);
 }
 
-double readDecimal(const QString& text) {
-  std::string buffer;
-  const SignedText parts = splitSign(text, buffer);
+double readDecimal(std::string_view text) {
+  const SignedText parts = splitSign(text);
   // A second sign is not a number.
   if (!parts.digits.empty() && (parts.digits.front() == '+' || parts.digits.front() == '-')) {
     return 0.0;
   }
   double value = 0.0;
+  const char* begin = parts.digits.data();
   const auto [stop, error] =
-      std::from_chars(parts.digits.data(), parts.digits.data() + parts.digits.size(), value,
-                      std::chars_format::general);
-  if (error != std::errc{} || stop == parts.digits.data() || !std::isfinite(value)) return 0.0;
+      std::from_chars(begin, begin + parts.digits.size(), value, std::chars_format::general);
+  if (error != std::errc{} || stop == begin || !std::isfinite(value)) return 0.0;
   return parts.negative ? -value : value;
 }
 
@@ -73,4 +79,4 @@ double magnitude(double value) {
   return value <= 0.0 ? -value : value;
 }
 
-}  // namespace demo
+}  // namespace vexa36demo

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "instance_lock.h"
-
+// The single-instance lock as an flock on a file in the runtime directory.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+
+#include "vexa36demo/instance_lock.h"
+
+namespace vexa36demo {
 
 InstanceLock::~InstanceLock() {
   if (fd_ >= 0) ::close(fd_);
@@ -41,3 +44,5 @@ InstanceLock::Result InstanceLock::acquire(const char* name) {
   fd_ = fd;
   return Result::kAcquired;
 }
+
+}  // namespace vexa36demo
