@@ -100,7 +100,7 @@ sim: deps build/default/CMakeCache.txt
 
 # Every page of both builds, and the scope showing three moves, as PNG files
 # under build/default/screenshots; beside them every page of both Windows
-# builds (x64, under Wine on a virtual display), windows-<language>-<page>.png.
+# builds (x64, under Wine on a virtual display), windows_<language>_<page>.png.
 SCREENSHOTS = build/default/screenshots
 screenshots: deps build/default/CMakeCache.txt deps-windows build/windows-x64/CMakeCache.txt
 	$(CMAKE) --build --preset default -j $(JOBS) --target vexa36demo_screenshots vexa36scope_screenshots
@@ -113,7 +113,7 @@ screenshots: deps build/default/CMakeCache.txt deps-windows build/windows-x64/CM
 	    tests/windows/run_under_wine.sh /usr/lib/wine/wine64 build/windows-x64/screenshots-wineprefix \
 	    build/windows-x64/vexa36/demo_driver.exe build/windows-x64/vexa36/$$program.exe \
 	    $$language screenshots $(SCREENSHOTS) || exit 1; done
-	@for picture in $(SCREENSHOTS)/windows-*.bmp; do \
+	@for picture in $(SCREENSHOTS)/windows_*.bmp; do \
 	  python3 demo/win32/tools/images.py png $$picture $${picture%.bmp}.png && rm $$picture || exit 1; done
 
 # libFuzzer targets: `make fuzz` runs each for FUZZ_SECONDS (10 minutes by

@@ -19,7 +19,7 @@ vexa36sim::Options versioned(int cards) {
   return options;
 }
 
-std::string version(int (*query)(int*, int*, int*)) {
+std::string version(decltype(&get_lib_ver) query) {
   int a = 0, b = 0, c = 0;
   query(&a, &b, &c);
   return std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c);

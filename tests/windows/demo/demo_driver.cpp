@@ -4,7 +4,8 @@
 // posted menu commands and the demo's two private query messages.
 //
 //   demo_driver <demo.exe> en|zh script            the scripted session, checked
-//   demo_driver <demo.exe> en|zh screenshots <dir> every page as <dir>/windows-<lang>-<page>.bmp
+//   demo_driver <demo.exe> en|zh screenshots <dir> every page and box as
+//                                                  <dir>/windows_<lang>_<page>.bmp
 //
 // The demo runs on whatever VEXA36_DEVICE says (the tests: two simulated
 // cards with loopback wiring). Exit status 0 when every check passed.
@@ -581,14 +582,25 @@ int screenshots(const std::wstring& program, const std::wstring& folder) {
     showPage(demo, shot.command, shot.page);
     if (shot.page == demo.io) click(demo.io, IDC_OUT1 + 2);
     pause(400);
-    const std::wstring path = folder + L"\\windows-" + language + L"-" + shot.name + L".bmp";
+    const std::wstring path = folder + L"\\windows_" + language + L"_" + shot.name + L".bmp";
     check(saveWindow(main, path), "screenshot " + narrow(path));
+  }
+  // The single-instance message of a second copy.
+  Process second = start(program);
+  if (HWND box = second.started ? findWindow(second, chinese ? L"Vexa36DEMO" : L"Message", 10000)
+                                : nullptr) {
+    SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    pause(400);
+    check(saveWindow(box, folder + L"\\windows_" + language + L"_message.bmp"),
+          "screenshot message");
+    if (chinese) PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    waitExit(second, 6000);
   }
   PostMessageW(demo.main, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
   if (HWND about = findWindow(process, chinese ? L"关于 Vexa36DEMO" : L"About Vexa36DEMO", 5000)) {
     SetWindowPos(about, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
     pause(400);
-    check(saveWindow(about, folder + L"\\windows-" + language + L"-about.bmp"), "screenshot about");
+    check(saveWindow(about, folder + L"\\windows_" + language + L"_about.bmp"), "screenshot about");
     PostMessageW(about, WM_CLOSE, 0, 0);
     pause(200);
   }
