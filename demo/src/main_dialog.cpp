@@ -47,7 +47,7 @@ std::size_t indexOf(vexa36demo::Page page) {
 
 CVexa36DEMODlg::CVexa36DEMODlg(QWidget* parent)
     : QDialog(parent),
-      controller_(vexa36demo::globalState, demoLanguage(), *this),
+      controller_(vexa36demo::globalState, demoLanguage(), view_),
       m_hIcon(QStringLiteral(":/vexa36demo/icon128.png")) {
   const MainForm form = isChineseBuild() ? setUpForm<Ui::CVexa36DEMODlgZh>(this)
                                          : setUpForm<Ui::CVexa36DEMODlg>(this);
@@ -55,8 +55,8 @@ CVexa36DEMODlg::CVexa36DEMODlg(QWidget* parent)
   pageArea = form.pageArea;
   readyStatusText = form.readyStatusText;
   // The form names the status texts by role; the core addresses them by id.
-  controls.add(ids::initResultText(demoLanguage()), form.initStatusText);
-  controls.add(ids::readyText(demoLanguage()), form.readyStatusText);
+  view_.controls.add(ids::initResultText(demoLanguage()), form.initStatusText);
+  view_.controls.add(ids::readyText(demoLanguage()), form.readyStatusText);
   buildMenu();
   auto* frame = new QVBoxLayout(this);
   frame->setContentsMargins(0, 0, 0, 0);
@@ -168,10 +168,6 @@ QWidget* CVexa36DEMODlg::pageWidget(Page page) const {
   return nullptr;
 }
 
-void CVexa36DEMODlg::showPage(Page page, bool shown) {
-  if (QWidget* widget = pageWidget(page)) widget->setVisible(shown);
-}
-
 void CVexa36DEMODlg::setMenuChecked(int commandId, bool checked) {
   for (Page page : vexa36demo::kPages) {
     if (ids::pageCommand(page) == commandId) pageActions[indexOf(page)]->setChecked(checked);
@@ -200,12 +196,32 @@ void CVexa36DEMODlg::showMessage(std::string_view utf8, vexa36demo::MessageStyle
   box.exec();
 }
 
-void CVexa36DEMODlg::showAbout() {
-  OnAbout();
+vexa36demo::View* MainDialogView::createPage(vexa36demo::Page page) {
+  return dialog_.createPage(page);
 }
 
-void CVexa36DEMODlg::closeWindow() {
-  close();
+void MainDialogView::showPage(vexa36demo::Page page, bool shown) {
+  if (QWidget* widget = dialog_.pageWidget(page)) widget->setVisible(shown);
+}
+
+void MainDialogView::setMenuChecked(int commandId, bool checked) {
+  dialog_.setMenuChecked(commandId, checked);
+}
+
+void MainDialogView::addAboutEntry(std::string_view utf8) {
+  dialog_.addAboutEntry(utf8);
+}
+
+void MainDialogView::showMessage(std::string_view utf8, vexa36demo::MessageStyle style) {
+  dialog_.showMessage(utf8, style);
+}
+
+void MainDialogView::showAbout() {
+  dialog_.OnAbout();
+}
+
+void MainDialogView::closeWindow() {
+  dialog_.close();
 }
 
 void CVexa36DEMODlg::OnAbout() {

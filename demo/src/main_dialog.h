@@ -25,7 +25,27 @@ namespace vexa36scope {
 class ScopeWindow;
 }
 
-class CVexa36DEMODlg : public QDialog, public QtControls<vexa36demo::MainView> {
+class CVexa36DEMODlg;
+
+// The core's main view of the dialog: its status texts by id, and the pages,
+// menu marks and boxes through the dialog.
+class MainDialogView : public QtControls<vexa36demo::MainView> {
+ public:
+  explicit MainDialogView(CVexa36DEMODlg& dialog) : dialog_(dialog) {}
+
+  vexa36demo::View* createPage(vexa36demo::Page page) override;
+  void showPage(vexa36demo::Page page, bool shown) override;
+  void setMenuChecked(int commandId, bool checked) override;
+  void addAboutEntry(std::string_view utf8) override;
+  void showMessage(std::string_view utf8, vexa36demo::MessageStyle style) override;
+  void showAbout() override;
+  void closeWindow() override;
+
+ private:
+  CVexa36DEMODlg& dialog_;
+};
+
+class CVexa36DEMODlg : public QDialog {
   Q_OBJECT
 
  public:
@@ -55,22 +75,21 @@ class CVexa36DEMODlg : public QDialog, public QtControls<vexa36demo::MainView> {
   CVexaSystemInformationDlg* systemPage() const { return m_systemPage; }
   CVexaBoardSettingsDlg* boardPage() const { return m_boardPage; }
 
-  // The core's main view.
-  vexa36demo::View* createPage(Page page) override;
-  void showPage(Page page, bool shown) override;
-  void setMenuChecked(int commandId, bool checked) override;
-  void addAboutEntry(std::string_view utf8) override;
-  void showMessage(std::string_view utf8, vexa36demo::MessageStyle style) override;
-  void showAbout() override;
-  void closeWindow() override;
+  vexa36demo::MainView& view() { return view_; }
 
  protected:
   void done(int result) override;
 
  private:
+  friend class MainDialogView;
+  vexa36demo::View* createPage(Page page);
+  void setMenuChecked(int commandId, bool checked);
+  void addAboutEntry(std::string_view utf8);
+  void showMessage(std::string_view utf8, vexa36demo::MessageStyle style);
   void buildMenu();
   QWidget* pageWidget(Page page) const;
 
+  MainDialogView view_{*this};
   vexa36demo::MainWindowController controller_;
   QIcon m_hIcon;
   vexa36demo::InstanceLock instanceLock;

@@ -2,6 +2,7 @@
 #include "page_view.h"
 
 #include <array>
+#include <cwchar>
 
 #include "manual_button.h"
 #include "test_messages.h"
@@ -23,11 +24,26 @@ bool isOwnerDrawnButton(HWND control) {
 
 bool PageView::create(HINSTANCE instance, int templateId, HWND pageArea) {
   if (!window_.create(instance, templateId, pageArea, *this)) return false;
-  if (HWND manual = window_.item(vexa36demo::ids::kManualButton);
-      manual != nullptr && templateId == vexa36demo::ids::kMotionTemplate) {
+  if (templateId != vexa36demo::ids::kMotionTemplate) return true;
+  if (HWND manual = window_.item(vexa36demo::ids::kManualButton); manual != nullptr) {
     attachManualButton(manual, window_.hwnd());
   }
+  // The readouts align their numbers in columns of fixed width.
+  LOGFONTW face{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window_.hwnd(), WM_GETFONT, 0, 0)), sizeof(face),
+             &face);
+  face.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+  wcscpy_s(face.lfFaceName, L"Courier New");
+  readoutFont_ = CreateFontIndirectW(&face);
+  for (int id : {vexa36demo::ids::kSpeedText, vexa36demo::ids::kPositionText,
+                 vexa36demo::ids::kEncoderText}) {
+    SendMessageW(window_.item(id), WM_SETFONT, reinterpret_cast<WPARAM>(readoutFont_), FALSE);
+  }
   return true;
+}
+
+PageView::~PageView() {
+  if (readoutFont_ != nullptr) DeleteObject(readoutFont_);
 }
 
 void PageView::setFaceColour(int id, vexa36demo::Rgb colour) {

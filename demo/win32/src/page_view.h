@@ -10,6 +10,9 @@
 class PageView final : public DialogControls<vexa36demo::View>, private PageEvents {
  public:
   explicit PageView(vexa36demo::PageController& controller) : controller_(controller) {}
+  ~PageView() override;
+  PageView(const PageView&) = delete;
+  PageView& operator=(const PageView&) = delete;
 
   bool create(HINSTANCE instance, int templateId, HWND pageArea);
   HWND hwnd() const { return window_.hwnd(); }
@@ -32,4 +35,5 @@ class PageView final : public DialogControls<vexa36demo::View>, private PageEven
   int (*jogStart_)(void*) = nullptr;
   int (*jogStop_)(void*) = nullptr;
   void* jogContext_ = nullptr;
+  HFONT readoutFont_ = nullptr;
 };

@@ -71,6 +71,8 @@ case "$mode" in
     ;;
 esac
 
+# Wine's own errors in loading and starting programs, should one fail.
+export WINEDEBUG=${WINEDEBUG:--all,err+module,err+process}
 status=0
 if [ -n "$trace" ]; then
   VEXA36_TRACE=$(windows_path "$trace") \
@@ -79,6 +81,7 @@ else
   "$run_under_wine" "$wine" "$prefix" "$driver" "$demo" "$language" "$mode" \
     "${driver_args[@]}" || status=$?
 fi
+if [ "$status" -ne 0 ]; then echo "run_demo_gui: the driver ended with status $status" >&2; fi
 WINEPREFIX=$prefix "$wineserver" -k 2>/dev/null || true
 
 if [ "$status" -eq 0 ] && [ -n "$trace" ]; then
