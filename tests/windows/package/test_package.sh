@@ -91,8 +91,14 @@ trap end_wine EXIT
 runs_32_bit=yes
 timeout 60 "$wine32" cmd.exe /c exit >/dev/null 2>&1 || runs_32_bit=no
 
-run() {  # run <wine> <program> [arguments...]: the program's output, 60 s at most
-  timeout 60 "$@" 2>&1 | tr -d '\r'
+# run <wine> <program> [arguments...]: the program's output, 60 s at most.
+# Through a file, not a pipe: a process that the program leaves behind (the
+# uninstaller's copy of itself, a Wine helper) would hold a pipe open.
+run() {
+  local status=0
+  timeout 60 "$@" >"$work/run.out" 2>&1 </dev/null || status=$?
+  tr -d '\r' <"$work/run.out"
+  return "$status"
 }
 
 # ---- A program built from the zip alone, run from its x64 and x86 folders ----
