@@ -5,7 +5,7 @@ CMAKE ?= cmake
 CTEST ?= ctest
 
 .PHONY: all deps build test test-asan test-tsan clean demo demo-zh screenshots bench sim \
-        deps-windows windows test-windows docs package
+        deps-windows windows test-windows windows-package docs package
 
 all: build
 
@@ -66,6 +66,15 @@ test-windows: deps-windows $(WINDOWS_PRESETS:%=build/%/CMakeCache.txt)
 	@for preset in $(WINDOWS_PRESETS); do \
 	  $(CMAKE) --build --preset $$preset -j $(JOBS) || exit 1; \
 	  $(CTEST) --preset $$preset -j $(JOBS) || exit 1; done
+	@$(MAKE) --no-print-directory windows-package
+	tests/windows/package/test_package.sh build
+
+# The Windows package, in build/windows-package: vexa36-<version>-windows.zip
+# and the installer vexa36-<version>-setup.exe, both architectures, the API
+# reference and the C examples (packaging/windows/).
+windows-package: windows
+	docs/reference/build.sh build/docs
+	packaging/windows/pack.sh build build/windows-package
 
 # The demo program on two simulated cards with loopback wiring, unless the
 # caller chose a device with VEXA36_DEVICE.

@@ -5,7 +5,7 @@
 #
 #   scripts/install-deps.sh           what `make test`, `make demo` and the tools need
 #   scripts/install-deps.sh windows   the Windows cross-build and Wine (`make windows`,
-#                                     `make test-windows`)
+#                                     `make test-windows`, `make windows-package`)
 set -euo pipefail
 
 packages=(
@@ -65,6 +65,9 @@ if [ "${1:-}" = "windows" ]; then
     llvm clang lld
     # vexa36.exe: the header-only CLI11 and nlohmann-json; its tests use pytest.
     libcli11-dev nlohmann-json3-dev python3-pytest
+    # make windows-package: the installer (NSIS), the zip (unpacked by its test)
+    # and the API reference that both carry.
+    nsis zip unzip doxygen
     # The Windows demo's tests: a virtual display, and a CJK font that Wine
     # links the dialog fonts to for the Chinese build.
     xvfb fonts-noto-cjk)
