@@ -17,22 +17,26 @@ fail() { echo "check_packages: $*" >&2; exit 1; }
 
 summaries=
 for name in libvexa36-3 libvexa36-dev vexa36-demo vexa36-tools python3-vexa36; do
-  deb=$(ls "$packages"/${name}_*.deb 2>/dev/null | head -1)
+  # Filters that read their whole input (sed -n 1p, grep >/dev/null): one that
+  # stops early (head, grep -q) can kill the writer with SIGPIPE, which
+  # pipefail then takes for a failure.
+  deb=$(ls "$packages"/${name}_*.deb 2>/dev/null | sed -n 1p)
   [ -n "$deb" ] || fail "no package $name in $packages"
   dpkg-deb -x "$deb" "$root"
   say "$name: $(dpkg-deb -f "$deb" Version) depends on: $(dpkg-deb -f "$deb" Depends)"
   # Each package's own one-line summary (what apt search shows), and a body
   # indented by exactly one space, as Debian wraps it.
-  summary=$(dpkg-deb -f "$deb" Description | head -1)
+  summary=$(dpkg-deb -f "$deb" Description | sed -n 1p)
   case "$summaries" in *"|$summary|"*) fail "$name repeats the summary '$summary'" ;; esac
   summaries="$summaries|$summary|"
-  if dpkg-deb -f "$deb" Description | tail -n +2 | grep -q '^  '; then
+  if dpkg-deb -f "$deb" Description | tail -n +2 | grep '^  ' >/dev/null; then
     fail "$name: its description's body is indented by more than one space"
   fi
 done
 
-libdir=$(dirname "$(find "$root" -name 'libvexa36.so.3' | head -1)")
+libdir=$(dirname "$(find "$root" -name 'libvexa36.so.3' | sed -n 1p)")
 for file in usr/include/vexa36.h usr/include/vexa36_errors.h usr/include/vexa36_speed.h \
+            usr/include/vexa36_results.h usr/include/vexa36_system.h \
             usr/bin/vexa36 usr/bin/vexa36-scope usr/bin/vexa36-simd usr/bin/Vexa36DEMO \
             usr/bin/Vexa36DEMO_zh usr/share/applications/vexa36-demo.desktop \
             usr/share/doc/vexa36/html/index.html usr/share/doc/vexa36/LICENSE \
