@@ -95,7 +95,7 @@ class Sampler {
 
   bool all_idle() const {
     for (const int axis : axes_) {
-      if (checked("check_done", check_done, axis) != 0) return false;
+      if (CHECKED(check_done, axis) != 0) return false;
     }
     return true;
   }
@@ -103,10 +103,10 @@ class Sampler {
   void sample(double time_s) {
     for (const int axis : axes_) {
       int position = 0, encoder = 0;
-      checked("get_abs_pos", get_abs_pos, axis, &position);
-      checked("get_encoder", get_encoder, axis, &encoder);
-      const double speed = checked("get_rate", get_rate, axis);
-      const int status = checked("check_status", check_status, axis);
+      CHECKED(get_abs_pos, axis, &position);
+      CHECKED(get_encoder, axis, &encoder);
+      const double speed = CHECKED(get_rate, axis);
+      const int status = CHECKED(check_status, axis);
       char time_text[32];
       std::snprintf(time_text, sizeof time_text, "%.3f", time_s);
       csv_ << time_text << ',' << axis << ',' << position << ',' << encoder << ','
