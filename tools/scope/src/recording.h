@@ -9,11 +9,14 @@
 #include <deque>
 #include <vector>
 
+#include "vexa36_system.h"
+
 namespace vexa36scope {
 
-// The highest axis number of a machine: six cards of four axes.
-inline constexpr int kHighestAxis = 24;
-// A window plots this many axes at most.
+// The highest axis number of a machine.
+inline constexpr int kHighestAxis = VEXA36_MAX_AXES;
+// A window plots this many axes at most (the window's choice, not the
+// machine's size).
 inline constexpr int kMaxPlottedAxes = 4;
 
 // One reading of one axis. Times are whole milliseconds since the start of

@@ -5,6 +5,7 @@
 
 #include "machine.h"
 #include "vexa36.h"
+#include "vexa36_results.h"
 
 namespace vexa36scope {
 
@@ -78,21 +79,21 @@ bool Sampler::takeBatch(const QList<int>& axes, qint64 timeMs, QList<Sample>& ba
     Sample sample;
     sample.timeMs = timeMs;
     sample.axis = axis;
-    if (get_abs_pos(axis, &sample.position) != 0) {
+    if (vexa36_result_failed(VEXA36_RESULT_get_abs_pos, get_abs_pos(axis, &sample.position))) {
       error = failure("get_abs_pos", axis);
       return false;
     }
-    if (get_encoder(axis, &sample.encoder) != 0) {
+    if (vexa36_result_failed(VEXA36_RESULT_get_encoder, get_encoder(axis, &sample.encoder))) {
       error = failure("get_encoder", axis);
       return false;
     }
     sample.speed = get_rate(axis);
-    if (sample.speed < 0) {
+    if (vexa36_result_failed(VEXA36_RESULT_get_rate, sample.speed)) {
       error = failure("get_rate", axis);
       return false;
     }
     sample.status = check_status(axis);
-    if (sample.status == -1) {
+    if (vexa36_result_failed(VEXA36_RESULT_check_status, sample.status)) {
       error = failure("check_status", axis);
       return false;
     }
