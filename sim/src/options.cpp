@@ -66,47 +66,66 @@ bool parse_flag(std::string_view text, bool* out) {
   return true;
 }
 
+std::string version_text(const Version& v) {
+  return std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.build);
+}
+
 // What the option parser knows of one key: what its value may be (said in a
-// refusal), and how to take it.
+// refusal and in help), what it sets, how to take it and how to show the
+// default.
 struct Key {
   std::string_view name;
   std::string_view takes;
+  std::string_view sets;
   bool (*apply)(std::string_view value, Options* options, std::size_t* axes_listed);
+  std::string (*shown)(const Options& options);
 };
 
 constexpr Key kKeys[] = {
-    {"cards", "a card count, 0..6",
+    {"cards", "a card count, 0..6", "number of cards",
      [](std::string_view v, Options* o, std::size_t*) {
        return parse_int(v, 0, kMaxCards, &o->cards);
-     }},
+     },
+     [](const Options& o) { return std::to_string(o.cards); }},
     {"axes", "axes per card, 0..4, or one count per card as A1/A2/... (at most 6)",
-     [](std::string_view v, Options* o, std::size_t* listed) { return parse_axes(v, o, listed); }},
-    {"driver", "a version X.Y.Z, each 0..255",
-     [](std::string_view v, Options* o, std::size_t*) { return parse_version(v, &o->driver); }},
-    {"type", "a card type, 0..255",
+     "axes of every card, or of each card in turn",
+     [](std::string_view v, Options* o, std::size_t* listed) { return parse_axes(v, o, listed); },
+     [](const Options& o) { return std::to_string(o.axes[0]); }},
+    {"driver", "a version X.Y.Z, each 0..255", "driver version",
+     [](std::string_view v, Options* o, std::size_t*) { return parse_version(v, &o->driver); },
+     [](const Options& o) { return version_text(o.driver); }},
+    {"type", "a card type, 0..255", "card type",
      [](std::string_view v, Options* o, std::size_t*) {
        return parse_int(v, 0, 255, &o->card_type);
-     }},
-    {"firmware", "a version X.Y.Z, each 0..255",
-     [](std::string_view v, Options* o, std::size_t*) { return parse_version(v, &o->firmware); }},
-    {"check", "a board check status, -128..127",
+     },
+     [](const Options& o) { return std::to_string(o.card_type); }},
+    {"firmware", "a version X.Y.Z, each 0..255", "card firmware",
+     [](std::string_view v, Options* o, std::size_t*) { return parse_version(v, &o->firmware); },
+     [](const Options& o) { return version_text(o.firmware); }},
+    {"check", "a board check status, -128..127", "board check status",
      [](std::string_view v, Options* o, std::size_t*) {
        return parse_int(v, -128, 127, &o->board_check);
-     }},
-    {"origin", "a machine position, -2000000000..2000000000",
+     },
+     [](const Options& o) { return std::to_string(o.board_check); }},
+    {"origin", "a machine position, -2000000000..2000000000", "origin switch at this position",
      [](std::string_view v, Options* o, std::size_t*) {
        return parse_int(v, -kMaxDistance, kMaxDistance, &o->origin);
-     }},
-    {"limit", "a distance, 1..2000000000",
+     },
+     [](const Options& o) { return std::to_string(o.origin); }},
+    {"limit", "a distance, 1..2000000000", "limit switches at + and - this distance",
      [](std::string_view v, Options* o, std::size_t*) {
        return parse_int(v, 1, kMaxDistance, &o->limit);
-     }},
+     },
+     [](const Options& o) { return std::to_string(o.limit); }},
     {"slowdown", "a distance, 0..2000000000, at most the limit",
+     "slow-down zone before each limit, 0 for none",
      [](std::string_view v, Options* o, std::size_t*) {
        return parse_int(v, 0, kMaxDistance, &o->slowdown);
-     }},
-    {"loopback", "0 or 1",
-     [](std::string_view v, Options* o, std::size_t*) { return parse_flag(v, &o->loopback); }},
+     },
+     [](const Options& o) { return std::to_string(o.slowdown); }},
+    {"loopback", "0 or 1", "output k of each card drives its input k",
+     [](std::string_view v, Options* o, std::size_t*) { return parse_flag(v, &o->loopback); },
+     [](const Options& o) { return std::to_string(o.loopback ? 1 : 0); }},
 };
 
 const Key* find_key(std::string_view name) {
@@ -146,6 +165,16 @@ std::string quoted(std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<OptionHelp> option_help() {
+  const Options defaults;
+  std::vector<OptionHelp> help;
+  for (const Key& key : kKeys) {
+    help.push_back({std::string(key.name), std::string(key.sets), std::string(key.takes),
+                    key.shown(defaults)});
+  }
+  return help;
+}
 
 int Options::total_axes() const {
   int total = 0;

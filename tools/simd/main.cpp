@@ -42,17 +42,19 @@ constexpr const char* kDescription =
     "real time) and serves it to many programs at once over a Unix-domain socket,\n"
     "so that several programs, the demo among them, see and move the same axes.\n";
 
-constexpr const char* kFooter =
-    R"(Simulator options (the same as VEXA36_DEVICE=sim:<options>), key=value,key=value:
-  cards=N          number of cards, 0..6 (default 1)
-  axes=A|A1/A2/..  axes of every card, or of each card in turn, 0..4 (default 4)
-  driver=X.Y.Z     driver version (3.0.0)       firmware=X.Y.Z  card firmware (2.2.0)
-  type=T           card type (0)                check=S         board check status (0)
-  origin=P         origin switch at machine position P (200)
-  limit=L          limit switches at +L and -L (1000000)
-  slowdown=Z       slow-down zone before each limit, 0 for none (2000)
-  loopback=0|1     output k of each card drives its input k (0)
+// The simulator's options, from its parser's table, then the daemon's story.
+std::string simulator_options_help() {
+  std::string text =
+      "Simulator options (the same as VEXA36_DEVICE=sim:<options>), key=value,key=value:\n";
+  for (const vexa36sim::OptionHelp& key : vexa36sim::option_help()) {
+    text += "  " + key.name + std::string(key.name.size() < 10 ? 10 - key.name.size() : 1, ' ') +
+            key.sets + " (default " + key.default_value + ")\n" + std::string(12, ' ') + "takes " +
+            key.takes + "\n";
+  }
+  return text;
+}
 
+constexpr const char* kFooter = R"(
 Programs select this machine with VEXA36_DEVICE=simd (the default socket) or
 VEXA36_DEVICE=simd:<path>. Without a daemon on that socket their library loads
 with no device and every call fails with error 5; when the daemon stops, their
@@ -214,7 +216,7 @@ int main(int argc, char** argv) {
       ->type_name("N")
       ->check(CLI::Range(std::size_t{1}, std::size_t{1000000}));
   app.set_version_flag("--version", VEXA36_VERSION);
-  app.footer(kFooter);
+  app.footer(simulator_options_help() + kFooter);
   CLI11_PARSE(app, argc, argv);
   int status = EXIT_FAILURE;
   if (app.count("--socket") > 0 && settings.socket_path.empty()) {

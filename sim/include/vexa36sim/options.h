@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexa36sim {
 
@@ -46,6 +47,16 @@ struct Options {
   // Card register 508: type, firmware major, minor, build, most significant first.
   std::uint32_t card_version_word() const;
 };
+
+// One key of the option string, for help texts: what it sets, what its value
+// may be and its default, all from the parser's own table.
+struct OptionHelp {
+  std::string name;
+  std::string sets;
+  std::string takes;
+  std::string default_value;
+};
+std::vector<OptionHelp> option_help();
 
 // Parses "key=value,..." (the part after "sim:"); an empty text gives the
 // defaults. On an unknown key or a bad value returns nothing and puts one line

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vexa36_system.h"
+
 namespace vexa36cli {
 
 // AXES as written: "all", or numbers and ranges: "1", "1,3", "1-4", "1,3-5".
@@ -38,10 +40,9 @@ int existing_axis(int axis, int axis_count);
 int existing_card(int card, int card_count);
 
 // The system axis of a card's first axis: axis n of a card is system axis
-// (card - 1) * 4 + n, as the library numbers them.
+// (card - 1) * VEXA36_AXES_PER_CARD + n, as the library numbers them.
 constexpr int first_axis_of(int card) {
-  constexpr int kAxesPerCard = 4;
-  return (card - 1) * kAxesPerCard + 1;
+  return (card - 1) * VEXA36_AXES_PER_CARD + 1;
 }
 
 }  // namespace vexa36cli

@@ -2,53 +2,52 @@
 #include "device.h"
 
 #include <cstdlib>
-#include <string_view>
+
+#include "vexa36_system.h"
 
 namespace vexa36cli {
 namespace {
 
-// The library's choice when VEXA36_DEVICE is unset, and how a device path
-// looks, on this platform.
+// What the library opens when VEXA36_DEVICE is unset or empty, and what it
+// calls a device path, on this platform.
 #if defined(_WIN32)
 constexpr const char* kDriverDevice =
     "the card driver's first device (interface class {B86CD22A-DF71-4E3E-93BA-C56228A4A1DC})";
 constexpr const char* kDevicePathKind = "card driver device";
-
-bool is_device_path(std::string_view value) {
-  return value.starts_with(R"(\\.\)") || value.starts_with(R"(\\?\)");
-}
 #else
-constexpr const char* kDriverDevice = "/dev/vexa36-0";
+constexpr const char* kDriverDevice = VEXA36_DEFAULT_DEVICE_NODE;
 constexpr const char* kDevicePathKind = "card driver node";
-
-bool is_device_path(std::string_view value) {
-  return value.starts_with('/');
-}
 #endif
 
-bool names_backend(std::string_view value, std::string_view backend) {
-  return value == backend || (value.starts_with(backend) && value[backend.size()] == ':');
+Device shared_machine(const char* value) {
+#if defined(_WIN32)
+  return {value, "simulated machine of vexa36-simd", true,
+          "the shared simulated machine (vexa36-simd) runs on Linux only; on Windows "
+          "VEXA36_DEVICE=sim or sim:<options> chooses the simulated cards inside the library"};
+#else
+  return {value, "simulated machine of vexa36-simd", true, ""};
+#endif
 }
 
 }  // namespace
 
 Device current_device() {
   const char* value = std::getenv("VEXA36_DEVICE");
-  if (value == nullptr || *value == '\0') {
-    return {kDriverDevice, "card driver (VEXA36_DEVICE unset)", false, ""};
+  switch (vexa36_device_kind_of(value, nullptr)) {
+    case VEXA36_DEVICE_CARD_DRIVER:
+      return {kDriverDevice,
+              value == nullptr ? "card driver (VEXA36_DEVICE unset)"
+                               : "card driver (VEXA36_DEVICE empty)",
+              false, ""};
+    case VEXA36_DEVICE_SIM:
+      return {value, "simulated cards, in this process", true, ""};
+    case VEXA36_DEVICE_SIMD:
+      return shared_machine(value);
+    case VEXA36_DEVICE_PATH:
+      return {value, kDevicePathKind, false, ""};
+    case VEXA36_DEVICE_UNKNOWN:
+      break;
   }
-  const std::string_view v = value;
-  if (names_backend(v, "sim")) return {value, "simulated cards, in this process", true, ""};
-  if (names_backend(v, "simd")) {
-#if defined(_WIN32)
-    return {value, "simulated machine of vexa36-simd", true,
-            "the shared simulated machine (vexa36-simd) runs on Linux only; on Windows "
-            "VEXA36_DEVICE=sim or sim:<options> chooses the simulated cards inside the library"};
-#else
-    return {value, "simulated machine of vexa36-simd", true, ""};
-#endif
-  }
-  if (is_device_path(v)) return {value, kDevicePathKind, false, ""};
   return {value, "not a device the library knows", false, ""};
 }
 

@@ -4,6 +4,7 @@
 #include "text.h"
 #include "vexa36.h"
 #include "vexa36_errors.h"
+#include "vexa36_system.h"
 
 namespace vexa36cli {
 
@@ -19,16 +20,9 @@ Failure interrupted(const std::string& message, nlohmann::ordered_json detail) {
   return Failure(message, std::move(detail), kExitInterrupted);
 }
 
-namespace {
-
-// Codes below this come from start-up, the guard and the driver channel and
-// are documented in decimal.
-constexpr int kFirstHexCode = 0x20;
-
-}  // namespace
-
 std::string error_code_text(int code) {
-  return code >= 0 && code < kFirstHexCode ? std::to_string(code) : hex(code);
+  char text[16];
+  return vexa36_error_code_text(code, text);
 }
 
 std::string error_code_sentence(int code) {

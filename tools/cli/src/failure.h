@@ -35,8 +35,7 @@ Failure usage_error(const std::string& message);
 Failure interrupted(const std::string& message,
                     nlohmann::ordered_json detail = nlohmann::ordered_json::object());
 
-// An error code as the library's documentation writes it: the start-up and
-// driver codes (below 0x20) in decimal, the others in hex.
+// An error code as the library's trace writes it (vexa36_error_code_text).
 std::string error_code_text(int code);
 // "error 0x200001e BUSY: An axis of the request is still moving."
 std::string error_code_sentence(int code);

@@ -12,8 +12,10 @@
 namespace vexa36cli {
 
 // Calls that take the axes only.
+// Each form's result convention (VEXA36_RESULT_...) is kept beside it.
 struct AxisCalls {
   const char* name;  // the one-axis form's name; the others add 2, 3 or 4
+  int conventions[4];
   int(VEXA36_CALL* one)(int);
   int(VEXA36_CALL* two)(int, int);
   int(VEXA36_CALL* three)(int, int, int);
@@ -23,6 +25,7 @@ struct AxisCalls {
 // Calls that take (axis, value) pairs: distances or directions.
 struct PairCalls {
   const char* name;
+  int conventions[4];               // 0 for a missing one-axis form
   int(VEXA36_CALL* one)(int, int);  // null for lines, which have two axes at least
   int(VEXA36_CALL* two)(int, int, int, int);
   int(VEXA36_CALL* three)(int, int, int, int, int, int);
@@ -40,8 +43,7 @@ extern const PairCalls kFastHomingMoves;
 extern const PairCalls kConLines;
 extern const PairCalls kFastLines;
 
-// 1..4 axes; a failure names the call. Stops fail on any result but 0,
-// moves on a negative one.
+// 1..4 axes; a failure, as the form's convention has it, names the call.
 void call_group(const AxisCalls& calls, std::span<const int> axes);
 void call_group(const PairCalls& calls, std::span<const int> axes, std::span<const int> values);
 

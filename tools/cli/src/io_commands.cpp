@@ -9,11 +9,12 @@
 #include "library_call.h"
 #include "text.h"
 #include "vexa36.h"
+#include "vexa36_system.h"
 
 namespace vexa36cli {
 namespace {
 
-constexpr int kChannels = 16;  // general inputs and outputs of a card
+constexpr int kChannels = VEXA36_IO_CHANNELS;  // general inputs and outputs of a card
 // The interface has no call that reads the outputs back: they are card
 // register 260, outputs 1..16 in bits 0..15.
 constexpr int kGeneralOutputsRegister = 260;
@@ -51,7 +52,7 @@ nlohmann::ordered_json channels_json(int word, const char* key) {
 
 nlohmann::ordered_json dedicated_json(int card, int word) {
   nlohmann::ordered_json axes = nlohmann::ordered_json::array();
-  const int count = checked("get_axe", get_axe, card);
+  const int count = CHECKED(get_axe, card);
   for (int j = 0; j < count; ++j) {
     nlohmann::ordered_json axis = {{"axis", first_axis_of(card) + j}};
     for (const DedicatedInput& input : kDedicatedInputs) {
@@ -64,14 +65,13 @@ nlohmann::ordered_json dedicated_json(int card, int word) {
 
 Outcome run_io(Session& session, int card) {
   existing_card(card, session.card_count());
-  const int inputs = checked("checkin_byte", checkin_byte, card);
+  const int inputs = CHECKED(checkin_byte, card);
   int outputs = 0;
-  checked("read_card_reg", read_card_reg, card, kGeneralOutputsRegister, &outputs);
-  nlohmann::ordered_json doc = {
-      {"card", card},
-      {"inputs", channels_json(inputs, "active")},
-      {"outputs", channels_json(outputs & kChannelMask, "on")},
-      {"dedicated", dedicated_json(card, checked("check_SFR", check_SFR, card))}};
+  CHECKED(read_card_reg, card, kGeneralOutputsRegister, &outputs);
+  nlohmann::ordered_json doc = {{"card", card},
+                                {"inputs", channels_json(inputs, "active")},
+                                {"outputs", channels_json(outputs & kChannelMask, "on")},
+                                {"dedicated", dedicated_json(card, CHECKED(check_SFR, card))}};
   return {doc};
 }
 
@@ -114,9 +114,9 @@ struct OutArgs {
 Outcome run_out(Session& session, const OutArgs& args) {
   existing_card(args.card, session.card_count());
   const bool on = args.state == "on";
-  checked("outport_bit", outport_bit, args.card, args.output, on ? 1 : 0);
+  CHECKED(outport_bit, args.card, args.output, on ? 1 : 0);
   int outputs = 0;
-  checked("read_card_reg", read_card_reg, args.card, kGeneralOutputsRegister, &outputs);
+  CHECKED(read_card_reg, args.card, kGeneralOutputsRegister, &outputs);
   return {{{"card", args.card},
            {"output", args.output},
            {"state", args.state},
@@ -129,11 +129,15 @@ void print_out(const nlohmann::ordered_json& doc, std::ostream& out) {
       << ")\n";
 }
 
+std::string channels_text() {
+  return "1.." + std::to_string(kChannels);
+}
+
 void add_io_command(Registry& registry) {
   auto card = std::make_shared<int>(0);
   registry
       .add(
-          "io", "General inputs and outputs 1..16 and dedicated inputs of a card",
+          "io", "General inputs and outputs " + channels_text() + " and dedicated inputs of a card",
           [card](Session& s) { return run_io(s, *card); }, print_io)
       ->add_option("CARD", *card, "Card number")
       ->required();
@@ -145,7 +149,7 @@ void add_out_command(Registry& registry) {
       "out", "Switch a general output of a card on or off",
       [args](Session& s) { return run_out(s, *args); }, print_out);
   command->add_option("CARD", args->card, "Card number")->required();
-  command->add_option("OUTPUT", args->output, "Output 1..16")
+  command->add_option("OUTPUT", args->output, "Output " + channels_text())
       ->required()
       ->check(CLI::Range(1, kChannels));
   command->add_option("STATE", args->state, "on or off")
@@ -155,20 +159,31 @@ void add_out_command(Registry& registry) {
 
 // ---- Registers of an axis or a card ----
 
+// A register call with its name and result convention.
+template <typename F>
+struct RegisterCall {
+  const char* name;
+  int convention;
+  F* function;
+};
+#define REGISTER_CALL(function)                   \
+  RegisterCall<decltype(function)> {              \
+#function, VEXA36_RESULT_##function, function \
+  }
+
 struct RegisterSpace {
   const char* command;  // "reg", "card-reg"
   const char* owner;    // "axis", "card"
-  const char* read_name;
-  int(VEXA36_CALL* read)(int, int, int*);
-  const char* write_name;
-  int(VEXA36_CALL* write)(int, int, int);
+  RegisterCall<int VEXA36_CALL(int, int, int*)> read;
+  RegisterCall<int VEXA36_CALL(int, int, int)> write;
   bool of_card;
 };
 
-constexpr RegisterSpace kAxisRegisters{"reg",       "axis",    "read_reg", read_reg,
-                                       "write_reg", write_reg, false};
-constexpr RegisterSpace kCardRegisters{
-    "card-reg", "card", "read_card_reg", read_card_reg, "write_card_reg", write_card_reg, true};
+constexpr RegisterSpace kAxisRegisters{"reg", "axis", REGISTER_CALL(read_reg),
+                                       REGISTER_CALL(write_reg), false};
+constexpr RegisterSpace kCardRegisters{"card-reg", "card", REGISTER_CALL(read_card_reg),
+                                       REGISTER_CALL(write_card_reg), true};
+#undef REGISTER_CALL
 
 struct RegisterArgs {
   int owner = 0;
@@ -184,12 +199,13 @@ Outcome run_register(Session& session, const RegisterSpace& space, const Registe
   nlohmann::ordered_json doc = {{space.owner, args.owner}, {"offset", offset}};
   if (write) {
     const int value = parse_register_number(args.value);
-    checked(space.write_name, space.write, args.owner, offset, value);
+    checked(space.write.convention, space.write.name, space.write.function, args.owner, offset,
+            value);
     doc["written"] = value;
     doc["written_hex"] = hex32(value);
   }
   int value = 0;
-  checked(space.read_name, space.read, args.owner, offset, &value);
+  checked(space.read.convention, space.read.name, space.read.function, args.owner, offset, &value);
   doc["value"] = value;
   doc["hex"] = hex32(value);
   return {doc};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Calls into the library that fail with a message naming the call, its
-// arguments, its result and the error code it left.
+// arguments, its result and the error code it left. Which results are
+// failures is each function's convention from vexa36_results.h: the tool
+// keeps no list of its own.
 #pragma once
 
 #include <string>
@@ -9,6 +11,7 @@
 #include "failure.h"
 #include "text.h"
 #include "vexa36.h"
+#include "vexa36_results.h"
 
 namespace vexa36cli {
 
@@ -37,38 +40,35 @@ std::string call_text(const char* name, Args... args) {
   return text + ")";
 }
 
-// Calls fn(args...); a negative result fails with the call's text.
+// Calls fn(args...); a result that its convention (a VEXA36_RESULT_...
+// value) calls a failure throws with the call's text.
 template <typename F, typename... Args>
-auto checked(const char* name, F fn, Args... args) {
+auto checked(int convention, const char* name, F fn, Args... args) {
   const auto result = fn(args...);
-  if (result < 0) throw call_failure(call_text(name, args...), result);
+  if (vexa36_result_failed(convention, result))
+    throw call_failure(call_text(name, args...), result);
   return result;
 }
 
-// For the calls whose every result but 0 is a failure (the stops answer the
-// number of the axis whose request could not be written).
-template <typename F, typename... Args>
-void checked_zero(const char* name, F fn, Args... args) {
-  const auto result = fn(args...);
-  if (result != 0) throw call_failure(call_text(name, args...), result);
+// Whether -2 from a setter means that the axis is moving (the value kept
+// for its next move, or nothing stored) rather than a failure.
+constexpr bool minus_two_is_moving(int convention) {
+  return (convention & (VEXA36_MINUS_TWO_KEPT | VEXA36_MINUS_TWO_MOVING)) != 0;
 }
 
-// For calls whose failure is one value among valid negative results
-// (get_cur_dir answers -2, check_limit -3).
-template <typename F, typename... Args>
-auto checked_unless(int failure, const char* name, F fn, Args... args) {
-  const auto result = fn(args...);
-  if (result == failure) throw call_failure(call_text(name, args...), result);
-  return result;
-}
+}  // namespace vexa36cli
 
-inline constexpr int kDirectionFailure = -2;
-inline constexpr int kInputFailure = -3;
+// CHECKED(fast_pmove, 1, 5000): the function named once, its convention,
+// name and address taken from it.
+#define CHECKED(function, ...) \
+  ::vexa36cli::checked(VEXA36_RESULT_##function, #function, function __VA_OPT__(, ) __VA_ARGS__)
+
+namespace vexa36cli {
 
 // The axis's active limit input: "+", "-", "both" or "none" (check_limit
-// answers -1 for the negative limit, so only -3 is a failure).
+// answers -1 for the negative limit).
 inline const char* active_limit(int axis) {
-  switch (checked_unless(kInputFailure, "check_limit", check_limit, axis)) {
+  switch (CHECKED(check_limit, axis)) {
     case 2:
       return "both";
     case 1:

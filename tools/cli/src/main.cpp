@@ -12,6 +12,7 @@
 #include "terminal.h"
 #include "text.h"
 #include "vexa36.h"
+#include "vexa36_results.h"
 
 namespace vexa36cli {
 namespace {
@@ -32,12 +33,14 @@ int parse_arguments(CommandLine& command_line, int argc, char** argv) {
 Startup start_library() {
   Startup startup;
   startup.auto_set = auto_set();
-  if (startup.auto_set > 0) startup.init_board = init_board();
+  if (!vexa36_result_failed(VEXA36_RESULT_auto_set, startup.auto_set)) {
+    startup.init_board = init_board();
+  }
   return startup;
 }
 
 Failure startup_failure(const Startup& startup) {
-  const bool counting = startup.auto_set <= 0;
+  const bool counting = vexa36_result_failed(VEXA36_RESULT_auto_set, startup.auto_set);
   const Failure call = call_failure(counting ? "auto_set()" : "init_board()",
                                     counting ? startup.auto_set : startup.init_board);
   const Device device = current_device();

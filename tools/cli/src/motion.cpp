@@ -228,7 +228,7 @@ Outcome run_home(Session& session, const DirectedArgs& args) {
   nlohmann::ordered_json& doc = outcome.doc;
   if (!doc["waited"].get<bool>()) return outcome;
   const int axis = args.axis;
-  doc["origin"] = checked("check_home", check_home, axis) == 1;
+  doc["origin"] = CHECKED(check_home, axis) == 1;
   doc["limit"] = active_limit(axis);
   if (!doc["origin"].get<bool>()) {
     const int position = doc["axes"][0]["position"].get<int>();

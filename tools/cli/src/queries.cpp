@@ -24,13 +24,13 @@ std::string version_text(int major, int minor, int build) {
 
 nlohmann::ordered_json card_json(int card) {
   int type = 0, major = 0, minor = 0, build = 0;
-  checked("get_card_ver", get_card_ver, card, &type, &major, &minor, &build);
-  const int axes = checked("get_axe", get_axe, card);
+  CHECKED(get_card_ver, card, &type, &major, &minor, &build);
+  const int axes = CHECKED(get_axe, card);
   const int first = first_axis_of(card);
   return {{"card", card},
           {"type", type},
           {"firmware", version_text(major, minor, build)},
-          {"number", checked("check_IC", check_IC, card)},
+          {"number", CHECKED(check_IC, card)},
           {"axes", axes},
           {"first_axis", first},
           {"last_axis", first + axes - 1}};
@@ -38,9 +38,9 @@ nlohmann::ordered_json card_json(int card) {
 
 Outcome run_info(Session& session) {
   int major = 0, minor = 0, build = 0;
-  checked("get_sys_ver", get_sys_ver, &major, &minor, &build);
+  CHECKED(get_sys_ver, &major, &minor, &build);
   const std::string driver = version_text(major, minor, build);
-  checked("get_lib_ver", get_lib_ver, &major, &minor, &build);
+  CHECKED(get_lib_ver, &major, &minor, &build);
   nlohmann::ordered_json doc = {{"device", device_json(current_device())},
                                 {"driver_version", driver},
                                 {"library_version", version_text(major, minor, build)},
@@ -82,21 +82,20 @@ void print_info(const nlohmann::ordered_json& doc, std::ostream& out) {
 
 nlohmann::ordered_json axis_status(int axis) {
   int position = 0, encoder = 0;
-  checked("get_abs_pos", get_abs_pos, axis, &position);
-  checked("get_encoder", get_encoder, axis, &encoder);
+  CHECKED(get_abs_pos, axis, &position);
+  CHECKED(get_encoder, axis, &encoder);
   return {
       {"axis", axis},
       {"position", position},
       {"encoder", encoder},
-      {"speed", checked("get_rate", get_rate, axis)},
-      {"busy", checked("check_done", check_done, axis) == 1},
-      {"direction",
-       checked_unless(kDirectionFailure, "get_cur_dir", get_cur_dir, axis) > 0 ? "+" : "-"},
+      {"speed", CHECKED(get_rate, axis)},
+      {"busy", CHECKED(check_done, axis) == 1},
+      {"direction", CHECKED(get_cur_dir, axis) > 0 ? "+" : "-"},
       {"limit", active_limit(axis)},
-      {"origin", checked("check_home", check_home, axis) == 1},
-      {"slow_down", checked("check_SD", check_SD, axis) == 1},
-      {"alarm", checked("check_alarm", check_alarm, axis) == 1},
-      {"status", checked("check_status", check_status, axis)},
+      {"origin", CHECKED(check_home, axis) == 1},
+      {"slow_down", CHECKED(check_SD, axis) == 1},
+      {"alarm", CHECKED(check_alarm, axis) == 1},
+      {"status", CHECKED(check_status, axis)},
   };
 }
 
@@ -193,7 +192,7 @@ Outcome run_errors(Session& session) {
   nlohmann::ordered_json entries = nlohmann::ordered_json::array();
   for (int n = 1; n <= kLogRecords; ++n) {
     int code = 0;
-    if (get_err(n, &code) != 0 || code == 0) break;
+    if (vexa36_result_failed(VEXA36_RESULT_get_err, get_err(n, &code)) || code == 0) break;
     nlohmann::ordered_json entry = error_code_json(code);
     entry["n"] = n;
     entries.push_back(entry);
@@ -208,7 +207,7 @@ void print_errors(const nlohmann::ordered_json& doc, std::ostream& out) {
   }
   std::vector<std::vector<std::string>> rows = {{"n", "code", "name", "meaning"}};
   for (const auto& e : doc["errors"]) {
-    rows.push_back({std::to_string(e["n"].get<int>()), hex32(e["code"].get<int>()),
+    rows.push_back({std::to_string(e["n"].get<int>()), error_code_text(e["code"].get<int>()),
                     e["name"].get<std::string>(), e["meaning"].get<std::string>()});
   }
   out << table(rows);

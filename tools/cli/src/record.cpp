@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: MIT
-// record: samples axes on a timer thread into a CSV file while a subcommand
+// record: samples axes on a timer thread (vexa36rec) into a CSV file while a subcommand
 // runs in this process, or for a time.
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "arguments.h"
@@ -23,110 +19,59 @@
 #include "terminal.h"
 #include "text.h"
 #include "vexa36.h"
+#include "vexa36rec/csv.h"
+#include "vexa36rec/sampler.h"
 
 namespace vexa36cli {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Samples every period until told to finish: at once, or with the first
-// sample taken once every axis is idle, so that the file ends with the
-// axes at rest. A failing call ends the sampling and is kept for the caller.
-class Sampler {
+// Writes the batches of a vexa36rec::Sampler into the file as they come,
+// and keeps a failing call for the caller.
+class FileRecorder {
  public:
-  // The first sample is taken here, before whatever is recorded starts: it
+  explicit FileRecorder(std::ostream& csv)
+      : csv_(csv),
+        sampler_([this](std::vector<vexa36rec::Sample>&& batch) { write(batch); },
+                 [this](const vexa36rec::CallFailure& f) { keep(f); }) {}
+
+  // The first batch is taken here, before whatever is recorded starts: it
   // shows the axes as they were, and an axis that cannot be read fails the
   // recording before anything moves.
-  Sampler(std::vector<int> axes, std::chrono::milliseconds period, std::ostream& csv)
-      : axes_(std::move(axes)), period_(period), csv_(csv), start_(Clock::now()) {
-    sample(0);
-    thread_ = std::thread([this] { run(); });
-  }
-  Sampler(const Sampler&) = delete;
-  Sampler& operator=(const Sampler&) = delete;
-  ~Sampler() { finish(true); }
-
-  // Ends the sampling and waits for the thread; idempotent.
-  void finish(bool now) {
-    {
-      std::lock_guard lock(mutex_);
-      if (state_ == State::kRunning) state_ = now ? State::kStopNow : State::kStopWhenIdle;
+  void start(std::vector<int> axes, std::chrono::milliseconds period) {
+    if (!sampler_.start(std::move(axes), period, vexa36rec::Sampler::First::kHere)) {
+      std::rethrow_exception(failure_);
     }
-    wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
+  }
+  // At once, or with the last batch taken once every axis is at rest (or
+  // Ctrl-C was pressed), so that the file ends with the axes at rest.
+  void finish(bool now) {
+    if (now) {
+      sampler_.stop();
+    } else {
+      sampler_.stop_when_idle([] { return interrupt_requested(); });
+    }
   }
 
   int samples() const { return samples_; }
-  double duration_s() const { return last_time_s_; }
+  double duration_s() const { return static_cast<double>(last_ms_) / 1000; }
   std::exception_ptr failure() const { return failure_; }
 
  private:
-  enum class State { kRunning, kStopWhenIdle, kStopNow };
-
-  void run() {
-    try {
-      sample_until_finished();
-    } catch (...) {
-      failure_ = std::current_exception();
-    }
-  }
-
-  void sample_until_finished() {
-    Clock::time_point next = start_ + period_;
-    for (;;) {
-      std::unique_lock lock(mutex_);
-      wake_.wait_until(lock, next, [this] { return state_ == State::kStopNow; });
-      lock.unlock();
-      const State state = current_state();
-      if (state == State::kStopNow) return;
-      const bool last = state == State::kStopWhenIdle && (all_idle() || interrupt_requested());
-      sample(std::chrono::duration<double>(Clock::now() - start_).count());
-      if (last) return;
-      // A slow sample skips the ticks it ran over instead of catching up.
-      const Clock::time_point now = Clock::now();
-      while (next <= now) next += period_;
-    }
-  }
-
-  State current_state() {
-    std::lock_guard lock(mutex_);
-    return state_;
-  }
-
-  bool all_idle() const {
-    for (const int axis : axes_) {
-      if (checked("check_done", check_done, axis) != 0) return false;
-    }
-    return true;
-  }
-
-  void sample(double time_s) {
-    for (const int axis : axes_) {
-      int position = 0, encoder = 0;
-      checked("get_abs_pos", get_abs_pos, axis, &position);
-      checked("get_encoder", get_encoder, axis, &encoder);
-      const double speed = checked("get_rate", get_rate, axis);
-      const int status = checked("check_status", check_status, axis);
-      char time_text[32];
-      std::snprintf(time_text, sizeof time_text, "%.3f", time_s);
-      csv_ << time_text << ',' << axis << ',' << position << ',' << encoder << ','
-           << number_text(speed) << ',' << status << '\n';
-    }
+  void write(const std::vector<vexa36rec::Sample>& batch) {
+    for (const vexa36rec::Sample& sample : batch) csv_ << vexa36rec::csv_row(sample);
     ++samples_;
-    last_time_s_ = time_s;
+    if (!batch.empty()) last_ms_ = batch.front().time_ms;
+  }
+  // On the thread that made the call, so that its error code is the newest.
+  void keep(const vexa36rec::CallFailure& f) {
+    failure_ = std::make_exception_ptr(call_failure(call_text(f.call, f.axis), f.result));
   }
 
-  const std::vector<int> axes_;
-  const std::chrono::milliseconds period_;
   std::ostream& csv_;
-  const Clock::time_point start_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  State state_ = State::kRunning;
   int samples_ = 0;
-  double last_time_s_ = 0;
+  std::int64_t last_ms_ = 0;
   std::exception_ptr failure_;
-  std::thread thread_;
+  vexa36rec::Sampler sampler_;  // last: its thread ends before the rest goes
 };
 
 struct RecordArgs {
@@ -140,9 +85,7 @@ struct RecordArgs {
 std::ofstream open_csv(const RecordArgs& args, const std::vector<int>& axes) {
   std::ofstream csv(args.file);
   if (!csv) throw Failure("cannot write " + args.file + ": " + std::strerror(errno));
-  csv << "# vexa36 record: axes " << join(axes) << "; period " << args.period_ms << " ms; device "
-      << current_device().name << '\n'
-      << "time_s,axis,position,encoder,speed,status\n";
+  csv << vexa36rec::csv_head(axes, args.period_ms, current_device().name);
   return csv;
 }
 
@@ -169,7 +112,8 @@ Outcome run_record(Session& session, const RecordArgs& args) {
       args.during ? parse_line(*args.during, "record") : nullptr;
   std::ofstream csv = open_csv(args, axes);
   nlohmann::ordered_json doc = {{"file", args.file}, {"axes", axes}, {"period_ms", args.period_ms}};
-  Sampler sampler(axes, std::chrono::milliseconds(args.period_ms), csv);
+  FileRecorder sampler(csv);
+  sampler.start(axes, std::chrono::milliseconds(args.period_ms));
   const std::exception_ptr covered_failure = run_covered(session, args, during.get(), doc);
   // After a subcommand, the axes it set moving are followed to rest.
   sampler.finish(!args.during.has_value());

@@ -9,13 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "vexa36_results.h"
+
 namespace vexa36cli {
 
 // The results of the start-up calls, auto_set() then init_board().
 struct Startup {
   int auto_set = 0;    // axis count, or a failure
   int init_board = 0;  // card count, or a failure
-  bool passed() const { return auto_set > 0 && init_board > 0; }
+  bool passed() const {
+    return !vexa36_result_failed(VEXA36_RESULT_auto_set, auto_set) &&
+           !vexa36_result_failed(VEXA36_RESULT_init_board, init_board);
+  }
 };
 
 class Session {

@@ -14,8 +14,6 @@ namespace {
 
 // A start speed of a tenth of the running speed, unless asked otherwise.
 constexpr double kDefaultStartShare = 0.1;
-// The setters' answer for an axis that is moving.
-constexpr int kAxisMoving = -2;
 
 // The card's ramps share one rate: the gentler of the two asked for is safe
 // for both.
@@ -55,14 +53,17 @@ void check_profile(Session& session, const Profile& p, const std::string& subjec
                     vexa36_accel_as_run(p.max_speed, p.ramp), p.max_speed);
 }
 
-// False for the moving axis's answer; a failure for any other negative one.
+// False when the setter's -2 says that the axis is moving; a failure for
+// any other result that its convention calls one.
 template <typename F, typename... Args>
-bool taken(const char* name, F fn, Args... args) {
+bool taken(int convention, const char* name, F fn, Args... args) {
   const int result = fn(args...);
-  if (result == kAxisMoving) return false;
-  if (result < 0) throw call_failure(call_text(name, args...), result);
+  if (result == -2 && minus_two_is_moving(convention)) return false;
+  if (vexa36_result_failed(convention, result))
+    throw call_failure(call_text(name, args...), result);
   return true;
 }
+#define TAKEN(function, ...) taken(VEXA36_RESULT_##function, #function, function, __VA_ARGS__)
 
 }  // namespace
 
@@ -117,20 +118,20 @@ nlohmann::ordered_json profile_json(const Profile& p) {
 
 bool apply_axis_profile(int axis, const Profile& p) {
   // The maximum speed fixes the unit in which the speeds after it are kept.
-  if (!taken("set_maxspeed", set_maxspeed, axis, p.max_speed)) return false;
-  if (p.accelerated) return taken("set_profile", set_profile, axis, p.start_speed, p.speed, p.ramp);
-  return taken("set_conspeed", set_conspeed, axis, p.speed);
+  if (!TAKEN(set_maxspeed, axis, p.max_speed)) return false;
+  if (p.accelerated) return TAKEN(set_profile, axis, p.start_speed, p.speed, p.ramp);
+  return TAKEN(set_conspeed, axis, p.speed);
 }
 
 bool apply_line_profile(std::span<const int> axes, const Profile& p) {
   // Every component runs at most at the vector speed.
   for (const int axis : axes) {
-    if (!taken("set_maxspeed", set_maxspeed, axis, p.max_speed)) return false;
+    if (!TAKEN(set_maxspeed, axis, p.max_speed)) return false;
   }
   if (p.accelerated) {
-    checked("set_vector_profile", set_vector_profile, p.start_speed, p.speed, p.ramp);
+    CHECKED(set_vector_profile, p.start_speed, p.speed, p.ramp);
   } else {
-    checked("set_vector_conspeed", set_vector_conspeed, p.speed);
+    CHECKED(set_vector_conspeed, p.speed);
   }
   return true;
 }

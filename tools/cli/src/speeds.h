@@ -41,8 +41,8 @@ Profile plan_profile(Session& session, const SpeedOptions& options, const std::s
 nlohmann::ordered_json profile_json(const Profile& profile);
 
 // Sets an axis's maximum speed, then its constant speed or profile. False
-// when the axis is moving: the library then keeps the values for later, and
-// a move of the axis is refused as busy.
+// when a setter answers that the axis is moving (what it stored then is its
+// convention's, vexa36_results.h): a move of the axis is refused as busy.
 bool apply_axis_profile(int axis, const Profile& profile);
 // The line's vector speed or profile, and every axis's maximum speed; false
 // as above.

@@ -40,7 +40,7 @@ std::vector<int> axes_of(const WaitPlan& plan) {
 
 bool all_idle(std::span<const int> axes) {
   for (const int axis : axes) {
-    if (checked("check_done", check_done, axis) != 0) return false;
+    if (CHECKED(check_done, axis) != 0) return false;
   }
   return true;
 }
@@ -176,7 +176,7 @@ std::vector<int> positions_of(std::span<const int> axes) {
   std::vector<int> positions;
   for (const int axis : axes) {
     int position = 0;
-    checked("get_abs_pos", get_abs_pos, axis, &position);
+    CHECKED(get_abs_pos, axis, &position);
     positions.push_back(position);
   }
   return positions;

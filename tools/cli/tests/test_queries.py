@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """info, status, errors, argument handling and a missing device."""
 
+import os
 import re
 
 import pytest
@@ -140,7 +141,18 @@ def test_errors_still_lists_the_log_when_start_up_failed():
     result = run_tool(MISSING_DEVICE, "errors")
     assert result.returncode == 1
     assert "NO_DEVICE" in result.stderr
-    assert re.search(r"^1\s+0x00000005\s+NO_DEVICE\s+No card driver is open", result.stdout, re.M)
+    assert re.search(r"^1\s+5\s+NO_DEVICE\s+No card driver is open", result.stdout, re.M)
+
+
+@pytest.mark.skipif(WINDOWS or os.path.exists("/dev/vexa36-0"),
+                    reason="the default node is Linux's, and absent on a test machine")
+def test_a_set_but_empty_device_is_the_default_node():
+    result = run_tool("", "info")
+    assert result.returncode == 1
+    assert result.stderr.startswith("vexa36: cannot start the cards of /dev/vexa36-0: "
+                                    "auto_set() = -1: error 5 NO_DEVICE: ")
+    assert run_tool("", "info", "--json").doc["error"]["device"] == {
+        "name": "/dev/vexa36-0", "kind": "card driver (VEXA36_DEVICE empty)", "simulated": False}
 
 
 def test_bad_arguments_need_no_device():

@@ -13,7 +13,7 @@ QString tr(const char* text) {
   return QCoreApplication::translate("vexa36scope::AxesOption", text);
 }
 
-// One axis number 1..24; nullopt when the text is not one.
+// One axis number 1..kHighestAxis; nullopt when the text is not one.
 std::optional<int> axisNumber(const QString& text) {
   bool ok = false;
   const int axis = text.trimmed().toInt(&ok);

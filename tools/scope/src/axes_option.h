@@ -15,7 +15,7 @@ struct AxesOption {
 };
 
 // The option's value, or nullopt with a message in `error` (an unknown form,
-// an axis outside 1..24, a range that runs backwards, more than four axes,
+// an axis outside 1..kHighestAxis, a range that runs backwards, more than four axes,
 // one axis twice).
 std::optional<AxesOption> parseAxesOption(const QString& text, QString& error);
 

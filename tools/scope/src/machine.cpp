@@ -3,9 +3,12 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <cstdlib>
 
 #include "vexa36.h"
 #include "vexa36_errors.h"
+#include "vexa36_results.h"
+#include "vexa36_system.h"
 
 namespace vexa36scope {
 
@@ -15,10 +18,10 @@ QString tr(const char* text) {
   return QCoreApplication::translate("vexa36scope::Machine", text);
 }
 
+// As the library's trace writes it.
 QString codeText(int code) {
-  // Start-up codes are small numbers, refusals 0x2000000 and up: each as it is best known.
-  return code >= 0 && code < 0x100 ? QString::number(code)
-                                   : QStringLiteral("0x%1").arg(static_cast<uint>(code), 0, 16);
+  char text[16];
+  return QLatin1String(vexa36_error_code_text(code, text));
 }
 
 QString notStarted() {
@@ -36,13 +39,13 @@ QString describeError(int code) {
 
 QString startCards() {
   const int axes = auto_set();
-  if (axes <= 0) {
+  if (vexa36_result_failed(VEXA36_RESULT_auto_set, axes)) {
     return tr("auto_set() returned %1, so the cards are not started. %2")
         .arg(axes)
         .arg(describeError(axes == 0 && get_last_err() == 0 ? VEXA36_ERR_NO_CARD : get_last_err()));
   }
   const int cards = init_board();
-  if (cards <= 0) {
+  if (vexa36_result_failed(VEXA36_RESULT_init_board, cards)) {
     return tr("init_board() returned %1, so the cards are not started. %2")
         .arg(cards)
         .arg(describeError(get_last_err()));
@@ -66,9 +69,12 @@ QString checkAxes(const QList<int>& axes) {
 }
 
 QString deviceName() {
-  const QByteArray device = qgetenv("VEXA36_DEVICE");
-  // Unset, the library opens the card driver's first device node.
-  return device.isEmpty() ? QStringLiteral("/dev/vexa36-0") : QString::fromLocal8Bit(device);
+  const char* device = std::getenv("VEXA36_DEVICE");
+  // Unset or empty, the library opens the card driver's device node.
+  if (vexa36_device_kind_of(device, nullptr) == VEXA36_DEVICE_CARD_DRIVER) {
+    return QStringLiteral(VEXA36_DEFAULT_DEVICE_NODE);
+  }
+  return QString::fromLocal8Bit(device);
 }
 
 }  // namespace vexa36scope

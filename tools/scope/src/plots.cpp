@@ -233,7 +233,7 @@ void ScopePlots::showData(const ShownSpan& span) {
                                    [&](const AxisLines& l) { return l.axis == sample.axis; });
     if (line == lines_.end()) continue;
     Thinners& into = thinners[static_cast<std::size_t>(line - lines_.begin())];
-    const double seconds = static_cast<double>(sample.timeMs) / 1000.0;
+    const double seconds = static_cast<double>(sample.time_ms) / 1000.0;
     into.position.add({seconds, static_cast<double>(sample.position)});
     into.speed.add({seconds, sample.speed});
     positions.take(sample.position);

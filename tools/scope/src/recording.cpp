@@ -16,7 +16,7 @@ void Recording::clear() {
 
 void Recording::append(const Sample& sample) {
   Sample kept = sample;
-  if (!samples_.empty()) kept.timeMs = std::max(kept.timeMs, samples_.back().timeMs);
+  if (!samples_.empty()) kept.time_ms = std::max(kept.time_ms, samples_.back().time_ms);
   samples_.push_back(kept);
   if (!axes_.contains(kept.axis)) axes_ << kept.axis;
   if (samples_.size() > capacity_) {
@@ -43,8 +43,8 @@ ShownSpan shownSpan(const Recording& recording, qint64 windowMs, qint64 endMs) {
     span.toMs = endMs;
   }
   const auto& samples = recording.samples();
-  const auto before = [](const Sample& sample, qint64 time) { return sample.timeMs < time; };
-  const auto after = [](qint64 time, const Sample& sample) { return time < sample.timeMs; };
+  const auto before = [](const Sample& sample, qint64 time) { return sample.time_ms < time; };
+  const auto after = [](qint64 time, const Sample& sample) { return time < sample.time_ms; };
   span.begin = std::lower_bound(samples.begin(), samples.end(), span.fromMs, before);
   span.end = std::upper_bound(span.begin, samples.end(), endMs, after);
   return span;
@@ -66,9 +66,9 @@ int periodFromTimes(const Recording& recording) {
   qint64 previous = -1;
   int looked = 0;
   for (const Sample& sample : recording.samples()) {
-    if (sample.timeMs == previous) continue;
-    if (previous >= 0) ++stepCounts[sample.timeMs - previous];
-    previous = sample.timeMs;
+    if (sample.time_ms == previous) continue;
+    if (previous >= 0) ++stepCounts[sample.time_ms - previous];
+    previous = sample.time_ms;
     if (++looked > kStepsLooked) break;
   }
   const auto mostCommon =

@@ -9,26 +9,20 @@
 #include <deque>
 #include <vector>
 
+#include "vexa36_system.h"
+#include "vexa36rec/sample.h"
+
 namespace vexa36scope {
 
-// The highest axis number of a machine: six cards of four axes.
-inline constexpr int kHighestAxis = 24;
-// A window plots this many axes at most.
+// The highest axis number of a machine.
+inline constexpr int kHighestAxis = VEXA36_MAX_AXES;
+// A window plots this many axes at most (the window's choice, not the
+// machine's size).
 inline constexpr int kMaxPlottedAxes = 4;
 
-// One reading of one axis. Times are whole milliseconds since the start of
-// sampling: the recorded files carry three decimals of a second, so that a
-// file read back gives exactly the samples that were written.
-struct Sample {
-  qint64 timeMs = 0;
-  int axis = 0;
-  int position = 0;
-  int encoder = 0;
-  double speed = 0;
-  int status = 0;
-
-  bool operator==(const Sample&) const = default;
-};
+// One reading of one axis (time_ms, axis, position, encoder, speed,
+// status), as the tool's recordings keep it too.
+using Sample = vexa36rec::Sample;
 
 // What a recorded file says about itself on its first comment line.
 struct RecordingInfo {
@@ -53,8 +47,8 @@ class Recording {
   bool empty() const { return samples_.empty(); }
   std::size_t size() const { return samples_.size(); }
   const std::deque<Sample>& samples() const { return samples_; }
-  qint64 firstMs() const { return empty() ? 0 : samples_.front().timeMs; }
-  qint64 lastMs() const { return empty() ? 0 : samples_.back().timeMs; }
+  qint64 firstMs() const { return empty() ? 0 : samples_.front().time_ms; }
+  qint64 lastMs() const { return empty() ? 0 : samples_.back().time_ms; }
   // Axes in the order of their first sample.
   const QList<int>& axes() const { return axes_; }
   // True once samples were dropped to stay within the capacity.
@@ -97,4 +91,4 @@ int periodFromTimes(const Recording& recording);
 
 }  // namespace vexa36scope
 
-Q_DECLARE_METATYPE(vexa36scope::Sample)
+Q_DECLARE_METATYPE(vexa36rec::Sample)

@@ -1,24 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The recorded-file format that `vexa36 record` writes and the scope reads and
-// exports:
-//
-//   # vexa36 record: axes 1,2; period 10 ms; device sim:cards=2
-//   time_s,axis,position,encoder,speed,status
-//   0.000,1,0,0,0,0
-//
-// time_s in seconds since the start with three decimals, one row per axis per
-// sample, status the decimal value of check_status; lines starting with '#'
-// are comments.
+// The scope's side of the recorded-file format, which vexa36rec/csv.h writes
+// and reads for the scope and `vexa36 record` alike: files through Qt, and
+// the reader's findings as translatable messages.
 #pragma once
 
 #include <QIODevice>
 #include <QString>
 
 #include "recording.h"
+#include "vexa36rec/csv.h"
 
 namespace vexa36scope {
-
-inline constexpr char kCsvHeader[] = "time_s,axis,position,encoder,speed,status";
 
 // Writes the shown samples with the comment line and the header. Returns an
 // empty string, or why the writing failed.

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Live sampling on a thread of its own, so that a slow driver request never
-// stalls the window: every period it reads position, encoder, speed and
-// status of each axis and hands them to the window's thread as one batch.
+// Live sampling for the window: vexa36rec's sampler on a thread of its own,
+// so that a slow driver request never stalls the window, with each period's
+// batch handed to the window's thread as a signal.
 #pragma once
 
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 #include "recording.h"
+#include "vexa36rec/sampler.h"
 
 namespace vexa36scope {
 
@@ -39,17 +37,9 @@ class Sampler : public QObject {
   void failed(int run, const QString& message);
 
  private:
-  void sample(int run, QList<int> axes, int periodMs);
-  // One sample of each axis, or the failure's message.
-  bool takeBatch(const QList<int>& axes, qint64 timeMs, QList<Sample>& batch, QString& error);
-  // Sleeps until `until` or a stop request, whichever comes first; false on a stop request.
-  bool waitUntil(std::chrono::steady_clock::time_point until);
-
-  std::thread thread_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool stopRequested_ = false;
+  // Written only while no sampling runs; the sampling thread reads it.
   int run_ = 0;
+  vexa36rec::Sampler sampler_;  // last: its thread ends before the rest goes
 };
 
 }  // namespace vexa36scope

@@ -19,7 +19,7 @@ namespace {
 
 QList<qint64> timesOf(const ShownData& shown) {
   QList<qint64> times;
-  for (const Sample& sample : shown.samples) times << sample.timeMs;
+  for (const Sample& sample : shown.samples) times << sample.time_ms;
   return times;
 }
 

@@ -3,6 +3,7 @@
 // start-up and range messages, a failing driver, hold, and a fresh start.
 #include <algorithm>
 
+#include "machine.h"
 #include "plots.h"
 #include "scope_fixture.h"
 #include "scope_window.h"
@@ -229,6 +230,37 @@ class SamplingTest : public scope_testing::ScopeTest {
     window.stopSampling();
     QCOMPARE(window.recording().axes(), QList<int>{2});
     QVERIFY(window.recording().firstMs() < 50);
+  }
+
+  // The recorded file's device, read as the library reads VEXA36_DEVICE:
+  // set but empty is the default node, as unset is.
+  void deviceNameFollowsTheLibrary_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("unset") << QByteArray() << false << "/dev/vexa36-0";
+    QTest::newRow("empty") << QByteArray() << true << "/dev/vexa36-0";
+    QTest::newRow("simulated") << QByteArray("sim:cards=2") << true << "sim:cards=2";
+  }
+
+  void deviceNameFollowsTheLibrary() {
+    QFETCH(QByteArray, value);
+    QFETCH(bool, set);
+    QFETCH(QString, name);
+    const QByteArray saved = qgetenv("VEXA36_DEVICE");
+    const bool wasSet = qEnvironmentVariableIsSet("VEXA36_DEVICE");
+    if (set) {
+      qputenv("VEXA36_DEVICE", value);
+    } else {
+      qunsetenv("VEXA36_DEVICE");
+    }
+    const QString named = vexa36scope::deviceName();
+    if (wasSet) {
+      qputenv("VEXA36_DEVICE", saved);
+    } else {
+      qunsetenv("VEXA36_DEVICE");
+    }
+    QCOMPARE(named, name);
   }
 };
 

@@ -17,6 +17,7 @@
 #include "platform/sim_transport.h"
 #include "scope_window.h"
 #include "vexa36.h"
+#include "vexa36_results.h"
 #include "vexa36sim/driver.h"
 
 namespace {
@@ -28,6 +29,10 @@ struct Scene {
   QList<int> axes;
   std::function<bool()> move;  // starts the moves and waits for their end
 };
+
+// Whether a call succeeded, as its convention in vexa36_results.h has it.
+#define SUCCEEDED(function, ...) \
+  (!vexa36_result_failed(VEXA36_RESULT_##function, function(__VA_ARGS__)))
 
 bool waitUntilIdle(const QList<int>& axes) {
   for (int waited = 0; waited < 20000; waited += 10) {
@@ -41,22 +46,22 @@ bool waitUntilIdle(const QList<int>& axes) {
 
 // A profile whose ramps take a visible share of the move.
 bool setProfile(int axis) {
-  return set_maxspeed(axis, 10000) == 0 && set_profile(axis, 500, 8000, 20000) == 0;
+  return SUCCEEDED(set_maxspeed, axis, 10000) && SUCCEEDED(set_profile, axis, 500, 8000, 20000);
 }
 
 bool trapezoid() {
-  return setProfile(1) && fast_pmove(1, 12000) == 0 && waitUntilIdle({1});
+  return setProfile(1) && SUCCEEDED(fast_pmove, 1, 12000) && waitUntilIdle({1});
 }
 
 bool thereAndBack() {
-  if (!setProfile(1) || fast_pmove(1, 8000) != 0 || !waitUntilIdle({1})) return false;
+  if (!setProfile(1) || !SUCCEEDED(fast_pmove, 1, 8000) || !waitUntilIdle({1})) return false;
   QTest::qWait(300);
-  return fast_pmove(1, -8000) == 0 && waitUntilIdle({1});
+  return SUCCEEDED(fast_pmove, 1, -8000) && waitUntilIdle({1});
 }
 
 bool lineOfTwoAxes() {
-  return setProfile(1) && setProfile(2) && set_vector_profile(500, 8000, 20000) == 0 &&
-         fast_line2(1, 12000, 2, -5000) == 0 && waitUntilIdle({1, 2});
+  return setProfile(1) && setProfile(2) && SUCCEEDED(set_vector_profile, 500, 8000, 20000) &&
+         SUCCEEDED(fast_line2, 1, 12000, 2, -5000) && waitUntilIdle({1, 2});
 }
 
 // The picture in its 256 most used colours: plots are mostly flat colours,

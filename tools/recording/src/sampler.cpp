@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#include "vexa36rec/sampler.h"
+
+#include "vexa36.h"
+#include "vexa36_results.h"
+
+namespace vexa36rec {
+
+bool read_batch(std::span<const int> axes, std::int64_t time_ms, std::vector<Sample>& batch,
+                CallFailure& failure) {
+  // A failed call, as its convention says, ends the batch.
+#define SAMPLED(function, result)                                                   \
+  if (const auto r = (result); vexa36_result_failed(VEXA36_RESULT_##function, r)) { \
+    failure = {#function, axis, static_cast<double>(r)};                            \
+    return false;                                                                   \
+  }
+  for (const int axis : axes) {
+    Sample sample;
+    sample.time_ms = time_ms;
+    sample.axis = axis;
+    SAMPLED(get_abs_pos, get_abs_pos(axis, &sample.position));
+    SAMPLED(get_encoder, get_encoder(axis, &sample.encoder));
+    SAMPLED(get_rate, sample.speed = get_rate(axis));
+    SAMPLED(check_status, sample.status = check_status(axis));
+    batch.push_back(sample);
+  }
+#undef SAMPLED
+  return true;
+}
+
+Sampler::Sampler(BatchHandler on_batch, FailureHandler on_failure)
+    : on_batch_(std::move(on_batch)), on_failure_(std::move(on_failure)) {}
+
+Sampler::~Sampler() {
+  stop();
+}
+
+bool Sampler::start(std::vector<int> axes, std::chrono::milliseconds period, First first) {
+  stop();
+  axes_ = std::move(axes);
+  period_ = period;
+  state_ = State::kRunning;
+  give_up_ = nullptr;
+  start_ = Clock::now();
+  Clock::time_point next = start_;
+  if (first == First::kHere) {
+    if (!take(start_)) return false;
+    next += period_;
+  }
+  thread_ = std::thread([this, next] { run(next); });
+  return true;
+}
+
+void Sampler::stop() {
+  {
+    std::lock_guard lock(mutex_);
+    state_ = State::kStopNow;
+  }
+  end_thread();
+}
+
+void Sampler::stop_when_idle(std::function<bool()> give_up) {
+  {
+    std::lock_guard lock(mutex_);
+    if (state_ == State::kRunning) {
+      state_ = State::kStopWhenIdle;
+      give_up_ = std::move(give_up);
+    }
+  }
+  end_thread();
+}
+
+void Sampler::end_thread() {
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+Sampler::State Sampler::wait_until(Clock::time_point until, std::function<bool()>& give_up) {
+  std::unique_lock lock(mutex_);
+  wake_.wait_until(lock, until, [this] { return state_ == State::kStopNow; });
+  give_up = give_up_;
+  return state_;
+}
+
+void Sampler::run(Clock::time_point next) {
+  for (;;) {
+    std::function<bool()> give_up;
+    const State state = wait_until(next, give_up);
+    if (state == State::kStopNow) return;
+    bool last = false;
+    if (state == State::kStopWhenIdle) {
+      bool failed = false;
+      last = all_idle(failed);
+      if (failed) return;
+      last = last || (give_up && give_up());
+    }
+    if (!take(start_) || last) return;
+    // Ticks keep their phase; a slow batch skips the ticks it ran over
+    // instead of catching up with a burst.
+    const Clock::time_point now = Clock::now();
+    while (next <= now) next += period_;
+  }
+}
+
+bool Sampler::take(Clock::time_point start) {
+  const auto since = std::chrono::round<std::chrono::milliseconds>(Clock::now() - start);
+  std::vector<Sample> batch;
+  CallFailure failure{};
+  if (!read_batch(axes_, since.count(), batch, failure)) {
+    on_failure_(failure);
+    return false;
+  }
+  on_batch_(std::move(batch));
+  return true;
+}
+
+bool Sampler::all_idle(bool& failed) {
+  for (const int axis : axes_) {
+    const int done = check_done(axis);
+    if (vexa36_result_failed(VEXA36_RESULT_check_done, done)) {
+      on_failure_({"check_done", axis, static_cast<double>(done)});
+      failed = true;
+      return false;
+    }
+    if (done != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace vexa36rec
