@@ -5,7 +5,7 @@ CMAKE ?= cmake
 CTEST ?= ctest
 
 .PHONY: all deps build test test-asan test-tsan clean demo demo-zh screenshots bench sim \
-        deps-windows windows test-windows docs package
+        deps-windows windows test-windows docs package deps-dotnet dotnet
 
 all: build
 
@@ -57,10 +57,22 @@ windows: deps-windows $(WINDOWS_PRESETS:%=build/%/CMakeCache.txt)
 	@for preset in $(WINDOWS_PRESETS); do \
 	  $(CMAKE) --build --preset $$preset -j $(JOBS) --target $(WINDOWS_TARGETS) || exit 1; done
 
-test-windows: deps-windows $(WINDOWS_PRESETS:%=build/%/CMakeCache.txt)
+test-windows: deps-windows deps-dotnet $(WINDOWS_PRESETS:%=build/%/CMakeCache.txt)
 	@for preset in $(WINDOWS_PRESETS); do \
 	  $(CMAKE) --build --preset $$preset -j $(JOBS) || exit 1; \
 	  $(CTEST) --preset $$preset -j $(JOBS) || exit 1; done
+	dotnet/wine/run_tests.sh build
+
+# The .NET binding: build/dotnet/Vexa36.Net.dll (with its XML documentation and
+# .dll.config) and the NuGet package build/dotnet/Vexa36.Net.<version>.nupkg, which
+# carries both Windows DLLs and the Linux library; the package is checked by
+# installing it offline and building and running an example against it.
+deps-dotnet:
+	@scripts/install-deps.sh dotnet
+
+dotnet: deps-dotnet windows build/default/CMakeCache.txt
+	$(CMAKE) --build --preset default -j $(JOBS) --target vexa36 vexa36_dotnet
+	dotnet/pack.sh build
 
 # The demo program on two simulated cards with loopback wiring, unless the
 # caller chose a device with VEXA36_DEVICE.

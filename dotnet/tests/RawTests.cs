@@ -31,6 +31,23 @@ namespace Vexa36.Tests
     }
 
     [Test]
+    public void TheLibraryIsThisPlatformsFile()
+    {
+      if (Library.UsesDecoratedNames)
+      {
+        // Windows: loaded by the binding from beside the assembly or from x86\ / x64\.
+        Assert.IsNotNull(Library.LoadedFrom, string.Join("; ", Library.PlacesTried));
+        Assert.AreEqual("vexa36.dll", System.IO.Path.GetFileName(Library.LoadedFrom).ToLowerInvariant());
+        StringAssert.EndsWith("(loaded)", Library.PlacesTried.Last(p => p.EndsWith("(loaded)")));
+      }
+      else
+      {
+        Assert.IsNull(Library.LoadedFrom);
+        StringAssert.EndsWith(Library.LinuxFile, Library.PlacesTried[0]);
+      }
+    }
+
+    [Test]
     public void StartUpCountsCardsAndAxes()
     {
       Assert.AreEqual(8, Native.get_max_axe());

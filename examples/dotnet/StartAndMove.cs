@@ -35,5 +35,10 @@ static class StartAndMove
       Console.Error.WriteLine("FAIL: " + e.Message);
       return 1;
     }
+    catch (LibraryLoadException e)
+    {
+      Console.Error.WriteLine("FAIL: " + e.Message);
+      return 1;
+    }
   }
 }
