@@ -70,7 +70,7 @@ test-windows: deps-windows deps-dotnet $(WINDOWS_PRESETS:%=build/%/CMakeCache.tx
 deps-dotnet:
 	@scripts/install-deps.sh dotnet
 
-dotnet: deps-dotnet windows build/default/CMakeCache.txt
+dotnet: deps windows build/default/CMakeCache.txt
 	$(CMAKE) --build --preset default -j $(JOBS) --target vexa36 vexa36_dotnet
 	dotnet/pack.sh build
 
