@@ -111,6 +111,7 @@ namespace Vexa36
         UnixSetEnv("VEXA36_DEVICE", device ?? "");
     }
 
+    // Mono maps "libc" to the C library; .NET Core may need its file name.
     [MethodImpl(MethodImplOptions.NoInlining)]
     static void UnixSetEnv(string name, string value)
     {
@@ -118,7 +119,20 @@ namespace Vexa36
       {
         setenv(name, value, 1);
       }
-      catch (DllNotFoundException) { } catch (EntryPointNotFoundException) { }
+      catch (DllNotFoundException)
+      {
+        UnixSetEnvByFileName(name, value);
+      }
+    }
+
+    [MethodImpl(MethodImplOptions.NoInlining)]
+    static void UnixSetEnvByFileName(string name, string value)
+    {
+      try
+      {
+        setenv_libc6(name, value, 1);
+      }
+      catch (DllNotFoundException) { }
     }
 
     [MethodImpl(MethodImplOptions.NoInlining)]
@@ -133,6 +147,9 @@ namespace Vexa36
 
     [DllImport("libc", CharSet = CharSet.Ansi)]
     static extern int setenv(string name, string value, int overwrite);
+
+    [DllImport("libc.so.6", EntryPoint = "setenv", CharSet = CharSet.Ansi)]
+    static extern int setenv_libc6(string name, string value, int overwrite);
 
     // The C runtime of the DLL (mingw-w64 links msvcrt.dll), whose environment getenv reads.
     [DllImport("msvcrt.dll", CharSet = CharSet.Ansi, CallingConvention = CallingConvention.Cdecl)]
@@ -200,8 +217,12 @@ namespace Vexa36
       MethodInfo set = nativeLibrary.GetMethod("SetDllImportResolver");
       MethodInfo tryLoad = nativeLibrary.GetMethod(
           "TryLoad", new[] { typeof(string), typeof(IntPtr).MakeByRefType() });
-      if (set == null || tryLoad == null) return;
+      MethodInfo tryLoadForAssembly = nativeLibrary.GetMethod(
+          "TryLoad", new[] { typeof(string), typeof(Assembly), typeof(DllImportSearchPath?),
+                             typeof(IntPtr).MakeByRefType() });
+      if (set == null || tryLoad == null || tryLoadForAssembly == null) return;
       coreTryLoad = tryLoad;
+      coreTryLoadForAssembly = tryLoadForAssembly;
       MethodInfo resolve = typeof(Library).GetMethod("ResolveForCore",
                                                      BindingFlags.NonPublic | BindingFlags.Static);
       try
@@ -215,27 +236,27 @@ namespace Vexa36
       }
     }
 
-    static MethodInfo coreTryLoad;
+    static MethodInfo coreTryLoad, coreTryLoadForAssembly;
 
+    // The library for "vexa36": on Windows the DLL loaded above (else the runtime's own search,
+    // which reads the package's runtimes\ folders); on Linux libvexa36.so.3 beside the assembly,
+    // then where the runtime looks for the assembly's native files (its deps.json, the
+    // runtimes/ folders, the system).
     static IntPtr ResolveForCore(string name, Assembly assembly, DllImportSearchPath? searchPath)
     {
       if (name != Name) return IntPtr.Zero;
-      var files = new List<string>();
       if (IsWindows)
-      {
-        if (loadedFrom != null) files.Add(loadedFrom);
-      }
-      else
-      {
-        files.Add(Path.Combine(AssemblyFolder, LinuxFile));
-        files.Add(LinuxFile);
-      }
-      foreach (string file in files)
-      {
-        var arguments = new object[] { file, IntPtr.Zero };
-        if ((bool)coreTryLoad.Invoke(null, arguments)) return (IntPtr)arguments[1];
-      }
-      return IntPtr.Zero;
+        return loadedFrom == null ? IntPtr.Zero : TryLoad(coreTryLoad, loadedFrom);
+      IntPtr handle = TryLoad(coreTryLoad, Path.Combine(AssemblyFolder, LinuxFile));
+      if (handle != IntPtr.Zero) return handle;
+      var arguments = new object[] { LinuxFile, assembly, searchPath, IntPtr.Zero };
+      return (bool)coreTryLoadForAssembly.Invoke(null, arguments) ? (IntPtr)arguments[3] : IntPtr.Zero;
+    }
+
+    static IntPtr TryLoad(MethodInfo tryLoad, string path)
+    {
+      var arguments = new object[] { path, IntPtr.Zero };
+      return (bool)tryLoad.Invoke(null, arguments) ? (IntPtr)arguments[1] : IntPtr.Zero;
     }
 
     /// <summary>

@@ -4,6 +4,7 @@ using System.Collections.Generic;
 using System.Diagnostics;
 using System.Linq;
 using System.Runtime.CompilerServices;
+using System.Threading;
 
 namespace Vexa36
 {
@@ -325,7 +326,7 @@ namespace Vexa36
 
     /// <summary>
     /// Waits until every axis stands still; <see cref="TimeoutException"/> after
-    /// <paramref name="timeout"/> in all.
+    /// <paramref name="timeout"/> in all (<see cref="Timeout.InfiniteTimeSpan"/>: no limit).
     /// </summary>
     public void Wait(TimeSpan timeout)
     {
@@ -336,9 +337,15 @@ namespace Vexa36
     /// <paramref name="timeout"/> in all.</summary>
     public void Wait(TimeSpan timeout, params Axis[] which)
     {
+      if (which == null) throw new ArgumentNullException("which");
       var clock = Stopwatch.StartNew();
       foreach (Axis axis in which.Length == 0 ? axes : which)
       {
+        if (timeout == Timeout.InfiniteTimeSpan)
+        {
+          axis.Wait(timeout);
+          continue;
+        }
         TimeSpan left = timeout - clock.Elapsed;
         axis.Wait(left < TimeSpan.Zero ? TimeSpan.Zero : left);
       }

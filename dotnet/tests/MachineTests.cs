@@ -91,7 +91,7 @@ namespace Vexa36.Tests
       Assert.AreEqual(a - 400, machine.Axis(1).Position);
       Assert.AreEqual(b + 300, machine.Axis(2).Position);
       machine.Line(new[] { 1, 2, 3 }, new[] { 100, 100, 100 }, 20000, 200000);
-      machine.Wait(Long);
+      machine.Wait(Timeout.InfiniteTimeSpan);
       Assert.AreEqual(a - 300, machine.Axis(1).Position);
     }
 
