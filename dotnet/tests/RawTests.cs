@@ -4,6 +4,8 @@
 using System;
 using System.Diagnostics;
 using System.Linq;
+using System.Reflection;
+using System.Runtime.InteropServices;
 using System.Threading;
 using NUnit.Framework;
 
@@ -28,6 +30,33 @@ namespace Vexa36.Tests
         Assert.Less(clock.Elapsed.TotalSeconds, 5, "axis " + axis + " still moving");
         Thread.Sleep(5);
       }
+    }
+
+    static DllImportAttribute ImportOf(MethodInfo method)
+    {
+      return (DllImportAttribute)method.GetCustomAttributes(typeof(DllImportAttribute), false).SingleOrDefault();
+    }
+
+    [Test]
+    public void EveryFunctionIsDeclaredStdCallUnderItsExactName()
+    {
+      // A wrong calling convention goes unnoticed by the calls themselves on most platforms.
+      MethodInfo[] functions = typeof(Native).GetMethods(BindingFlags.Public | BindingFlags.Static);
+      Assert.AreEqual(112, functions.Length);
+      const BindingFlags any = BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.Static;
+      var imports = typeof(Native).GetMethods(any).Where(m => ImportOf(m) != null).ToArray();
+      Assert.AreEqual(113, imports.Length, "111 functions and change_accel under its two names");
+      foreach (MethodInfo method in imports)
+      {
+        DllImportAttribute import = ImportOf(method);
+        Assert.AreEqual(CallingConvention.StdCall, import.CallingConvention, method.Name);
+        Assert.IsTrue(import.ExactSpelling, method.Name);
+        Assert.AreEqual(Library.Name, import.Value, method.Name);
+        if (method.IsPublic) Assert.AreEqual(method.Name, import.EntryPoint);
+      }
+      CollectionAssert.AreEquivalent(
+          new[] { "_change_accel@12", "change_accel" },
+          imports.Where(m => !m.IsPublic).Select(m => ImportOf(m).EntryPoint));
     }
 
     [Test]
