@@ -120,6 +120,11 @@ namespace Vexa36
       {
         throw new LibraryLoadException(Library.LoadFailure(e), e);
       }
+      catch (BadImageFormatException e)
+      {
+        // The system's search found a library of the other word size.
+        throw new LibraryLoadException(Library.LoadFailure(e), e);
+      }
       catch (TypeInitializationException e)
       {
         throw new LibraryLoadException(Library.LoadFailure(e.InnerException ?? e), e);

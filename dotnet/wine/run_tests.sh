@@ -103,6 +103,27 @@ JSON
        tr -d '\r' | sed 's/^/  StartAndMove: /'; then
     status=1
   fi
+  # A DLL of the other word size beside the example, and none of its own: the error names
+  # every place tried and why each failed.
+  other=x86; [ "$arch" = x86 ] && other=x64
+  wrong=$folder/wrong-dll
+  mkdir -p "$wrong"
+  cp "$managed"/{Vexa36.Net.dll,StartAndMove.exe} "$folder/StartAndMove.runtimeconfig.json" "$wrong/"
+  cp "$build/windows-$other/vexa36/vexa36.dll" "$wrong/"
+  failure=$(cd "$wrong" && env -u VEXA36_DEVICE WINEDEBUG=-all timeout 120 "${wine[$arch]}" \
+              "$runtimes/$arch/package/dotnet.exe" StartAndMove.exe "$device" 2>&1 | tr -d '\r' || true)
+  listed=1
+  for part in "Places tried: " "\\$arch\\vexa36.dll (not there); " \
+              "\\vexa36.dll (Windows error 193: not a DLL of this process's word size); " \
+              "vexa36.dll on the system's DLL search path"; do
+    grep -qF -- "$part" <<<"$failure" || listed=0
+  done
+  if [ "$listed" = 1 ]; then
+    echo "  a DLL of the other word size: the load failure names every place tried"
+  else
+    echo "  a DLL of the other word size: unexpected output: $failure"
+    status=1
+  fi
   echo "  ($(( $(date +%s) - started )) s)"
 done
 exit $status
