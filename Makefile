@@ -5,7 +5,7 @@ CMAKE ?= cmake
 CTEST ?= ctest
 
 .PHONY: all deps build test test-asan test-tsan clean demo demo-zh screenshots bench sim \
-        deps-windows windows test-windows windows-package docs package
+        deps-windows windows test-windows windows-package docs package deps-dotnet dotnet
 
 all: build
 
@@ -62,12 +62,13 @@ windows: deps-windows $(WINDOWS_PRESETS:%=build/%/CMakeCache.txt)
 	@for preset in $(WINDOWS_PRESETS); do \
 	  $(CMAKE) --build --preset $$preset -j $(JOBS) --target $(WINDOWS_TARGETS) || exit 1; done
 
-test-windows: deps-windows $(WINDOWS_PRESETS:%=build/%/CMakeCache.txt)
+test-windows: deps-windows deps-dotnet $(WINDOWS_PRESETS:%=build/%/CMakeCache.txt)
 	@for preset in $(WINDOWS_PRESETS); do \
 	  $(CMAKE) --build --preset $$preset -j $(JOBS) || exit 1; \
 	  $(CTEST) --preset $$preset -j $(JOBS) || exit 1; done
 	@$(MAKE) --no-print-directory windows-package
 	tests/windows/package/test_package.sh build
+	dotnet/wine/run_tests.sh build
 
 # The Windows package, in build/windows-package: vexa36-<version>-windows.zip
 # and the installer vexa36-<version>-setup.exe, both architectures, the API
@@ -75,6 +76,17 @@ test-windows: deps-windows $(WINDOWS_PRESETS:%=build/%/CMakeCache.txt)
 windows-package: windows
 	docs/reference/build.sh build/docs
 	packaging/windows/pack.sh build build/windows-package
+
+# The .NET binding: build/dotnet/Vexa36.Net.dll (with its XML documentation and
+# .dll.config) and the NuGet package build/dotnet/Vexa36.Net.<version>.nupkg, which
+# carries both Windows DLLs and the Linux library; the package is checked by
+# installing it offline and building and running an example against it.
+deps-dotnet:
+	@scripts/install-deps.sh dotnet
+
+dotnet: deps windows build/default/CMakeCache.txt
+	$(CMAKE) --build --preset default -j $(JOBS) --target vexa36 vexa36_dotnet
+	dotnet/pack.sh build
 
 # The demo program on two simulated cards with loopback wiring, unless the
 # caller chose a device with VEXA36_DEVICE.
