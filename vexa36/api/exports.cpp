@@ -1,9 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The library's 112 entry points, one per row of the export table: each is a
-// thin function through the one entry path (api::call) to the internal
-// function of the same name. The table is held against the public header
-// here too: every row's function must be declared there with exactly the
-// row's result type, parameter types and calling convention.
+// thin function through the one entry path (api::call) to its internal
+// function, impl_<name>. The table is held against the public header here
+// too: every row's function must be declared there with exactly the row's
+// result type, parameter types and calling convention.
+//
+// Naming: the export `name` is implemented by `vexa36::impl_name`, and the
+// bare name is the export's alone. Library code calls `impl_name` to stay
+// inside the running call, or writes `::name` to go through the entry path
+// again, so each call site shows which of the two it takes. Were a function
+// of namespace vexa36 to carry an export's name, an unqualified call would
+// mean the one or the other depending on the declarations in sight; the test
+// `layers` (scripts/check_layers.py) refuses that, and any `impl_` name that
+// implements no export.
 #include <type_traits>
 
 #include "api/entry.h"
@@ -67,9 +76,9 @@ void show_recorded_error(trace::Line& line) {
 
 // ", a, b" for the arguments (a, b); nothing for ().
 #define VEXA36_AFTER_COMMA(...) __VA_OPT__(, ) __VA_ARGS__
-#define VEXA36_EXPORT_ROW(ordinal, family, naming, result, name, params, args)  \
-  extern "C" VEXA36_API result VEXA36_CALL name params {                        \
-    return ::vexa36::api::call(#name, &::vexa36::name VEXA36_AFTER_COMMA args); \
+#define VEXA36_EXPORT_ROW(ordinal, family, naming, result, name, params, args)         \
+  extern "C" VEXA36_API result VEXA36_CALL name params {                               \
+    return ::vexa36::api::call(#name, &::vexa36::impl_##name VEXA36_AFTER_COMMA args); \
   }
 #include "api/export_table.h"
 #undef VEXA36_EXPORT_ROW

@@ -33,7 +33,7 @@ void open_device_once() {
 void stop_every_axis() {
   for (int axis = 1; axis <= g_library->card.startup.axis_count; ++axis) {
     try {
-      sudden_stop(axis);
+      impl_sudden_stop(axis);
     } catch (...) {
     }
   }

@@ -59,58 +59,58 @@ int follow_input_switch(int axis, int result, std::uint8_t AxisEntry::*flag, boo
 
 }  // namespace
 
-int set_outmode(int axis, int mode, int /*unused*/) {
+int impl_set_outmode(int axis, int mode, int /*unused*/) {
   return guarded_mode_bit(axis, &ModeWord::with_second_output_mode, mode != 1);
 }
 
-int set_home_mode(int axis, int mode) {
+int impl_set_home_mode(int axis, int mode) {
   return guarded_register_bits(axis, reg::kHomeConfig, reg::kHomeModeBit, mode != 0);
 }
 
-int set_dir(int axis, int direction) {
+int impl_set_dir(int axis, int direction) {
   if (validate_axis_call(axis) != 0) return -1;
   if (direction != 1 && direction != -1) {
     cards().errors.record(err::kBadArgument);
     return -1;
   }
   // Only a known moving axis refuses; an unreadable status does not.
-  if (check_done(axis) == 1) {
+  if (impl_check_done(axis) == 1) {
     cards().errors.record(err::kBusy);
     return -1;
   }
   return update_mode_bit(axis, &ModeWord::with_negative_direction, direction == -1);
 }
 
-int enable_sd(int axis, int flag) {
+int impl_enable_sd(int axis, int flag) {
   return guarded_mode_bit(axis, &ModeWord::with_slow_down_input, flag != 0);
 }
 
-int enable_el(int axis, int flag) {
+int impl_enable_el(int axis, int flag) {
   if (validate_axis_call(axis) != 0) return -1;
   // Both limit bits set disable the limit inputs.
   const int result = update_axis_bits(axis, reg::kConfig, reg::kConfigLimitsDisabled, flag == 0);
   return follow_input_switch(axis, result, &AxisEntry::el_enabled, flag != 0);
 }
 
-int enable_org(int axis, int flag) {
+int impl_enable_org(int axis, int flag) {
   if (validate_axis_call(axis) != 0) return -1;
   const int result = update_mode_bit(axis, &ModeWord::with_origin_stop, flag != 0);
   return follow_input_switch(axis, result, &AxisEntry::org_enabled, flag != 0);
 }
 
-int set_sd_logic(int axis, int logic) {
+int impl_set_sd_logic(int axis, int logic) {
   return guarded_register_bits(axis, reg::kConfig, reg::kConfigSlowDownLogic, logic != 0);
 }
 
-int set_el_logic(int axis, int logic) {
+int impl_set_el_logic(int axis, int logic) {
   return guarded_register_bits(axis, reg::kConfig, reg::kConfigLimitLogic, logic != 0);
 }
 
-int set_org_logic(int axis, int logic) {
+int impl_set_org_logic(int axis, int logic) {
   return guarded_register_bits(axis, reg::kConfig, reg::kConfigOriginLogic, logic != 0);
 }
 
-int set_alm_logic(int axis, int logic) {
+int impl_set_alm_logic(int axis, int logic) {
   if (validate_axis_call(axis) != 0) return -1;
   // The alarm logic belongs to the card: every axis of the card takes it. A
   // card with fewer than four axes has no others to write.
@@ -123,40 +123,40 @@ int set_alm_logic(int axis, int logic) {
   return result;
 }
 
-int set_encoder_mode(int axis, int /*unused1*/, int multiplication, int /*unused2*/) {
+int impl_set_encoder_mode(int axis, int /*unused1*/, int multiplication, int /*unused2*/) {
   return guarded_register_bits(axis, reg::kConfig, reg::kConfigEncoderX4,
                                multiplication >= kMinimumX4Multiplication);
 }
 
-int set_getpos_mode(int axis, int mode) {
+int impl_set_getpos_mode(int axis, int mode) {
   if (validate_axis_call(axis) != 0) return -1;
   std::uint32_t config = 0;
   if (read_axis_register(axis, reg::kConfig, &config) != 0) return -1;
   // The position is zeroed before the mode changes, so a moving axis (whose
   // reset is refused) keeps its mode.
-  if (reset_pos(axis) != 0) return -1;
+  if (impl_reset_pos(axis) != 0) return -1;
   config = reg::with_bits(config, reg::kConfigPositionFromEncoder, mode != 0);
   return write_axis_register(axis, reg::kConfig, config) == 0 ? 0 : -1;
 }
 
-int enable_io_pos(int card, int flag) {
+int impl_enable_io_pos(int card, int flag) {
   if (!validate_card_call(card)) return -1;
   return write_card_register(card, reg::kIoPosSwitch, flag != 0 ? 1u : 0u) == 0 ? 0 : -1;
 }
 
-int set_backlash(int axis, int amount) {
+int impl_set_backlash(int axis, int amount) {
   if (validate_axis_call(axis) != 0) return -1;
   axis_table()[axis].backlash_amount = amount;
   return 0;
 }
 
-int start_backlash(int axis) {
+int impl_start_backlash(int axis) {
   if (validate_axis_call(axis) != 0) return -1;
   axis_table()[axis].backlash_state = kBacklashArmed;
   return 0;
 }
 
-int end_backlash(int axis) {
+int impl_end_backlash(int axis) {
   if (validate_axis_call(axis) != 0) return -1;
   axis_table()[axis].backlash_state = kBacklashOff;
   return 0;

@@ -6,21 +6,21 @@
 
 namespace vexa36 {
 
-int set_outmode(int axis, int mode, int unused);
-int set_home_mode(int axis, int mode);
-int set_dir(int axis, int direction);
-int enable_sd(int axis, int flag);
-int enable_el(int axis, int flag);
-int enable_org(int axis, int flag);
-int set_sd_logic(int axis, int logic);
-int set_el_logic(int axis, int logic);
-int set_org_logic(int axis, int logic);
-int set_alm_logic(int axis, int logic);
-int set_encoder_mode(int axis, int unused1, int multiplication, int unused2);
-int set_getpos_mode(int axis, int mode);
-int enable_io_pos(int card, int flag);
-int set_backlash(int axis, int amount);
-int start_backlash(int axis);
-int end_backlash(int axis);
+int impl_set_outmode(int axis, int mode, int unused);
+int impl_set_home_mode(int axis, int mode);
+int impl_set_dir(int axis, int direction);
+int impl_enable_sd(int axis, int flag);
+int impl_enable_el(int axis, int flag);
+int impl_enable_org(int axis, int flag);
+int impl_set_sd_logic(int axis, int logic);
+int impl_set_el_logic(int axis, int logic);
+int impl_set_org_logic(int axis, int logic);
+int impl_set_alm_logic(int axis, int logic);
+int impl_set_encoder_mode(int axis, int unused1, int multiplication, int unused2);
+int impl_set_getpos_mode(int axis, int mode);
+int impl_enable_io_pos(int card, int flag);
+int impl_set_backlash(int axis, int amount);
+int impl_start_backlash(int axis);
+int impl_end_backlash(int axis);
 
 }  // namespace vexa36

@@ -191,35 +191,35 @@ int fast_line_start(AxisArguments moves) {
   return finish_group(send_group(moves, kAcceleratedBlock, prepared_pulse_count));
 }
 
-int con_line2(int axis1, int distance1, int axis2, int distance2) {
+int impl_con_line2(int axis1, int distance1, int axis2, int distance2) {
   const AxisArgument moves[] = {{axis1, distance1}, {axis2, distance2}};
   return line(moves, false);
 }
 
-int con_line3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3) {
+int impl_con_line3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3) {
   const AxisArgument moves[] = {{axis1, distance1}, {axis2, distance2}, {axis3, distance3}};
   return line(moves, false);
 }
 
-int con_line4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
-              int axis4, int distance4) {
+int impl_con_line4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
+                   int axis4, int distance4) {
   const AxisArgument moves[] = {
       {axis1, distance1}, {axis2, distance2}, {axis3, distance3}, {axis4, distance4}};
   return line(moves, false);
 }
 
-int fast_line2(int axis1, int distance1, int axis2, int distance2) {
+int impl_fast_line2(int axis1, int distance1, int axis2, int distance2) {
   const AxisArgument moves[] = {{axis1, distance1}, {axis2, distance2}};
   return line(moves, true);
 }
 
-int fast_line3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3) {
+int impl_fast_line3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3) {
   const AxisArgument moves[] = {{axis1, distance1}, {axis2, distance2}, {axis3, distance3}};
   return line(moves, true);
 }
 
-int fast_line4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
-               int axis4, int distance4) {
+int impl_fast_line4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
+                    int axis4, int distance4) {
   const AxisArgument moves[] = {
       {axis1, distance1}, {axis2, distance2}, {axis3, distance3}, {axis4, distance4}};
   return line(moves, true);

@@ -38,13 +38,13 @@ int con_line_start(AxisArguments moves);
 int fast_line_start(AxisArguments moves);
 
 // The lines of the interface: 0, or -1 on any failure.
-int con_line2(int axis1, int distance1, int axis2, int distance2);
-int con_line3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3);
-int con_line4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
-              int axis4, int distance4);
-int fast_line2(int axis1, int distance1, int axis2, int distance2);
-int fast_line3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3);
-int fast_line4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
-               int axis4, int distance4);
+int impl_con_line2(int axis1, int distance1, int axis2, int distance2);
+int impl_con_line3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3);
+int impl_con_line4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
+                   int axis4, int distance4);
+int impl_fast_line2(int axis1, int distance1, int axis2, int distance2);
+int impl_fast_line3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3);
+int impl_fast_line4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
+                    int axis4, int distance4);
 
 }  // namespace vexa36

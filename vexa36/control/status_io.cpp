@@ -44,23 +44,23 @@ bool valid_channel(int n) {
 
 }  // namespace
 
-int reset_pos(int axis) {
+int impl_reset_pos(int axis) {
   return idle_position_command(axis, [&] { return reset_position_command(axis); });
 }
 
-int set_abs_pos(int axis, int position) {
+int impl_set_abs_pos(int axis, int position) {
   return idle_position_command(axis, [&] { return set_absolute_position_command(axis, position); });
 }
 
-int get_abs_pos(int axis, int* position) {
+int impl_get_abs_pos(int axis, int* position) {
   return read_position(axis, position, read_absolute_position);
 }
 
-int get_rel_pos(int axis, int* position) {
+int impl_get_rel_pos(int axis, int* position) {
   return read_position(axis, position, read_relative_position);
 }
 
-int get_encoder(int axis, int* count) {
+int impl_get_encoder(int axis, int* count) {
   return read_position(axis, count, [](int a, int* v) {
     std::uint32_t word = 0;
     if (read_axis_register(a, reg::kEncoder, &word) != 0) return -1;
@@ -69,23 +69,23 @@ int get_encoder(int axis, int* count) {
   });
 }
 
-int get_cur_dir(int axis) {
+int impl_get_cur_dir(int axis) {
   if (validate_axis_call(axis) != 0) return -2;
   return read_current_direction(axis);
 }
 
-int reset_enc_pos(int axis) {
+int impl_reset_enc_pos(int axis) {
   if (validate_axis_call(axis) != 0) return -1;
   return reset_encoder_position(axis) == 0 ? 0 : -1;
 }
 
-int check_status(int axis) {
+int impl_check_status(int axis) {
   std::uint32_t status = 0;
   if (!guarded_status(axis, &status)) return -1;
   return static_cast<int>(status);
 }
 
-int check_limit(int axis) {
+int impl_check_limit(int axis) {
   std::uint32_t status = 0;
   if (!guarded_status(axis, &status)) return -3;
   const bool minus = status & reg::kStatusLimitMinus;
@@ -96,37 +96,37 @@ int check_limit(int axis) {
   return 0;
 }
 
-int check_home(int axis) {
+int impl_check_home(int axis) {
   return status_bit(axis, reg::kStatusOrigin, -3);
 }
-int check_SD(int axis) {
+int impl_check_SD(int axis) {
   return status_bit(axis, reg::kStatusSlowDown, -3);
 }
-int check_alarm(int axis) {
+int impl_check_alarm(int axis) {
   return status_bit(axis, reg::kStatusAlarm, -3);
 }
 
-int get_cmd_counter() {
+int impl_get_cmd_counter() {
   return axis_table().cmd_counter;
 }
 
-int set_cmd_counter(int value) {
+int impl_set_cmd_counter(int value) {
   axis_table().cmd_counter = value;
   return 0;
 }
 
-int reset_cmd_counter() {
-  return set_cmd_counter(0);
+int impl_reset_cmd_counter() {
+  return impl_set_cmd_counter(0);
 }
 
-int checkin_byte(int card) {
+int impl_checkin_byte(int card) {
   if (!validate_card_call(card)) return -1;
   std::uint32_t word = 0;
   if (read_card_register(card, reg::kGeneralInputs, &word) != 0) return -1;
   return static_cast<int>(~word & reg::kSixteenBits);
 }
 
-int checkin_bit(int card, int input) {
+int impl_checkin_bit(int card, int input) {
   if (!validate_card_call(card)) return -1;
   if (!valid_channel(input)) {
     ErrorLog& log = cards().errors;
@@ -135,12 +135,12 @@ int checkin_bit(int card, int input) {
     log.record(err::kBadArgument);
     return -1;
   }
-  const int inputs = checkin_byte(card);
+  const int inputs = impl_checkin_byte(card);
   if (inputs == -1) return -1;
   return (inputs >> (input - 1)) & 1;
 }
 
-int outport_byte(int card, int value) {
+int impl_outport_byte(int card, int value) {
   if (!validate_card_call(card)) return -1;
   if (value < 0 || value > static_cast<int>(reg::kSixteenBits)) {
     cards().errors.record(err::kBadArgument);
@@ -151,7 +151,7 @@ int outport_byte(int card, int value) {
              : -1;
 }
 
-int outport_bit(int card, int output, int state) {
+int impl_outport_bit(int card, int output, int state) {
   // The read-modify-write of the output register is one call under the call
   // lock, so two concurrent calls never lose each other's bit.
   if (!validate_card_call(card)) return -1;
@@ -166,14 +166,14 @@ int outport_bit(int card, int output, int state) {
   return write_card_register(card, reg::kGeneralOutputs, word) == 0 ? 0 : -1;
 }
 
-int check_SFR(int card) {
+int impl_check_SFR(int card) {
   if (!validate_card_call(card)) return -1;
   std::uint32_t word = 0;
   if (read_card_register(card, reg::kDedicatedInputs, &word) != 0) return -1;
   return static_cast<int>(word & reg::kDedicatedInputsMask);
 }
 
-int set_io_pos(int axis, int first, int second) {
+int impl_set_io_pos(int axis, int first, int second) {
   if (validate_axis_call(axis) != 0) return -1;
   AxisEntry& entry = axis_table()[axis];
   entry.io_pos_a = first;

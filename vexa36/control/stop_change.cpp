@@ -70,7 +70,7 @@ int decel(std::initializer_list<int> axes) {
 // unreadable version counts as too old.
 bool card_has_position_change(int card) {
   int type = 0, major = 0, minor = 0, build = 0;
-  if (get_card_ver(card, &type, &major, &minor, &build) != 0) return false;
+  if (impl_get_card_ver(card, &type, &major, &minor, &build) != 0) return false;
   const auto [need_major, need_minor] = kFirstFirmwareWithPositionChange;
   return major > need_major || (major == need_major && minor >= need_minor);
 }
@@ -90,48 +90,48 @@ int stop_keeping_change(int axis, bool decelerate) {
 }
 
 int follow_up_move(int axis, int distance, bool accelerated) {
-  return accelerated ? fast_pmove(axis, distance) : con_pmove(axis, distance);
+  return accelerated ? impl_fast_pmove(axis, distance) : impl_con_pmove(axis, distance);
 }
 
 constexpr ChangeOperations kChangeOperations{stop_keeping_change, follow_up_move};
 
 }  // namespace
 
-int sudden_stop(int axis) {
+int impl_sudden_stop(int axis) {
   return sudden({axis});
 }
-int sudden_stop2(int axis1, int axis2) {
+int impl_sudden_stop2(int axis1, int axis2) {
   return sudden({axis1, axis2});
 }
-int sudden_stop3(int axis1, int axis2, int axis3) {
+int impl_sudden_stop3(int axis1, int axis2, int axis3) {
   return sudden({axis1, axis2, axis3});
 }
-int sudden_stop4(int axis1, int axis2, int axis3, int axis4) {
+int impl_sudden_stop4(int axis1, int axis2, int axis3, int axis4) {
   return sudden({axis1, axis2, axis3, axis4});
 }
-int decel_stop(int axis) {
+int impl_decel_stop(int axis) {
   return decel({axis});
 }
-int decel_stop2(int axis1, int axis2) {
+int impl_decel_stop2(int axis1, int axis2) {
   return decel({axis1, axis2});
 }
-int decel_stop3(int axis1, int axis2, int axis3) {
+int impl_decel_stop3(int axis1, int axis2, int axis3) {
   return decel({axis1, axis2, axis3});
 }
-int decel_stop4(int axis1, int axis2, int axis3, int axis4) {
+int impl_decel_stop4(int axis1, int axis2, int axis3, int axis4) {
   return decel({axis1, axis2, axis3, axis4});
 }
 
-int change_pos(int axis, int target) {
+int impl_change_pos(int axis, int target) {
   if (validate_axis_call(axis) != 0) return -1;
   // Only an axis known to be idle refuses; an unreadable status does not.
-  if (check_done(axis) == 0) return -1;
+  if (impl_check_done(axis) == 0) return -1;
   if (!card_has_position_change(reg::card_of_axis(axis))) return -1;
   if (!enable_position_change(axis)) return -1;
   return request_position_change(axis, target, kChangeOperations);
 }
 
-int change_speed(int axis, double speed) {
+int impl_change_speed(int axis, double speed) {
   if (validate_axis_call(axis) != 0) return -1;
   // Unlike a stop, a change of speed gives up when the card's words cannot
   // be read: the kind of the running move decides what may be written.
@@ -153,7 +153,7 @@ int change_speed(int axis, double speed) {
   return write_axis_register(axis, reg::kRunningSpeed, static_cast<std::uint32_t>(n)) == 0 ? 0 : -1;
 }
 
-int change_accel(int axis, double accel) {
+int impl_change_accel(int axis, double accel) {
   if (validate_axis_call(axis) != 0) return -1;
   const double a = std::fabs(accel);
   if (std::isnan(a)) {

@@ -8,17 +8,17 @@ namespace vexa36 {
 // Stops: 0; -1 when the guard refuses an axis (nothing is stopped) or a
 // status word is unreadable; the axis number whose stop request could not be
 // written. Axes are handled in argument order, idle ones left alone.
-int sudden_stop(int axis);
-int sudden_stop2(int axis1, int axis2);
-int sudden_stop3(int axis1, int axis2, int axis3);
-int sudden_stop4(int axis1, int axis2, int axis3, int axis4);
-int decel_stop(int axis);
-int decel_stop2(int axis1, int axis2);
-int decel_stop3(int axis1, int axis2, int axis3);
-int decel_stop4(int axis1, int axis2, int axis3, int axis4);
+int impl_sudden_stop(int axis);
+int impl_sudden_stop2(int axis1, int axis2);
+int impl_sudden_stop3(int axis1, int axis2, int axis3);
+int impl_sudden_stop4(int axis1, int axis2, int axis3, int axis4);
+int impl_decel_stop(int axis);
+int impl_decel_stop2(int axis1, int axis2);
+int impl_decel_stop3(int axis1, int axis2, int axis3);
+int impl_decel_stop4(int axis1, int axis2, int axis3, int axis4);
 
-int change_pos(int axis, int target);
-int change_speed(int axis, double speed);
-int change_accel(int axis, double accel);
+int impl_change_pos(int axis, int target);
+int impl_change_speed(int axis, double speed);
+int impl_change_accel(int axis, double accel);
 
 }  // namespace vexa36

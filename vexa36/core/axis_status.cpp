@@ -17,7 +17,7 @@ int status_bit(int axis, std::uint32_t mask, int failure) {
   return (status & mask) != 0 ? 1 : 0;
 }
 
-int check_done(int axis) {
+int impl_check_done(int axis) {
   return status_bit(axis, reg::kStatusBusy, -1);
 }
 

@@ -14,6 +14,6 @@ bool guarded_status(int axis, std::uint32_t* status);
 int status_bit(int axis, std::uint32_t mask, int failure);
 
 // The busy test: 1 moving, 0 idle, -1 refused or unreadable.
-int check_done(int axis);
+int impl_check_done(int axis);
 
 }  // namespace vexa36

@@ -79,15 +79,15 @@ ErrorRecord ErrorLog::newest() const {
   return records_ ? records_[newest_slot()] : ErrorRecord{};
 }
 
-int get_last_err() {
+int impl_get_last_err() {
   return cards().errors.last();
 }
 
-int get_err(int n, int* code) {
+int impl_get_err(int n, int* code) {
   return cards().errors.get(n, code);
 }
 
-int reset_err() {
+int impl_reset_err() {
   cards().errors.reset();
   return 0;
 }

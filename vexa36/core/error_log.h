@@ -56,8 +56,8 @@ class ErrorLog {
 };
 
 // The error log's exports: the newest code, the n-th newest, emptying it.
-int get_last_err();
-int get_err(int n, int* code);
-int reset_err();
+int impl_get_last_err();
+int impl_get_err(int n, int* code);
+int impl_reset_err();
 
 }  // namespace vexa36

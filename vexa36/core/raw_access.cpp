@@ -12,41 +12,41 @@
 
 namespace vexa36 {
 
-int read_reg(int axis, int offset, int* value) {
+int impl_read_reg(int axis, int offset, int* value) {
   std::uint32_t v = 0;
   if (read_axis_register(axis, offset, &v) != 0) return -1;
   *value = static_cast<int>(v);
   return 0;
 }
 
-int write_reg(int axis, int offset, int value) {
+int impl_write_reg(int axis, int offset, int value) {
   return write_axis_register(axis, offset, static_cast<std::uint32_t>(value));
 }
 
-int write_com(int axis, int value) {
-  return write_reg(axis, reg::kMode, value);
+int impl_write_com(int axis, int value) {
+  return impl_write_reg(axis, reg::kMode, value);
 }
 
-int read_card_reg(int card, int offset, int* value) {
+int impl_read_card_reg(int card, int offset, int* value) {
   std::uint32_t v = 0;
   if (read_card_register(card, offset, &v) != 0) return -1;
   *value = static_cast<int>(v);
   return 0;
 }
 
-int write_card_reg(int card, int offset, int value) {
+int impl_write_card_reg(int card, int offset, int value) {
   return write_card_register(card, offset, static_cast<std::uint32_t>(value));
 }
 
-int Inport(int port) {
+int impl_Inport(int port) {
   return read_port(port);
 }
 
-int Outport(int port, int value) {
+int impl_Outport(int port, int value) {
   return write_port(port, value);
 }
 
-int DmcGetBoardDBInfo(int selector, int (*info)[kBoardInformationWords]) {
+int impl_DmcGetBoardDBInfo(int selector, int (*info)[kBoardInformationWords]) {
   BoardInformation block{};
   int rc = board_information_request(static_cast<std::uint32_t>(selector), block);
   if (rc != 0) return rc;
@@ -54,7 +54,7 @@ int DmcGetBoardDBInfo(int selector, int (*info)[kBoardInformationWords]) {
   return 0;
 }
 
-int DmcGetDllInfo(int /*unused*/, double (*info)[kDllInfoWords]) {
+int impl_DmcGetDllInfo(int /*unused*/, double (*info)[kDllInfoWords]) {
   const auto& table = cards().dll_info_table;
   std::memcpy(*info, table.data(), sizeof table);
   return 0;

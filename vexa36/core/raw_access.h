@@ -12,15 +12,15 @@ namespace vexa36 {
 
 inline constexpr std::size_t kDllInfoWords = 10;
 
-int read_reg(int axis, int offset, int* value);
-int write_reg(int axis, int offset, int value);
-int write_com(int axis, int value);
-int read_card_reg(int card, int offset, int* value);
-int write_card_reg(int card, int offset, int value);
-int Inport(int port);
-int Outport(int port, int value);
+int impl_read_reg(int axis, int offset, int* value);
+int impl_write_reg(int axis, int offset, int value);
+int impl_write_com(int axis, int value);
+int impl_read_card_reg(int card, int offset, int* value);
+int impl_write_card_reg(int card, int offset, int value);
+int impl_Inport(int port);
+int impl_Outport(int port, int value);
 // 0, -1 without a device, -2 when the request failed.
-int DmcGetBoardDBInfo(int selector, int (*info)[kBoardInformationWords]);
-int DmcGetDllInfo(int unused, double (*info)[kDllInfoWords]);
+int impl_DmcGetBoardDBInfo(int selector, int (*info)[kBoardInformationWords]);
+int impl_DmcGetDllInfo(int unused, double (*info)[kDllInfoWords]);
 
 }  // namespace vexa36

@@ -48,7 +48,7 @@ int check_board() {
 // read keeps the previous triple, and the comparison uses it.
 bool driver_version_matches(StartupState& s) {
   int read[3] = {};
-  const bool fresh = get_sys_ver(&read[0], &read[1], &read[2]) == 0;
+  const bool fresh = impl_get_sys_ver(&read[0], &read[1], &read[2]) == 0;
   auto& v = s.driver_version;
   if (fresh) std::copy(std::begin(read), std::end(read), v.begin());
   return std::equal(v.begin(), v.end(), std::begin(kRequiredDriverVersion));
@@ -93,7 +93,7 @@ bool validate_card_call(int card) {
   return true;
 }
 
-int auto_set() {
+int impl_auto_set() {
   CardState& l = cards();
   StartupState& s = l.startup;
   if (s.init_state != 0) return s.axis_count;
@@ -119,20 +119,20 @@ int auto_set() {
   return s.axis_count;
 }
 
-int get_max_axe() {
+int impl_get_max_axe() {
   return cards().startup.axis_count;
 }
 
-int get_board_num() {
+int impl_get_board_num() {
   return cards().startup.board_count;
 }
 
-int get_axe(int card) {
+int impl_get_axe(int card) {
   if (!valid_card_number(card)) return -1;
   return cards().startup.card_axes[card - 1];
 }
 
-int get_cardno(int* c1, int* c2, int* c3, int* c4) {
+int impl_get_cardno(int* c1, int* c2, int* c3, int* c4) {
   int* out[4] = {c1, c2, c3, c4};
   const int n = query_card_count();
   if (n < 1 || n > 4) return 1;
@@ -149,25 +149,25 @@ int get_cardno(int* c1, int* c2, int* c3, int* c4) {
   return 1;
 }
 
-int check_IC(int card) {
+int impl_check_IC(int card) {
   if (!valid_card_number(card)) return -1;
   std::uint32_t value = 0;
   if (read_card_register(card, reg::kCardNumber, &value) != 0) return 0;
   return static_cast<int>(value);
 }
 
-int get_lib_ver(int* major, int* minor, int* build) {
+int impl_get_lib_ver(int* major, int* minor, int* build) {
   *major = kLibraryVersion[0];
   *minor = kLibraryVersion[1];
   *build = kLibraryVersion[2];
   return 0;
 }
 
-int get_sys_ver(int* major, int* minor, int* build) {
+int impl_get_sys_ver(int* major, int* minor, int* build) {
   return query_driver_version(major, minor, build) == 0 ? 0 : -1;
 }
 
-int get_card_ver(int card, int* type, int* major, int* minor, int* build) {
+int impl_get_card_ver(int card, int* type, int* major, int* minor, int* build) {
   if (!valid_card_number(card)) {
     cards().errors.record(err::kCardNumber);
     return -1;
@@ -200,7 +200,7 @@ int validate_axis_call(int axis) {
   // Card 1's type must be known to be right: an unreadable version register
   // refuses the call (the channel has recorded why).
   int type = 0, major = 0, minor = 0, build = 0;
-  if (get_card_ver(1, &type, &major, &minor, &build) != 0) return -1;
+  if (impl_get_card_ver(1, &type, &major, &minor, &build) != 0) return -1;
   if (type != kRequiredCardType) {
     l.errors.record(err::kCardType);
     return -6;

@@ -32,14 +32,14 @@ bool valid_card_number(int card);
 // the card number. False, with the error recorded, when either fails.
 bool validate_card_call(int card);
 
-int auto_set();
-int get_max_axe();
-int get_board_num();
-int get_axe(int card);
-int get_cardno(int* c1, int* c2, int* c3, int* c4);
-int check_IC(int card);
-int get_lib_ver(int* major, int* minor, int* build);
-int get_sys_ver(int* major, int* minor, int* build);
-int get_card_ver(int card, int* type, int* major, int* minor, int* build);
+int impl_auto_set();
+int impl_get_max_axe();
+int impl_get_board_num();
+int impl_get_axe(int card);
+int impl_get_cardno(int* c1, int* c2, int* c3, int* c4);
+int impl_check_IC(int card);
+int impl_get_lib_ver(int* major, int* minor, int* build);
+int impl_get_sys_ver(int* major, int* minor, int* build);
+int impl_get_card_ver(int card, int* type, int* major, int* minor, int* build);
 
 }  // namespace vexa36

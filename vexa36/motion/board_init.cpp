@@ -54,7 +54,7 @@ int check_versions() {
   StartupState& s = cards().startup;
   if (!driver_version_matches(s)) return -5;
   int major = 0, minor = 0, build = 0;
-  get_card_ver(1, &s.card_type, &major, &minor, &build);  // failure keeps the last type
+  impl_get_card_ver(1, &s.card_type, &major, &minor, &build);  // failure keeps the last type
   return s.card_type == kRequiredCardType ? 0 : -6;
 }
 
@@ -72,7 +72,7 @@ int program_axes() {
 
 }  // namespace
 
-int init_board() {
+int impl_init_board() {
   CardState& l = cards();
   StartupState& s = l.startup;
   if (s.init_state == 0) {

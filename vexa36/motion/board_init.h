@@ -7,6 +7,6 @@ namespace vexa36 {
 
 // Card count; 0 no card; -1, -2, -3, -5, -6, -10 on failure. After the first
 // call that follows auto_set, returns the card count at once.
-int init_board();
+int impl_init_board();
 
 }  // namespace vexa36

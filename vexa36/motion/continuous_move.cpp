@@ -67,69 +67,71 @@ int prepare_continuous_move(int axis, int kind, int dir, bool accelerated) {
   return 0;
 }
 
-int con_vmove(int axis, int dir) {
+int impl_con_vmove(int axis, int dir) {
   return start(kVelocityMove, false, {{axis, dir}});
 }
 
-int fast_vmove(int axis, int dir) {
+int impl_fast_vmove(int axis, int dir) {
   return start(kVelocityMove, true, {{axis, dir}});
 }
 
-int con_vmove2(int axis1, int dir1, int axis2, int dir2) {
+int impl_con_vmove2(int axis1, int dir1, int axis2, int dir2) {
   return start(kVelocityMove, false, {{axis1, dir1}, {axis2, dir2}});
 }
 
-int fast_vmove2(int axis1, int dir1, int axis2, int dir2) {
+int impl_fast_vmove2(int axis1, int dir1, int axis2, int dir2) {
   return start(kVelocityMove, true, {{axis1, dir1}, {axis2, dir2}});
 }
 
-int con_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
+int impl_con_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
   return start(kVelocityMove, false, {{axis1, dir1}, {axis2, dir2}, {axis3, dir3}});
 }
 
-int fast_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
+int impl_fast_vmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
   return start(kVelocityMove, true, {{axis1, dir1}, {axis2, dir2}, {axis3, dir3}});
 }
 
-int con_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4, int dir4) {
+int impl_con_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
+                    int dir4) {
   return start(kVelocityMove, false, {{axis1, dir1}, {axis2, dir2}, {axis3, dir3}, {axis4, dir4}});
 }
 
-int fast_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
-                int dir4) {
+int impl_fast_vmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
+                     int dir4) {
   return start(kVelocityMove, true, {{axis1, dir1}, {axis2, dir2}, {axis3, dir3}, {axis4, dir4}});
 }
 
-int con_hmove(int axis, int dir) {
+int impl_con_hmove(int axis, int dir) {
   return start(kHomingMove, false, {{axis, dir}});
 }
 
-int fast_hmove(int axis, int dir) {
+int impl_fast_hmove(int axis, int dir) {
   return start(kHomingMove, true, {{axis, dir}});
 }
 
-int con_hmove2(int axis1, int dir1, int axis2, int dir2) {
+int impl_con_hmove2(int axis1, int dir1, int axis2, int dir2) {
   return start(kHomingMove, false, {{axis1, dir1}, {axis2, dir2}});
 }
 
-int fast_hmove2(int axis1, int dir1, int axis2, int dir2) {
+int impl_fast_hmove2(int axis1, int dir1, int axis2, int dir2) {
   return start(kHomingMove, true, {{axis1, dir1}, {axis2, dir2}});
 }
 
-int con_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
+int impl_con_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
   return start(kHomingMove, false, {{axis1, dir1}, {axis2, dir2}, {axis3, dir3}});
 }
 
-int fast_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
+int impl_fast_hmove3(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3) {
   return start(kHomingMove, true, {{axis1, dir1}, {axis2, dir2}, {axis3, dir3}});
 }
 
-int con_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4, int dir4) {
+int impl_con_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
+                    int dir4) {
   return start(kHomingMove, false, {{axis1, dir1}, {axis2, dir2}, {axis3, dir3}, {axis4, dir4}});
 }
 
-int fast_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
-                int dir4) {
+int impl_fast_hmove4(int axis1, int dir1, int axis2, int dir2, int axis3, int dir3, int axis4,
+                     int dir4) {
   return start(kHomingMove, true, {{axis1, dir1}, {axis2, dir2}, {axis3, dir3}, {axis4, dir4}});
 }
 

@@ -38,7 +38,7 @@ bool repeated_axis(AxisArguments args) {
 
 bool any_axis_busy(AxisArguments args) {
   bool busy = false;
-  for (const AxisArgument& a : args) busy = check_done(a.axis) != 0 || busy;
+  for (const AxisArgument& a : args) busy = impl_check_done(a.axis) != 0 || busy;
   if (busy) cards().errors.record(err::kBusy);
   return busy;
 }

@@ -172,43 +172,43 @@ bool pulse_counts_fit(AxisArguments moves) {
   return true;
 }
 
-int con_pmove(int axis, int distance) {
+int impl_con_pmove(int axis, int distance) {
   return single_point_move(axis, distance, false);
 }
 
-int fast_pmove(int axis, int distance) {
+int impl_fast_pmove(int axis, int distance) {
   return single_point_move(axis, distance, true);
 }
 
-int con_pmove2(int axis1, int distance1, int axis2, int distance2) {
+int impl_con_pmove2(int axis1, int distance1, int axis2, int distance2) {
   const AxisArgument moves[] = {{axis1, distance1}, {axis2, distance2}};
   return multi_point_move(moves, false, ZeroShortcut::kBeforeChecks);
 }
 
-int fast_pmove2(int axis1, int distance1, int axis2, int distance2) {
+int impl_fast_pmove2(int axis1, int distance1, int axis2, int distance2) {
   const AxisArgument moves[] = {{axis1, distance1}, {axis2, distance2}};
   return multi_point_move(moves, true, ZeroShortcut::kBeforeChecks);
 }
 
-int con_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3) {
+int impl_con_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3) {
   const AxisArgument moves[] = {{axis1, distance1}, {axis2, distance2}, {axis3, distance3}};
   return multi_point_move(moves, false, ZeroShortcut::kBeforeChecks);
 }
 
-int fast_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3) {
+int impl_fast_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3) {
   const AxisArgument moves[] = {{axis1, distance1}, {axis2, distance2}, {axis3, distance3}};
   return multi_point_move(moves, true, ZeroShortcut::kBeforeChecks);
 }
 
-int con_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
-               int axis4, int distance4) {
+int impl_con_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
+                    int axis4, int distance4) {
   const AxisArgument moves[] = {
       {axis1, distance1}, {axis2, distance2}, {axis3, distance3}, {axis4, distance4}};
   return multi_point_move(moves, false, ZeroShortcut::kNone);
 }
 
-int fast_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
-                int axis4, int distance4) {
+int impl_fast_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
+                     int axis4, int distance4) {
   const AxisArgument moves[] = {
       {axis1, distance1}, {axis2, distance2}, {axis3, distance3}, {axis4, distance4}};
   return multi_point_move(moves, true, ZeroShortcut::kNone);

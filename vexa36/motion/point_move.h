@@ -37,15 +37,15 @@ bool pulse_counts_fit(AxisArguments moves);
 int start_recorded_move(AxisArguments moves, int kind, int (*start_group)(AxisArguments));
 
 // The point moves of the interface: 0, or -1 on any failure.
-int con_pmove(int axis, int distance);
-int fast_pmove(int axis, int distance);
-int con_pmove2(int axis1, int distance1, int axis2, int distance2);
-int fast_pmove2(int axis1, int distance1, int axis2, int distance2);
-int con_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3);
-int fast_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3);
-int con_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
-               int axis4, int distance4);
-int fast_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
-                int axis4, int distance4);
+int impl_con_pmove(int axis, int distance);
+int impl_fast_pmove(int axis, int distance);
+int impl_con_pmove2(int axis1, int distance1, int axis2, int distance2);
+int impl_fast_pmove2(int axis1, int distance1, int axis2, int distance2);
+int impl_con_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3);
+int impl_fast_pmove3(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3);
+int impl_con_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
+                    int axis4, int distance4);
+int impl_fast_pmove4(int axis1, int distance1, int axis2, int distance2, int axis3, int distance3,
+                     int axis4, int distance4);
 
 }  // namespace vexa36

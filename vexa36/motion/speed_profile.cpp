@@ -32,7 +32,7 @@ void derive_unit(int axis, double speed, UnitSource unit) {
 }
 
 bool idle(int axis) {
-  return check_done(axis) == 0;
+  return impl_check_done(axis) == 0;
 }
 
 // Negative or NaN values, or a start speed above the running speed.
@@ -109,7 +109,7 @@ int store_profile(int axis, double low_speed, double high_speed, double accel) {
 int store_max_speed(int axis, double speed) {
   if (speed > kSpeedCeiling) speed = kSpeedCeiling;
   // Only a moving axis stops it: an unreadable state does not.
-  if (check_done(axis) == 1) return 1;
+  if (impl_check_done(axis) == 1) return 1;
   if (!(speed >= kSmallestUnitSpeed)) speed = kSmallestUnitSpeed;
   AxisEntry& e = axis_table()[axis];
   e.max_speed = speed;
@@ -138,22 +138,22 @@ double profile_time(int /*axis*/, int distance, double low_speed, double high_sp
   return (2 * std::sqrt(l * l + n * a) - 2 * l) / a;
 }
 
-int set_maxspeed(int axis, double speed) {
+int impl_set_maxspeed(int axis, double speed) {
   if (validate_axis_call(axis) != 0) return -1;
   return store_max_speed(axis, speed) == 0 ? 0 : -2;
 }
 
-int set_conspeed(int axis, double speed) {
+int impl_set_conspeed(int axis, double speed) {
   if (validate_axis_call(axis) != 0) return -1;
   return store_conspeed(axis, speed) == 0 ? 0 : -2;
 }
 
-double get_conspeed(int axis) {
+double impl_get_conspeed(int axis) {
   if (validate_axis_call(axis) != 0) return -1.0;
   return axis_table()[axis].conspeed;
 }
 
-int set_profile(int axis, double low_speed, double high_speed, double accel) {
+int impl_set_profile(int axis, double low_speed, double high_speed, double accel) {
   if (validate_axis_call(axis) != 0) return -1;
   if (!valid_profile(low_speed, high_speed, accel)) {
     record_profile_error({static_cast<double>(axis), low_speed, high_speed, accel});
@@ -162,7 +162,7 @@ int set_profile(int axis, double low_speed, double high_speed, double accel) {
   return store_profile(axis, low_speed, high_speed, accel) == 0 ? 0 : -2;
 }
 
-int get_profile(int axis, double* low_speed, double* high_speed, double* accel) {
+int impl_get_profile(int axis, double* low_speed, double* high_speed, double* accel) {
   if (validate_axis_call(axis) != 0) return -1;
   const AxisEntry& e = axis_table()[axis];
   *low_speed = e.low_speed;
@@ -171,13 +171,13 @@ int get_profile(int axis, double* low_speed, double* high_speed, double* accel) 
   return 0;
 }
 
-int set_vector_conspeed(double speed) {
+int impl_set_vector_conspeed(double speed) {
   if (validate_axis_call(kVectorGuardAxis) != 0) return -1;
   store_vector_conspeed(speed);
   return 0;
 }
 
-int set_vector_profile(double low_speed, double high_speed, double accel) {
+int impl_set_vector_profile(double low_speed, double high_speed, double accel) {
   if (validate_axis_call(kVectorGuardAxis) != 0) return -1;
   if (!valid_profile(low_speed, high_speed, accel)) {
     record_profile_error({low_speed, high_speed, accel});
@@ -187,12 +187,12 @@ int set_vector_profile(double low_speed, double high_speed, double accel) {
   return 0;
 }
 
-double get_vector_conspeed() {
+double impl_get_vector_conspeed() {
   if (validate_axis_call(kVectorGuardAxis) != 0) return -1.0;
   return axis_table().vector_conspeed;
 }
 
-int get_vector_profile(double* low_speed, double* high_speed, double* accel) {
+int impl_get_vector_profile(double* low_speed, double* high_speed, double* accel) {
   if (validate_axis_call(kVectorGuardAxis) != 0) return -1;
   const AxisTable& table = axis_table();
   *low_speed = table.vector_low_speed;
@@ -201,14 +201,14 @@ int get_vector_profile(double* low_speed, double* high_speed, double* accel) {
   return 0;
 }
 
-double get_rate(int axis) {
+double impl_get_rate(int axis) {
   if (validate_axis_call(axis) != 0) return -1.0;
   std::uint32_t count = 0;
   if (read_axis_register(axis, reg::kCurrentSpeed, &count) != 0) return -1.0;
   return (count & reg::kCurrentSpeedMask) * axis_table()[axis].speed_unit;
 }
 
-int set_ramp_flag(int flag) {
+int impl_set_ramp_flag(int flag) {
   constexpr int kHighestRampFlag = 2;
   if (flag < 0 || flag > kHighestRampFlag) return -1;
   axis_table().ramp_flag = static_cast<std::uint8_t>(flag);

@@ -50,16 +50,16 @@ double profile_time(int axis, int distance, double low_speed, double high_speed,
 // error), -2 axis moving (set_maxspeed stores nothing then; the others store
 // and leave the conversion to the next move). Getters of doubles: -1.0 when
 // refused.
-int set_maxspeed(int axis, double speed);
-int set_conspeed(int axis, double speed);
-double get_conspeed(int axis);
-int set_profile(int axis, double low_speed, double high_speed, double accel);
-int get_profile(int axis, double* low_speed, double* high_speed, double* accel);
-int set_vector_conspeed(double speed);
-int set_vector_profile(double low_speed, double high_speed, double accel);
-double get_vector_conspeed();
-int get_vector_profile(double* low_speed, double* high_speed, double* accel);
-double get_rate(int axis);
-int set_ramp_flag(int flag);
+int impl_set_maxspeed(int axis, double speed);
+int impl_set_conspeed(int axis, double speed);
+double impl_get_conspeed(int axis);
+int impl_set_profile(int axis, double low_speed, double high_speed, double accel);
+int impl_get_profile(int axis, double* low_speed, double* high_speed, double* accel);
+int impl_set_vector_conspeed(double speed);
+int impl_set_vector_profile(double low_speed, double high_speed, double accel);
+double impl_get_vector_conspeed();
+int impl_get_vector_profile(double* low_speed, double* high_speed, double* accel);
+double impl_get_rate(int axis);
+int impl_set_ramp_flag(int flag);
 
 }  // namespace vexa36
