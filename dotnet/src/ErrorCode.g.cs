@@ -19,7 +19,7 @@ namespace Vexa36
     InitBeforeAutoSet = 4,
 
     /// <summary>
-    /// No card driver is open: the device could not be found or opened when the library was loaded
+    /// No card driver is open: the device could not be found or opened at the library's first call
     /// (see VEXA36_DEVICE).
     /// </summary>
     NoDevice = 5,
@@ -102,7 +102,7 @@ namespace Vexa36
       { ErrorCode.InitBeforeAutoSet, new[] { "INIT_BEFORE_AUTO_SET",
         "init_board was called before auto_set had counted the cards." } },
       { ErrorCode.NoDevice, new[] { "NO_DEVICE",
-        "No card driver is open: the device could not be found or opened when the library was loaded (see VEXA36_DEVICE)." } },
+        "No card driver is open: the device could not be found or opened at the library's first call (see VEXA36_DEVICE)." } },
       { ErrorCode.Transfer, new[] { "TRANSFER",
         "The card driver refused or failed a request, or could not be reached any more." } },
       { ErrorCode.NoCard, new[] { "NO_CARD",

@@ -300,8 +300,8 @@ namespace Vexa36
     /// <remarks>
     /// <para>
     /// The unchecked door to the card: no guard and no range check, the numbers go to the driver as
-    /// given. Works as soon as the library is loaded with a device, before auto_set() too. The axis
-    /// registers that the library uses (byte offsets of 32-bit words):
+    /// given. Works from the library's first call on (which opens the device), before auto_set()
+    /// too. The axis registers that the library uses (byte offsets of 32-bit words):
     /// </para>
     /// <para>
     /// | Offset | Register | |---:|---| | 0 | pulses of the current move not yet output | | 8 |
