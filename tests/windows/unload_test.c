@@ -24,7 +24,9 @@
 
 #include "vexa36.h"
 
-enum { kBoundMs = 10000 };
+/* Long enough for a Wine thread pool on a loaded machine (10 s was seen to
+ * pass by at a load average of 20); a hang never returns at all. */
+enum { kBoundMs = 30000 };
 
 static HMODULE dll;
 
@@ -67,7 +69,7 @@ static int free_bounded(void) {
   HANDLE thread = CreateThread(NULL, 0, free_library, NULL, 0, NULL);
   if (!thread) return fail("CreateThread failed");
   if (WaitForSingleObject(thread, kBoundMs) != WAIT_OBJECT_0) {
-    fail("FreeLibrary did not return within 10 s");
+    fail("FreeLibrary did not return within 30 s");
     TerminateProcess(GetCurrentProcess(), 3);
   }
   GetExitCodeThread(thread, &code);
@@ -125,7 +127,7 @@ static int exit_rounds(const char* self, int rounds) {
     }
     if (WaitForSingleObject(child.hProcess, kBoundMs) != WAIT_OBJECT_0) {
       TerminateProcess(child.hProcess, 3);
-      fprintf(stderr, "unload_test: round %d: the process did not end within 10 s\n", round);
+      fprintf(stderr, "unload_test: round %d: the process did not end within 30 s\n", round);
       return 1;
     }
     GetExitCodeProcess(child.hProcess, &code);
