@@ -73,7 +73,7 @@ test-windows: deps-windows deps-dotnet $(WINDOWS_PRESETS:%=build/%/CMakeCache.tx
 # The Windows package, in build/windows-package: vexa36-<version>-windows.zip
 # and the installer vexa36-<version>-setup.exe, both architectures, the API
 # reference and the C examples (packaging/windows/).
-windows-package: windows
+windows-package: windows deps-dotnet
 	docs/reference/build.sh build/docs
 	packaging/windows/pack.sh build build/windows-package
 

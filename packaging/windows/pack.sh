@@ -41,7 +41,7 @@ for header in "${HEADERS[@]}"; do
   [ -f "$root/vexa36/include/$header" ] || missing+=("$root/vexa36/include/$header")
 done
 [ -f "$build/docs/html/index.html" ] || missing+=("$build/docs/html/index.html (make docs)")
-for tool in makensis zip "${TRIPLE[x86]}-objcopy" "${TRIPLE[x64]}-objcopy"; do
+for tool in makensis zip mcs "${TRIPLE[x86]}-objcopy" "${TRIPLE[x64]}-objcopy"; do
   command -v "$tool" >/dev/null || missing+=("the program $tool (scripts/install-deps.sh windows)")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -80,6 +80,13 @@ cp -R "$build/docs/html/." "$top/docs/"
 cp "$root"/examples/c/*.c "$root/examples/c/example_util.h" "$root/examples/c/README.md" \
    "$top/examples/"
 cp "$root/LICENSE" "$top/LICENSE"
+# The .NET binding's assembly with its documentation, at the top: it loads the
+# DLL of the process's word size from x86\ or x64\ beside it.
+sed "s/@PROJECT_VERSION@/$version/g" "$root/dotnet/AssemblyInfo.cs.in" >"$stage/AssemblyInfo.cs"
+mcs -langversion:7.2 -sdk:4.5 -warnaserror -nologo -deterministic -target:library \
+  -r:System.Core.dll -doc:"$top/Vexa36.Net.xml" -out:"$top/Vexa36.Net.dll" \
+  "$root"/dotnet/src/*.cs "$stage/AssemblyInfo.cs"
+rm "$stage/AssemblyInfo.cs"
 # Notepad before Windows 10 shows only CRLF line ends.
 sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' "$here/README-windows.txt.in" \
   >"$top/README-windows.txt"

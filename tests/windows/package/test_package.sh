@@ -44,6 +44,7 @@ arch_files="Vexa36DEMO.exe Vexa36DEMO_zh.exe libvexa36.dll.a vexa36.def vexa36.d
             vexa36.exe vexa36.lib"
 expected=$( {
   echo LICENSE; echo README-windows.txt; echo docs/index.html
+  echo Vexa36.Net.dll; echo Vexa36.Net.xml
   for header in "$root"/vexa36/include/*.h; do echo "include/$(basename "$header")"; done
   for file in "$root"/examples/c/*.c "$root"/examples/c/example_util.h "$root"/examples/c/README.md; do
     echo "examples/$(basename "$file")"
