@@ -104,7 +104,7 @@ fuzz-ci: fuzz-build
 
 # Benchmarks on the release build: figures as ratios against the machine's own
 # limits, a summary table at the end and build/release/bench/results/results.json.
-BENCH_TARGETS = vexa36_bench vexa36_bench_calls vexa36_bench_simd vexa36demo_load
+BENCH_TARGETS = vexa36_bench vexa36_bench_startup vexa36_bench_calls vexa36_bench_simd vexa36demo_load
 bench: deps
 	$(CMAKE) --preset release
 	$(CMAKE) --build --preset release -j $(JOBS) --target $(BENCH_TARGETS)
