@@ -107,8 +107,7 @@ class SharedLibrary {
   explicit SharedLibrary(const std::vector<DriverPtr>& drivers) {
     auto device = std::make_unique<MachineSwitch>(drivers);
     switch_ = device.get();
-    if (!vexa36::library_load(std::move(device)) || ::auto_set() != kAxes ||
-        ::init_board() <= 0) {
+    if (!vexa36::library_load(std::move(device)) || ::auto_set() != kAxes || ::init_board() <= 0) {
       std::fprintf(stderr, "bench: start-up failed on '%s'\n", kScaleSystem);
       std::exit(2);
     }
@@ -279,8 +278,8 @@ void figure_5cd(const std::string& folder) {
                   request.ratio <= 1.10, context});
 
   const double load_d = load_average();
-  const Paired second = interleave([&](int n) { old.run_for(n); },
-                                   [&](int n) { young.run_for(n); }, 21, 1, thread_cpu_ns);
+  const Paired second = interleave([&](int n) { old.run_for(n); }, [&](int n) { young.run_for(n); },
+                                   21, 1, thread_cpu_ns);
   std::snprintf(context, sizeof context,
                 "one simulated second %.2f ms CPU from %d s on, %.2f ms from 1 s on (%d seconds "
                 "each, in turn); %s",

@@ -53,8 +53,8 @@ void figure_1(const std::string& folder) {
         for (int i = 0; i < n; ++i) syscall(SYS_getppid);
       },
       kRounds, kPerBatch, thread_cpu_ns);
-  report(folder, {"1a", "read_reg / null system call (getppid)", p.ratio, "<= 1.00", p.ratio <= 1.00,
-                  describe(p, "read_reg", "getppid") + "; " + load_context(load)});
+  report(folder, {"1a", "read_reg / null system call (getppid)", p.ratio, "<= 1.00",
+                  p.ratio <= 1.00, describe(p, "read_reg", "getppid") + "; " + load_context(load)});
 }
 
 // ---- Figure 2: a guarded query against its three requests sent raw ----
