@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs every benchmark of a built release tree, then the demo's CPU share,
-# then prints the summary table.
+# then prints the summary table; exits 1 when a figure missed its target.
 #
 #   bench/run.sh <build folder>     (make bench: build/release)
 set -euo pipefail

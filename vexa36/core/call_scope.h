@@ -6,18 +6,53 @@
 // and the change tracker's records. Nobody waits for a thread while holding it.
 #pragma once
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
 namespace vexa36 {
 
-// The lock itself; the export layer, which owns the process's state, owns it.
-std::mutex& call_mutex();
+// The call lock's kind: a lock of one word. Every export call takes and
+// releases it, so its free path is one compare-and-swap in and one exchange
+// out; a thread that finds it taken sleeps in the word's wait (no spinning)
+// until the holder, seeing that someone waits, wakes one.
+class CallLock {
+ public:
+  void lock() {
+    int seen = kFree;
+    if (state_.compare_exchange_strong(seen, kHeld, std::memory_order_acquire)) return;
+    // Contended: mark the lock as waited for, and sleep until it is free.
+    if (seen != kWaitedFor) seen = state_.exchange(kWaitedFor, std::memory_order_acquire);
+    while (seen != kFree) {
+      state_.wait(kWaitedFor, std::memory_order_relaxed);
+      seen = state_.exchange(kWaitedFor, std::memory_order_acquire);
+    }
+  }
+  bool try_lock() {
+    int seen = kFree;
+    return state_.compare_exchange_strong(seen, kHeld, std::memory_order_acquire);
+  }
+  void unlock() {
+    if (state_.exchange(kFree, std::memory_order_release) == kWaitedFor) state_.notify_one();
+  }
+
+ private:
+  static constexpr int kFree = 0, kHeld = 1, kWaitedFor = 2;
+  std::atomic<int> state_{kFree};
+};
 
 namespace detail {
 inline thread_local int t_call_depth = 0;
+// The loaded library's lock, set by its load and unload.
+extern CallLock* g_call_mutex;
 }  // namespace detail
+
+// The lock itself; the export layer, which owns the process's state, owns it.
+// Inline: every call takes it.
+inline CallLock& call_mutex() {
+  return *detail::g_call_mutex;
+}
 
 // True when this thread is inside a call, and so holds the lock.
 inline bool call_lock_held() {
