@@ -119,7 +119,7 @@ void measure(const std::string& folder, int cpu) {
   int value = 0;
   if (!transport || echo_fd < 0 || ::read_reg(1, kStatusRegister, &value) != 0) {
     std::fprintf(stderr, "bench: the daemon or the echo cannot be reached\n");
-    report(folder, {"8a", "request through vexa36-simd / Unix-socket echo of its frame", 0,
+    report(folder, {"8a", "vexa36-simd request (transport) / socket echo of its frame", 0,
                     "<= 1.30", false, "the daemon or the echo cannot be reached"});
     return;
   }
@@ -150,11 +150,11 @@ void measure(const std::string& folder, int cpu) {
   const Paired b = interleave(exported, echo, kRounds, kPerBatch, wall_ns);
   const std::string pinned = "client, daemon and echo on CPU " + std::to_string(cpu) + "; ";
   const std::string broken = failed ? "a request failed; " : "";
-  report(folder, {"8a", "request through vexa36-simd (transport) / Unix-socket echo of its frame",
-                  a.ratio, "<= 1.30", !failed && a.ratio <= 1.30,
+  report(folder, {"8a", "vexa36-simd request (transport) / socket echo of its frame", a.ratio,
+                  "<= 1.30", !failed && a.ratio <= 1.30,
                   broken + pinned + describe(a, "round trip", "echo") + "; " + load_context(load)});
-  report(folder, {"8b", "read_reg on VEXA36_DEVICE=simd / Unix-socket echo of its frame", b.ratio,
-                  "<= 1.30", !failed && b.ratio <= 1.30,
+  report(folder, {"8b", "read_reg on simd:<socket> / socket echo of its frame", b.ratio, "<= 1.30",
+                  !failed && b.ratio <= 1.30,
                   broken + pinned + describe(b, "read_reg", "echo") + "; " + load_context(load)});
   vexa36::library_unload();
   ::close(echo_fd);

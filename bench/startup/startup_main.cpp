@@ -133,8 +133,8 @@ int main(int argc, char** argv) {
     }
     if (a <= 0 || b <= 0) {
       std::fprintf(stderr, "bench: a start-up sample failed\n");
-      report(folder, {"6", "start-up with the library / trivial load + its requests raw", 0,
-                      "<= 1.20", false, "a sample failed"});
+      report(folder, {"6", "dlopen+auto_set+init_board / trivial dlopen+requests raw", 0, "<= 1.20",
+                      false, "a sample failed"});
       return 0;
     }
     lib.push_back(static_cast<double>(a));
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
                 "in turn, each in a fresh process); load average %.2f -> %.2f",
                 median(lib) * 1e-3, requests.size(), median(floor) * 1e-3, kSamples, load,
                 load_average());
-  report(folder, {"6", "start-up with the library / trivial load + its requests raw", ratio,
-                  "<= 1.20", ratio <= 1.20, context});
+  report(folder, {"6", "dlopen+auto_set+init_board / trivial dlopen+requests raw", ratio, "<= 1.20",
+                  ratio <= 1.20, context});
   return 0;
 }

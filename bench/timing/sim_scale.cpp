@@ -241,11 +241,11 @@ void figure_5ab(const std::string& folder, Client client) {
                 static_cast<unsigned long long>(machine.moves_started()),
                 load_context(load).c_str());
   if (raw) {
-    report(folder, {"5a", "poll of 24 moving axes, raw status reads, real clock / 24 getppid",
-                    p.ratio, "<= 1.00", p.ratio <= 1.00, context});
+    report(folder, {"5a", "24-axis poll, raw status reads, real clock / 24 getppid", p.ratio,
+                    "<= 1.00", p.ratio <= 1.00, context});
   } else {
-    report(folder, {"5b", "poll of 24 moving axes, check_done, real clock / 24 getppid", p.ratio,
-                    "", true, context});
+    report(folder,
+           {"5b", "24-axis poll, check_done, real clock / 24 getppid", p.ratio, "", true, context});
   }
 }
 
