@@ -11,22 +11,28 @@
 #include <cstdlib>
 #include <mutex>
 
+#if defined(__linux__)
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace vexa36 {
 
-// The call lock's kind: a lock of one word. Every export call takes and
-// releases it, so its free path is one compare-and-swap in and one exchange
-// out; a thread that finds it taken sleeps in the word's wait (no spinning)
-// until the holder, seeing that someone waits, wakes one.
+#if defined(__linux__)
+// The call lock's kind on Linux: a lock of one word. Every export call takes
+// and releases it, so its free path is one compare-and-swap in and one
+// exchange out. A thread that finds it taken sleeps on the word in the kernel
+// (a futex; no spinning) until the holder, seeing that someone waits, wakes
+// one: the same hand-over as the C library's mutex, at less cost.
 class CallLock {
  public:
   void lock() {
     int seen = kFree;
     if (state_.compare_exchange_strong(seen, kHeld, std::memory_order_acquire)) return;
     // Contended: mark the lock as waited for, and sleep until it is free.
-    if (seen != kWaitedFor) seen = state_.exchange(kWaitedFor, std::memory_order_acquire);
-    while (seen != kFree) {
-      state_.wait(kWaitedFor, std::memory_order_relaxed);
-      seen = state_.exchange(kWaitedFor, std::memory_order_acquire);
+    while (state_.exchange(kWaitedFor, std::memory_order_acquire) != kFree) {
+      futex(FUTEX_WAIT_PRIVATE, kWaitedFor);
     }
   }
   bool try_lock() {
@@ -34,13 +40,23 @@ class CallLock {
     return state_.compare_exchange_strong(seen, kHeld, std::memory_order_acquire);
   }
   void unlock() {
-    if (state_.exchange(kFree, std::memory_order_release) == kWaitedFor) state_.notify_one();
+    if (state_.exchange(kFree, std::memory_order_release) == kWaitedFor) {
+      futex(FUTEX_WAKE_PRIVATE, 1);
+    }
   }
 
  private:
   static constexpr int kFree = 0, kHeld = 1, kWaitedFor = 2;
+  void futex(int op, int value) {
+    ::syscall(SYS_futex, reinterpret_cast<int*>(&state_), op, value, nullptr, nullptr, 0);
+  }
   std::atomic<int> state_{kFree};
+  static_assert(sizeof(std::atomic<int>) == sizeof(int));
 };
+#else
+// Elsewhere (Windows) the C++ runtime's mutex.
+using CallLock = std::mutex;
+#endif
 
 namespace detail {
 inline thread_local int t_call_depth = 0;
