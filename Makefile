@@ -139,9 +139,10 @@ fuzz: fuzz-build
 fuzz-ci: fuzz-build
 	scripts/run-fuzzers.sh 20
 
-# Benchmarks on the release build: figures as ratios against the machine's own
-# limits, a summary table at the end and build/release/bench/results/results.json.
-BENCH_TARGETS = vexa36_bench vexa36_bench_calls vexa36_bench_simd vexa36demo_load
+# Benchmarks on the release build: figures as ratios against references measured in
+# turn in the same run, a summary table at the end (exit 1 on a missed target) and
+# build/release/bench/results/results.json.
+BENCH_TARGETS = vexa36_bench vexa36_bench_startup vexa36_bench_calls vexa36_bench_simd vexa36demo_load
 bench: deps
 	$(CMAKE) --preset release
 	$(CMAKE) --build --preset release -j $(JOBS) --target $(BENCH_TARGETS)

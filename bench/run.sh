@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs every benchmark of a built release tree, then the demo's CPU share,
-# then prints the summary table.
+# then prints the summary table; exits 1 when a figure missed its target.
 #
 #   bench/run.sh <build folder>     (make bench: build/release)
 set -euo pipefail
@@ -15,8 +15,11 @@ mkdir -p "$results"
 echo "== Requests and allocations per export (figures 3, 4)"
 "$build/bench/vexa36_bench_calls" --results "$results"
 echo
-echo "== Times (figures 1, 2, 5, 6)"
+echo "== Times (figures 1, 2, 5)"
 "$build/bench/vexa36_bench" --results "$results"
+echo
+echo "== Start-up (figure 6)"
+"$build/bench/vexa36_bench_startup" --results "$results"
 echo
 if [ -x "$build/bench/vexa36_bench_simd" ]; then
   echo "== The shared simulated machine (figure 8)"

@@ -26,6 +26,7 @@ class SimSystem {
   SimSystem& operator=(const SimSystem&) = delete;
 
   vexa36sim::Driver& driver() { return *driver_; }
+  const std::shared_ptr<vexa36sim::Driver>& shared_driver() const { return driver_; }
   int axis_count() const { return axis_count_; }
 
  private:

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Figure 8: one request round trip through the shared simulated machine (the
-// library's transport, the socket, the daemon, the simulated driver and back)
-// against a bare echo of a frame of the same size over a Unix-domain socket,
-// both measured in the same run. Wall time: the cost lies in two processes.
-#include <benchmark/benchmark.h>
+// library's transport, the socket, the daemon, the simulated driver and back;
+// 8a the transport called directly, 8b the read_reg export of a library
+// opened on VEXA36_DEVICE=simd:<socket>) against a bare echo of a frame of
+// the same size over a Unix-domain socket, measured in turn in the same run.
+// Wall time: the cost lies in two processes.
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -19,10 +21,12 @@
 #include <thread>
 #include <vector>
 
+#include "api/library.h"
+#include "common/interleave.h"
 #include "common/results.h"
 #include "common/sim_system.h"
 #include "platform/simd_transport.h"
-#include "timing/medians.h"
+#include "vexa36.h"
 #include "vexa36contract/driver_protocol.h"
 #include "vexa36sim/unix_socket.h"
 #include "vexa36sim/wire.h"
@@ -93,53 +97,87 @@ pid_t start_echo() {
   return pid;
 }
 
-void simd_round_trip(benchmark::State& state) {
+std::int64_t wall_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+std::string load_context(double before) {
+  char text[64];
+  std::snprintf(text, sizeof text, "load average %.2f -> %.2f", before, load_average());
+  return text;
+}
+
+// Both sides of figures 8a and 8b, measured in turn against the echo.
+void measure(const std::string& folder, int cpu) {
   std::string why;
   auto transport = vexa36::open_simd_transport(g_paths.daemon_socket, why);
-  if (!transport) {
-    state.SkipWithError("no daemon");
+  const int echo_fd = vexa36sim::unix_socket::connect_to(g_paths.echo_socket);
+  ::setenv("VEXA36_DEVICE", ("simd:" + g_paths.daemon_socket).c_str(), 1);
+  vexa36::library_load_from_environment();
+  int value = 0;
+  if (!transport || echo_fd < 0 || ::read_reg(1, kStatusRegister, &value) != 0) {
+    std::fprintf(stderr, "bench: the daemon or the echo cannot be reached\n");
+    report(folder, {"8a", "vexa36-simd request (transport) / socket echo of its frame", 0,
+                    "<= 1.30", false, "the daemon or the echo cannot be reached"});
     return;
   }
-  for (auto _ : state) {
-    vexa36::DeviceCommand block =
-        vexa36::make_command(vexa36::DriverCommand::kReadAxisRegister, 1, kStatusRegister);
-    if (!transport->device_command(block).succeeded()) {
-      state.SkipWithError("request failed");
-      return;
+  bool failed = false;
+  auto raw = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      vexa36::DeviceCommand block =
+          vexa36::make_command(vexa36::DriverCommand::kReadAxisRegister, 1, kStatusRegister);
+      failed |= !transport->device_command(block).succeeded();
     }
-    benchmark::DoNotOptimize(block);
-  }
-}
-
-void unix_echo(benchmark::State& state) {
-  const int fd = vexa36sim::unix_socket::connect_to(g_paths.echo_socket);
-  if (fd < 0) {
-    state.SkipWithError("no echo");
-    return;
-  }
+  };
+  auto exported = [&](int n) {
+    for (int i = 0; i < n; ++i) failed |= ::read_reg(1, kStatusRegister, &value) != 0;
+  };
   std::uint8_t frame[kFrameSize] = {};
-  for (auto _ : state) {
-    if (::send(fd, frame, sizeof frame, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof frame) ||
-        ::recv(fd, frame, sizeof frame, MSG_WAITALL) != static_cast<ssize_t>(sizeof frame)) {
-      state.SkipWithError("echo failed");
-      break;
+  auto echo = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      failed |=
+          ::send(echo_fd, frame, sizeof frame, MSG_NOSIGNAL) !=
+              static_cast<ssize_t>(sizeof frame) ||
+          ::recv(echo_fd, frame, sizeof frame, MSG_WAITALL) != static_cast<ssize_t>(sizeof frame);
     }
-    benchmark::DoNotOptimize(frame);
-  }
-  ::close(fd);
+  };
+  constexpr int kRounds = 101;
+  constexpr int kPerBatch = 200;
+  const double load = load_average();
+  const Paired a = interleave(raw, echo, kRounds, kPerBatch, wall_ns);
+  const Paired b = interleave(exported, echo, kRounds, kPerBatch, wall_ns);
+  const std::string pinned = "client, daemon and echo on CPU " + std::to_string(cpu) + "; ";
+  const std::string broken = failed ? "a request failed; " : "";
+  report(folder, {"8a", "vexa36-simd request (transport) / socket echo of its frame", a.ratio,
+                  "<= 1.30", !failed && a.ratio <= 1.30,
+                  broken + pinned + describe(a, "round trip", "echo") + "; " + load_context(load)});
+  report(folder, {"8b", "read_reg on simd:<socket> / socket echo of its frame", b.ratio, "<= 1.30",
+                  !failed && b.ratio <= 1.30,
+                  broken + pinned + describe(b, "read_reg", "echo") + "; " + load_context(load)});
+  vexa36::library_unload();
+  ::close(echo_fd);
 }
 
-void report_round_trip(const std::string& folder, const MedianReporter& medians, double load) {
-  const Median* simd = medians.find("simd_round_trip");
-  const Median* echo = medians.find("unix_echo");
-  if (!simd || !echo) return;
-  char context[160];
-  std::snprintf(context, sizeof context,
-                "round trip %.0f ns, echo of %zu bytes %.0f ns; load average %.2f -> %.2f",
-                simd->real_ns, kFrameSize, echo->real_ns, load, load_average());
-  const double ratio = simd->real_ns / echo->real_ns;
-  report(folder, {"8", "request through vexa36-simd / Unix-socket echo of its frame", ratio,
-                  "<= 1.30", ratio <= 1.30, context});
+// Client, daemon and echo share one CPU (the children inherit the mask): a
+// round trip then costs the work and two switches, not the wake-up of a
+// sleeping CPU, which varies with what the rest of the machine does.
+int pin_to_one_cpu() {
+  const int cpu = ::sched_getcpu();
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(cpu, &set);
+  return ::sched_setaffinity(0, sizeof set, &set) == 0 ? cpu : -1;
+}
+
+// A folder for the sockets beside this program, in the build tree.
+std::string socket_folder() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  std::string pattern =
+      ((ec ? std::filesystem::current_path() : exe.parent_path()) / "simd-XXXXXX").string();
+  return ::mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
 void stop(pid_t pid) {
@@ -154,40 +192,26 @@ void stop(pid_t pid) {
 int main(int argc, char** argv) {
   using namespace vexa36bench;
   const std::string folder = take_results_folder(argc, argv);
-  std::vector<char*> args(argv, argv + argc);
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, interleave.data());
-  int count = static_cast<int>(args.size());
-  args.push_back(nullptr);
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-
-  std::string pattern = (std::filesystem::temp_directory_path() / "vexa36-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return 1;
-  g_paths = {pattern, pattern + "/sim.sock", pattern + "/echo.sock"};
+  if (argc > 1) {
+    std::fprintf(stderr, "usage: %s [--results DIR]\n", argv[0]);
+    return 2;
+  }
+  const int cpu = pin_to_one_cpu();
+  const std::string sockets = socket_folder();
+  if (sockets.empty() || cpu < 0) {
+    std::fprintf(stderr, "bench: no socket folder or no CPU to pin to\n");
+    return 1;
+  }
+  g_paths = {sockets, sockets + "/sim.sock", sockets + "/echo.sock"};
   const pid_t daemon = start_daemon();
   const pid_t echo = start_echo();
   if (!wait_until_listening(g_paths.daemon_socket) || !wait_until_listening(g_paths.echo_socket)) {
     std::fprintf(stderr, "bench: the daemon or the echo did not listen\n");
   } else {
-    using Benchmark = void (*)(benchmark::State&);
-    const std::pair<const char*, Benchmark> sides[] = {{"simd_round_trip", simd_round_trip},
-                                                       {"unix_echo", unix_echo}};
-    for (const auto& [name, fn] : sides) {
-      benchmark::RegisterBenchmark(name, fn)
-          ->Unit(benchmark::kNanosecond)
-          ->UseRealTime()
-          ->Repetitions(5)
-          ->ReportAggregatesOnly(true);
-    }
-    MedianReporter medians;
-    const double load = load_average();
-    benchmark::RunSpecifiedBenchmarks(&medians);
-    report_round_trip(folder, medians, load);
+    measure(folder, cpu);
   }
   stop(daemon);
   stop(echo);
   std::filesystem::remove_all(g_paths.folder);
-  benchmark::Shutdown();
   return 0;
 }

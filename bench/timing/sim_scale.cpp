@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "timing/sim_scale.h"
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
+#include "api/library.h"
+#include "common/interleave.h"
 #include "common/results.h"
 #include "common/sim_system.h"
+#include "platform/transport.h"
 #include "vexa36.h"
 #include "vexa36contract/driver_protocol.h"
 #include "vexa36contract/register_map.h"
@@ -19,6 +26,7 @@ namespace {
 
 namespace reg = vexa36::reg;
 using std::chrono::milliseconds;
+using DriverPtr = std::shared_ptr<vexa36sim::Driver>;
 
 // Limits at +-30000 with slow-down zones of 3000 in front of them, the origin
 // switch at 200: every kind of move meets a sensor within a few seconds.
@@ -26,11 +34,7 @@ constexpr const char* kScaleSystem = "cards=6,limit=30000,slowdown=3000,origin=2
 constexpr int kAxes = 24;
 constexpr milliseconds kPollPeriod{1};
 constexpr int kPollsPerSecond = 1000;
-constexpr int kScaleSeconds = 10;
 constexpr int kLateSeconds = 1000;
-constexpr int kBurstRequests = 2400000;
-constexpr int kWindowSeconds = 10;
-constexpr int kRuns = 3;
 
 // Who polls: the status word straight from the driver (one request per axis
 // and poll), or the library's check_done (the guard's two requests and the
@@ -44,12 +48,87 @@ bool raw_busy(vexa36sim::Driver& driver, int axis) {
   return (static_cast<std::uint32_t>(block.word[2]) & reg::kStatusBusy) != 0;
 }
 
-// The 24 axes, each running its own cycle of moves: the client starts the
-// next move of an axis when a poll finds it idle.
+// The library's device for figure 5: several simulated machines of the same
+// cards behind one library. Start-up goes to all of them alike (so that each
+// is initialised as an application would), later requests to the machine in
+// use, so that two machines of different ages can be measured in turn.
+class MachineSwitch final : public vexa36::Transport {
+ public:
+  explicit MachineSwitch(std::vector<DriverPtr> drivers) : drivers_(std::move(drivers)) {}
+
+  void use(vexa36sim::Driver& driver) {
+    current_ = &driver;
+    broadcast_ = false;
+  }
+
+  vexa36::RequestResult device_command(vexa36::DeviceCommand& block) override {
+    for (auto& d : others()) {
+      vexa36::DeviceCommand copy = block;
+      d->device_command(copy);
+    }
+    return answered(current().device_command(block));
+  }
+  vexa36::RequestResult motion_command(const vexa36::MotionCommand& block,
+                                       std::uint32_t& status) override {
+    for (auto& d : others()) {
+      std::uint32_t ignored = 0;
+      d->motion_command(block, ignored);
+    }
+    return answered(current().motion_command(block, status));
+  }
+  vexa36::RequestResult board_information(std::uint32_t selector,
+                                          vexa36::BoardInformation& info) override {
+    for (auto& d : others()) {
+      vexa36::BoardInformation ignored{};
+      d->board_information(selector, ignored);
+    }
+    return answered(current().board_information(selector, info));
+  }
+
+ private:
+  static vexa36::RequestResult answered(bool ok) {
+    return ok ? vexa36::RequestResult::ok() : vexa36::RequestResult::refused();
+  }
+  vexa36sim::Driver& current() { return current_ ? *current_ : *drivers_.front(); }
+  std::vector<DriverPtr> others() {
+    if (!broadcast_) return {};
+    return {drivers_.begin() + 1, drivers_.end()};
+  }
+
+  std::vector<DriverPtr> drivers_;
+  vexa36sim::Driver* current_ = nullptr;
+  bool broadcast_ = true;
+};
+
+// The library loaded onto the given machines and started (auto_set,
+// init_board) on all of them; unloaded at the end.
+class SharedLibrary {
+ public:
+  explicit SharedLibrary(const std::vector<DriverPtr>& drivers) {
+    auto device = std::make_unique<MachineSwitch>(drivers);
+    switch_ = device.get();
+    if (!vexa36::library_load(std::move(device)) || ::auto_set() != kAxes || ::init_board() <= 0) {
+      std::fprintf(stderr, "bench: start-up failed on '%s'\n", kScaleSystem);
+      std::exit(2);
+    }
+  }
+  ~SharedLibrary() { vexa36::library_unload(); }
+  SharedLibrary(const SharedLibrary&) = delete;
+  SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+  void use(vexa36sim::Driver& driver) { switch_->use(driver); }
+
+ private:
+  MachineSwitch* switch_;
+};
+
+// The 24 axes of one machine, each running its own cycle of moves: the
+// client starts the next move of an axis when a poll finds it idle.
 class Machine {
  public:
-  explicit Machine(Client client)
-      : system_(kScaleSystem, Startup::kInitialised, /*manual_clock=*/true), client_(client) {
+  Machine(SharedLibrary& library, DriverPtr driver, Client client)
+      : library_(library), driver_(std::move(driver)), client_(client) {
+    library_.use(*driver_);
     for (int axis = 1; axis <= kAxes; ++axis) {
       // Slightly different speeds per card, so that the axes do not keep step.
       const double card_speed = 1000.0 * ((axis - 1) / 4);
@@ -59,9 +138,9 @@ class Machine {
     }
   }
 
-  // One poll period: the card moves on, the client polls every axis.
-  void step() {
-    driver().advance(kPollPeriod);
+  // One poll of every axis (on the manual clock, one period later).
+  void poll() {
+    library_.use(*driver_);
     for (int axis = 1; axis <= kAxes; ++axis) {
       if (!idle(axis)) continue;
       note_how_it_stopped(axis);
@@ -70,22 +149,25 @@ class Machine {
   }
 
   void run_for(int seconds) {
-    for (int i = 0; i < seconds * kPollsPerSecond; ++i) step();
+    for (int i = 0; i < seconds * kPollsPerSecond; ++i) {
+      driver_->advance(kPollPeriod);
+      poll();
+    }
   }
 
-  vexa36sim::Driver& driver() { return system_.driver(); }
+  vexa36sim::Driver& driver() { return *driver_; }
   std::uint64_t moves_started() const { return moves_; }
   // Moves that a switch ended: evidence that the sensors were in play.
   std::uint64_t sensor_stops() const { return sensor_stops_; }
 
  private:
   bool idle(int axis) {
-    if (client_ == Client::kRawStatusRead) return !raw_busy(driver(), axis);
+    if (client_ == Client::kRawStatusRead) return !raw_busy(*driver_, axis);
     return ::check_done(axis) == 0;
   }
 
   void note_how_it_stopped(int axis) {
-    const vexa36sim::StopCause cause = driver().model()->move_state(axis).cause;
+    const vexa36sim::StopCause cause = driver_->model()->move_state(axis).cause;
     sensor_stops_ +=
         cause == vexa36sim::StopCause::kLimit || cause == vexa36sim::StopCause::kOrigin;
   }
@@ -117,108 +199,102 @@ class Machine {
     ++moves_;
   }
 
-  SimSystem system_;
+  SharedLibrary& library_;
+  DriverPtr driver_;
   Client client_;
   std::array<int, kAxes + 1> next_{};
   std::uint64_t moves_ = 0;
   std::uint64_t sensor_stops_ = 0;
 };
 
-struct ScaleRun {
-  double cpu_seconds = 0;
-  double requests = 0;
-  double moves = 0;
-  double sensor_stops = 0;
-};
-
-ScaleRun run_scale(Client client) {
-  Machine machine(client);
-  const std::size_t requests = machine.driver().request_count();
-  const std::uint64_t moves = machine.moves_started();
-  const std::int64_t start = thread_cpu_ns();
-  machine.run_for(kScaleSeconds);
-  const double cpu = static_cast<double>(thread_cpu_ns() - start) * 1e-9;
-  return {cpu, static_cast<double>(machine.driver().request_count() - requests),
-          static_cast<double>(machine.moves_started() - moves),
-          static_cast<double>(machine.sensor_stops())};
-}
-
-// The median of three runs, by CPU time.
-ScaleRun median_scale(Client client) {
-  std::vector<ScaleRun> runs;
-  std::vector<double> cpu;
-  for (int i = 0; i < kRuns; ++i) {
-    runs.push_back(run_scale(client));
-    cpu.push_back(runs.back().cpu_seconds);
-  }
-  const double m = median(cpu);
-  for (const ScaleRun& r : runs) {
-    if (r.cpu_seconds == m) return r;
-  }
-  return runs[kRuns / 2];
-}
-
-// CPU time of one status read, the clock standing still: the median of three
-// bursts over all axes.
-double ns_per_request(vexa36sim::Driver& driver) {
-  std::vector<double> bursts;
-  for (int b = 0; b < kRuns; ++b) {
-    const std::int64_t start = thread_cpu_ns();
-    for (int i = 0; i < kBurstRequests; ++i) raw_busy(driver, i % kAxes + 1);
-    bursts.push_back(static_cast<double>(thread_cpu_ns() - start) / kBurstRequests);
-  }
-  return median(bursts);
-}
-
-// CPU time of one simulated second over the next ten at this point of the run.
-double ns_per_second(Machine& machine) {
-  const std::int64_t start = thread_cpu_ns();
-  machine.run_for(kWindowSeconds);
-  return static_cast<double>(thread_cpu_ns() - start) / kWindowSeconds;
-}
-
-std::string describe(const char* client, const ScaleRun& r, double load) {
-  char text[256];
-  std::snprintf(text, sizeof text,
-                "%s: %.1f ms CPU for %d simulated s, %.0f requests (%.1f ns each), %.0f moves "
-                "started, %.0f ended by a limit or the origin; load average %.2f -> %.2f",
-                client, r.cpu_seconds * 1e3, kScaleSeconds, r.requests,
-                r.cpu_seconds * 1e9 / r.requests, r.moves, r.sensor_stops, load, load_average());
+std::string load_context(double before) {
+  char text[64];
+  std::snprintf(text, sizeof text, "load average %.2f -> %.2f", before, load_average());
   return text;
+}
+
+void null_syscalls(int n) {
+  for (int i = 0; i < n; ++i) syscall(SYS_getppid);
+}
+
+// Figures 5a and 5b: one poll of the 24 moving axes on the real clock (every
+// request reads it, as every request of a real program does) against 24 null
+// system calls. At a poll period of 1 ms, the real-time factor is 1 ms over
+// the poll's cost.
+void figure_5ab(const std::string& folder, Client client) {
+  const double load = load_average();
+  auto driver = make_driver(kScaleSystem);
+  SharedLibrary library({driver});
+  Machine machine(library, driver, client);
+  constexpr int kPollsPerBatch = 50;
+  const Paired p = interleave(
+      [&](int n) {
+        for (int i = 0; i < n; ++i) machine.poll();
+      },
+      [](int n) { null_syscalls(n * kAxes); }, 101, kPollsPerBatch, thread_cpu_ns);
+  const bool raw = client == Client::kRawStatusRead;
+  char context[320];
+  std::snprintf(context, sizeof context,
+                "one poll of 24 moving axes %.0f ns (real-time factor %.0f at a 1 ms period), 24 "
+                "x getppid %.0f ns; %llu moves started; %s",
+                p.measured_ns, 1e6 / p.measured_ns, p.reference_ns,
+                static_cast<unsigned long long>(machine.moves_started()),
+                load_context(load).c_str());
+  if (raw) {
+    report(folder, {"5a", "24-axis poll, raw status reads, real clock / 24 getppid", p.ratio,
+                    "<= 1.00", p.ratio <= 1.00, context});
+  } else {
+    report(folder,
+           {"5b", "24-axis poll, check_done, real clock / 24 getppid", p.ratio, "", true, context});
+  }
+}
+
+// Figures 5c and 5d: two machines of the same cards and the same moves, one
+// 1000 simulated seconds old, the other 1 s, measured in turn on the manual
+// clock.
+void figure_5cd(const std::string& folder) {
+  const double load = load_average();
+  auto young_driver = make_driver(kScaleSystem, /*manual_clock=*/true);
+  auto old_driver = make_driver(kScaleSystem, /*manual_clock=*/true);
+  SharedLibrary library({young_driver, old_driver});
+  Machine young(library, young_driver, Client::kRawStatusRead);
+  Machine old(library, old_driver, Client::kRawStatusRead);
+  young.run_for(1);
+  old.run_for(kLateSeconds);
+  const std::uint64_t old_moves = old.moves_started();
+
+  auto burst = [](Machine& m) {
+    return [&m](int n) {
+      for (int i = 0; i < n; ++i) raw_busy(m.driver(), i % kAxes + 1);
+    };
+  };
+  const Paired request = interleave(burst(old), burst(young), 101, 24000, thread_cpu_ns);
+  char context[320];
+  std::snprintf(context, sizeof context,
+                "one status read %.1f ns at %d s (%llu moves made), %.1f ns at 1 s; %s",
+                request.measured_ns, kLateSeconds, static_cast<unsigned long long>(old_moves),
+                request.reference_ns, load_context(load).c_str());
+  report(folder, {"5c", "cost of a request at 1000 s / at 1 s", request.ratio, "<= 1.10",
+                  request.ratio <= 1.10, context});
+
+  const double load_d = load_average();
+  const Paired second = interleave([&](int n) { old.run_for(n); }, [&](int n) { young.run_for(n); },
+                                   21, 1, thread_cpu_ns);
+  std::snprintf(context, sizeof context,
+                "one simulated second %.2f ms CPU from %d s on, %.2f ms from 1 s on (%d seconds "
+                "each, in turn); %s",
+                second.measured_ns * 1e-6, kLateSeconds, second.reference_ns * 1e-6,
+                second.rounds + 1, load_context(load_d).c_str());
+  report(folder, {"5d", "cost of a simulated second at 1000 s / at 1 s", second.ratio, "<= 1.10",
+                  second.ratio <= 1.10, context});
 }
 
 }  // namespace
 
 void run_sim_scale(const std::string& folder) {
-  double load = load_average();
-  const ScaleRun raw = median_scale(Client::kRawStatusRead);
-  const double raw_factor = kScaleSeconds / raw.cpu_seconds;
-  report(folder, {"5a", "real-time factor, 24 moving axes, raw status poll", raw_factor, ">= 1000",
-                  raw_factor >= 1000, describe("raw status read", raw, load)});
-  load = load_average();
-  const ScaleRun lib = median_scale(Client::kCheckDone);
-  report(folder, {"5b", "real-time factor, 24 moving axes, check_done poll",
-                  kScaleSeconds / lib.cpu_seconds, "", true, describe("check_done", lib, load)});
-
-  load = load_average();
-  Machine machine(Client::kRawStatusRead);
-  machine.run_for(1);
-  const double early_request = ns_per_request(machine.driver());
-  const double early_second = ns_per_second(machine);
-  machine.run_for(kLateSeconds - 1 - kWindowSeconds);
-  const double late_request = ns_per_request(machine.driver());
-  const double late_second = ns_per_second(machine);
-  char context[256];
-  std::snprintf(context, sizeof context,
-                "one status read %.1f ns at 1 s, %.1f ns at %d s after %llu moves; one simulated "
-                "second %.2f ms then %.2f ms; load average %.2f -> %.2f",
-                early_request, late_request, kLateSeconds,
-                static_cast<unsigned long long>(machine.moves_started()), early_second * 1e-6,
-                late_second * 1e-6, load, load_average());
-  report(folder, {"5c", "cost of a request at 1000 s / at 1 s", late_request / early_request,
-                  "<= 1.10", late_request <= 1.10 * early_request, context});
-  report(folder, {"5d", "cost of a simulated second at 1000 s / at 1 s", late_second / early_second,
-                  "", true, ""});
+  figure_5ab(folder, Client::kRawStatusRead);
+  figure_5ab(folder, Client::kCheckDone);
+  figure_5cd(folder);
 }
 
 }  // namespace vexa36bench

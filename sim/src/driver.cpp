@@ -46,15 +46,13 @@ MotionCommand LoggedRequest::motion() const {
 }
 
 Driver::Driver(Options options)
-    : options_(options),
-      model_(std::make_unique<CardModel>(options_)),
-      start_(std::chrono::steady_clock::now()) {}
+    : options_(options), model_(std::make_unique<CardModel>(options_)) {}
 
 Driver::~Driver() = default;
 
-Driver::Nanos Driver::clock_now() const {
+Driver::Nanos Driver::clock_now() {
   if (manual_clock_) return manual_now_;
-  return std::chrono::duration_cast<Nanos>(std::chrono::steady_clock::now() - start_);
+  return real_clock_.elapsed();
 }
 
 void Driver::use_manual_clock() {

@@ -43,7 +43,20 @@ void stop_every_axis() {
 
 namespace detail {
 std::atomic<bool> g_started{false};
+CardState* g_cards = nullptr;
+CallLock* g_call_mutex = nullptr;
 }  // namespace detail
+
+namespace {
+
+// Makes `library` the process's library (null: none).
+void install(Library* library) {
+  g_library = library;
+  detail::g_cards = library ? &library->card : nullptr;
+  detail::g_call_mutex = library ? &library->call_mutex : nullptr;
+}
+
+}  // namespace
 
 Library::Library(std::unique_ptr<Transport> device) : card(std::move(device)) {}
 
@@ -61,13 +74,6 @@ Library& lib() {
 
 // The layers' views of the state, all under the call lock but the lock itself
 // and the tracker, whose worker's lifetime is handled outside it.
-std::mutex& call_mutex() {
-  return g_library->call_mutex;
-}
-CardState& cards() {
-  VEXA36_ASSERT_LOCKED();
-  return g_library->card;
-}
 AxisTable& axis_table() {
   VEXA36_ASSERT_LOCKED();
   return g_library->axes;
@@ -79,14 +85,14 @@ ChangeTracker& tracker() {
 bool library_load(std::unique_ptr<Transport> device) {
   if (g_library) return false;
   // A failed allocation fails the load and leaves the library unloaded.
-  g_library = new (std::nothrow) Library(std::move(device));
+  install(new (std::nothrow) Library(std::move(device)));
   detail::g_started.store(g_library != nullptr, std::memory_order_release);
   return g_library != nullptr;
 }
 
 bool library_load_opening_at_first_use(DeviceOpener open) {
   if (g_library) return false;
-  g_library = new (std::nothrow) Library(std::move(open));
+  install(new (std::nothrow) Library(std::move(open)));
   return g_library != nullptr;
 }
 
@@ -112,7 +118,7 @@ void library_unload() {
     stop_every_axis();
   }
   Library* library = g_library;
-  g_library = nullptr;
+  install(nullptr);
   delete library;  // closes the device
 }
 
@@ -124,7 +130,7 @@ void library_abandon() {
   // what it was changing is half done: only when no call was under way are
   // the axes stopped. Nothing is freed or waited for; the process is going.
   if (CallScope call(std::try_to_lock); call.owns_lock()) stop_every_axis();
-  g_library = nullptr;
+  install(nullptr);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "control/tracker.h"
+#include "core/call_scope.h"
 #include "core/card_state.h"
 #include "motion/axis_table.h"
 #include "platform/transport.h"
@@ -31,7 +32,7 @@ class Library {
 
   // The call lock (core/call_scope.h): every call into the library runs as
   // one unit under it.
-  std::mutex call_mutex;
+  CallLock call_mutex;
   CardState card;
   AxisTable axes;
   // What opens the device at the first call; empty once it has run (or when

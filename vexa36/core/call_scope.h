@@ -6,18 +6,69 @@
 // and the change tracker's records. Nobody waits for a thread while holding it.
 #pragma once
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
+#if defined(__linux__)
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace vexa36 {
 
-// The lock itself; the export layer, which owns the process's state, owns it.
-std::mutex& call_mutex();
+#if defined(__linux__)
+// The call lock's kind on Linux: a lock of one word. Every export call takes
+// and releases it, so its free path is one compare-and-swap in and one
+// exchange out. A thread that finds it taken sleeps on the word in the kernel
+// (a futex; no spinning) until the holder, seeing that someone waits, wakes
+// one: the same hand-over as the C library's mutex, at less cost.
+class CallLock {
+ public:
+  void lock() {
+    int seen = kFree;
+    if (state_.compare_exchange_strong(seen, kHeld, std::memory_order_acquire)) return;
+    // Contended: mark the lock as waited for, and sleep until it is free.
+    while (state_.exchange(kWaitedFor, std::memory_order_acquire) != kFree) {
+      futex(FUTEX_WAIT_PRIVATE, kWaitedFor);
+    }
+  }
+  bool try_lock() {
+    int seen = kFree;
+    return state_.compare_exchange_strong(seen, kHeld, std::memory_order_acquire);
+  }
+  void unlock() {
+    if (state_.exchange(kFree, std::memory_order_release) == kWaitedFor) {
+      futex(FUTEX_WAKE_PRIVATE, 1);
+    }
+  }
+
+ private:
+  static constexpr int kFree = 0, kHeld = 1, kWaitedFor = 2;
+  void futex(int op, int value) {
+    ::syscall(SYS_futex, reinterpret_cast<int*>(&state_), op, value, nullptr, nullptr, 0);
+  }
+  std::atomic<int> state_{kFree};
+  static_assert(sizeof(std::atomic<int>) == sizeof(int));
+};
+#else
+// Elsewhere (Windows) the C++ runtime's mutex.
+using CallLock = std::mutex;
+#endif
 
 namespace detail {
 inline thread_local int t_call_depth = 0;
+// The loaded library's lock, set by its load and unload.
+extern CallLock* g_call_mutex;
 }  // namespace detail
+
+// The lock itself; the export layer, which owns the process's state, owns it.
+// Inline: every call takes it.
+inline CallLock& call_mutex() {
+  return *detail::g_call_mutex;
+}
 
 // True when this thread is inside a call, and so holds the lock.
 inline bool call_lock_held() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/call_scope.h"
 #include "core/error_log.h"
 #include "core/raw_access.h"
 #include "platform/transport.h"
@@ -49,7 +50,17 @@ struct CardState {
   MotionCommand motion_block{};
 };
 
+namespace detail {
+// The loaded library's card state (null while none is loaded); set by the
+// library's load and unload.
+extern CardState* g_cards;
+}  // namespace detail
+
 // The process's card state. Only under the call lock (core/call_scope.h).
-CardState& cards();
+// Inline: every request and every guard reaches it.
+inline CardState& cards() {
+  VEXA36_ASSERT_LOCKED();
+  return *detail::g_cards;
+}
 
 }  // namespace vexa36

@@ -51,7 +51,10 @@ bool driver_version_matches(StartupState& s) {
   const bool fresh = impl_get_sys_ver(&read[0], &read[1], &read[2]) == 0;
   auto& v = s.driver_version;
   if (fresh) std::copy(std::begin(read), std::end(read), v.begin());
-  return std::equal(v.begin(), v.end(), std::begin(kRequiredDriverVersion));
+  // Element by element: every guarded call comes here, and a library call
+  // of memcmp for three words costs more than the words.
+  return v[0] == kRequiredDriverVersion[0] && v[1] == kRequiredDriverVersion[1] &&
+         v[2] == kRequiredDriverVersion[2];
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "vexa36contract/driver_protocol.h"
+#include "vexa36sim/host_clock.h"
 #include "vexa36sim/options.h"
 
 namespace vexa36sim {
@@ -57,8 +58,8 @@ class Driver {
   const Options& options() const { return options_; }
 
   // ---- Clock ----
-  // Real time (the default) follows a steady clock, read lazily at each
-  // request. The manual clock stands still until a test advances it.
+  // Real time (the default) follows the host's clock (host_clock.h), read
+  // once at each request. The manual clock stands still until a test advances it.
   void use_manual_clock();
   void advance(Nanos duration);
   Nanos now();
@@ -110,7 +111,7 @@ class Driver {
   bool execute(vexa36::DeviceCommand& block);
   std::uint32_t read_axis_word(int axis, int offset);
   void record(RequestKind kind, const void* bytes, std::size_t size, bool ok, std::uint32_t status);
-  Nanos clock_now() const;
+  Nanos clock_now();
 
   Options options_;
   std::mutex mutex_;
@@ -118,7 +119,7 @@ class Driver {
 
   bool manual_clock_ = false;
   Nanos manual_now_{0};
-  std::chrono::steady_clock::time_point start_;
+  HostClock real_clock_;
 
   bool faults_armed_ = false;  // a request fault was asked for since the last clear_faults
   std::array<int, 3> fail_kind_{};
