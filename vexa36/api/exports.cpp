@@ -31,18 +31,16 @@
 #include "vexa36.h"
 #include "vexa36_errors.h"
 #include "vexa36_results.h"
+#include "vexa36_system.h"
 
 namespace vexa36::api::detail {
 
 void show_recorded_error(trace::Line& line) {
   const std::int32_t code = cards().errors.last();
   line.text("  ! error ");
-  // Codes below 0x20 read as numbers, the others as their hexadecimal flags.
-  if (code >= 0 && code < 0x20) {
-    line.integer(code);
-  } else {
-    line.hex(static_cast<std::uint32_t>(code));
-  }
+  // Written as every program of the library writes codes (vexa36_system.h).
+  char code_text[12];
+  line.text(vexa36_error_code_text(code, code_text));
   line.text(" ");
   line.text(vexa36_error_name(code));
   const RequestResult& failure = cards().last_request_failure;

@@ -193,12 +193,6 @@ void Line::integer(long long v) {
   text({tmp, static_cast<std::size_t>(n)});
 }
 
-void Line::hex(unsigned long long v) {
-  char tmp[32];
-  int n = std::snprintf(tmp, sizeof tmp, "0x%llx", v);
-  text({tmp, static_cast<std::size_t>(n)});
-}
-
 void Line::real(double v) {
   char tmp[40];
   int n = std::snprintf(tmp, sizeof tmp, "%.10g", v);

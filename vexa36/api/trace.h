@@ -49,7 +49,6 @@ class Line {
  public:
   void text(std::string_view s);
   void integer(long long v);
-  void hex(unsigned long long v);
   void real(double v);
   std::string_view view() const { return {buffer_, length_}; }
 
