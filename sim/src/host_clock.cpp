@@ -14,7 +14,7 @@ namespace {
 
 // Long enough that the steady clock's 100 ns steps make a rate error of a
 // few parts per million (milliseconds over a simulated hour).
-constexpr HostClock::Nanos kRateWindow = std::chrono::milliseconds(50);
+[[maybe_unused]] constexpr HostClock::Nanos kRateWindow = std::chrono::milliseconds(50);
 
 #if VEXA36SIM_COUNTER_CLOCK
 // The counter ticks at a constant rate whatever the processor's power state

@@ -25,9 +25,10 @@ class HostClock {
   Nanos steady_elapsed() const { return std::chrono::steady_clock::now() - start_; }
 
   std::chrono::steady_clock::time_point start_;
-  bool use_counter_ = false;  // a constant-rate counter is there (Windows, x86)
-  std::uint64_t counter_start_ = 0;
-  double ns_per_count_ = 0;  // 0 until measured
+  // The counter's part, used on Windows only.
+  [[maybe_unused]] bool use_counter_ = false;  // a constant-rate counter is there
+  [[maybe_unused]] std::uint64_t counter_start_ = 0;
+  [[maybe_unused]] double ns_per_count_ = 0;  // 0 until measured
   Nanos last_{0};
 };
 
