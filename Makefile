@@ -25,8 +25,12 @@ test-asan: deps build/asan/CMakeCache.txt
 	$(CMAKE) --build --preset asan -j $(JOBS)
 	$(CTEST) --preset asan -j $(JOBS)
 
+# Only what the threading tests run: the unit tests (the change tracker's
+# worker, the thread stress) and the tool with the daemon (the recorder's
+# sampling thread), on both of which the cli_record tests run.
+TSAN_TARGETS = vexa36_unit_tests vexa36_cli vexa36-simd
 test-tsan: deps build/tsan/CMakeCache.txt
-	$(CMAKE) --build --preset tsan -j $(JOBS)
+	$(CMAKE) --build --preset tsan -j $(JOBS) --target $(TSAN_TARGETS)
 	$(CTEST) --preset tsan -j $(JOBS) -L threads
 
 clean:
