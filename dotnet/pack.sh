@@ -37,7 +37,7 @@ cp "$build/windows-x64/vexa36/vexa36.dll" "$stage/native/win-x64/"
 strip --strip-debug -o "$stage/native/linux-x64/libvexa36.so.3" "$build/default/vexa36/libvexa36.so.3"
 cp "$source/package/Vexa36.Net.targets" "$stage/"
 cp "$root/LICENSE" "$stage/LICENSE.txt"
-sed "s/@VERSION@/$version/" "$source/package/Vexa36.Net.nuspec.in" > "$stage/Vexa36.Net.nuspec"
+sed "s/@VERSION@/$version/" "$source/package/Vexa36.Net.manifest.xml.in" > "$stage/Vexa36.Net.nuspec"
 export HOME=${HOME:-$out}
 nuget pack "$stage/Vexa36.Net.nuspec" -BasePath "$stage" -OutputDirectory "$out" -NoPackageAnalysis \
   -NonInteractive >"$out/pack.log" 2>&1 || { cat "$out/pack.log" >&2; exit 1; }

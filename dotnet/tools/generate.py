@@ -33,17 +33,10 @@ sys.path.insert(0, str(ROOT / "python" / "tools"))
 import c_header  # noqa: E402
 
 
-def _python_generator():  # type: ignore[no-untyped-def]
-    """The Python binding's generator, which knows the arrays of ten."""
-    import importlib.util
+# The Python binding's generator knows which out-parameters are arrays of ten.
+import generate as python_generate  # noqa: E402
 
-    spec = importlib.util.spec_from_file_location("python_generate", ROOT / "python" / "tools" / "generate.py")
-    module = importlib.util.module_from_spec(spec)  # type: ignore[arg-type]
-    spec.loader.exec_module(module)  # type: ignore[union-attr]
-    return module
-
-
-OUT_ARRAY_LENGTHS = _python_generator().OUT_ARRAY_LENGTHS
+OUT_ARRAY_LENGTHS = python_generate.OUT_ARRAY_LENGTHS
 
 SOURCE = HERE.parent / "src"
 EXPORT_TABLE = ROOT / "vexa36" / "api" / "export_table.h"
