@@ -15,28 +15,27 @@
 namespace vexa36 {
 namespace {
 
-// Says at once what the user must mend in VEXA36_DEVICE; nothing is opened.
-void refuse(const std::string& device, OpenedDevice& opened, const char* why) {
-  opened.failure = why;
-  std::fprintf(stderr, "vexa36: VEXA36_DEVICE='%s': %s; no device opened\n", device.c_str(), why);
+// Every program learns why it has no device in the same words, without a
+// trace: one line on standard error, written once per load (the device is
+// opened once). Programs that show it elsewhere (a window, an exception)
+// take this line; its form is part of the documented interface.
+void say_not_opened(const std::string& selected, const OpenedDevice& opened) {
+  const std::string shown = selected.empty() ? opened.name + " (VEXA36_DEVICE empty or unset)"
+                                             : "VEXA36_DEVICE='" + selected + "'";
+  std::fprintf(stderr, "vexa36: %s: %s; no device opened\n", shown.c_str(), opened.failure.c_str());
 }
 
-void open_sim(const std::string& device, std::string_view options, OpenedDevice& opened) {
+void open_sim(std::string_view options, OpenedDevice& opened) {
   opened.simulated = true;
   opened.transport = open_sim_transport(options, opened.failure);
-  // A malformed option string is the user's to mend: said at once.
-  if (!opened.transport) {
-    std::fprintf(stderr, "vexa36: VEXA36_DEVICE='%s': %s; no device opened\n", device.c_str(),
-                 opened.failure.c_str());
-  }
 }
 
 void open_simd([[maybe_unused]] std::string_view socket_option, OpenedDevice& opened) {
   opened.simulated = true;
 #ifdef _WIN32
-  refuse(opened.name, opened,
-         "the shared simulated machine (vexa36-simd) runs on Linux only; sim or "
-         "sim:<options> chooses the simulated cards inside the library");
+  opened.failure =
+      "the shared simulated machine (vexa36-simd) runs on Linux only; sim or "
+      "sim:<options> chooses the simulated cards inside the library";
 #else
   const std::string socket = simd_socket_path(socket_option);
   opened.name = "simd:" + socket;
@@ -62,15 +61,16 @@ OpenedDevice open_card_device(const InterfaceClassId& interface_class, int membe
       opened.transport = open_device_path(opened.name, opened.failure);
       break;
     case VEXA36_DEVICE_SIM:
-      open_sim(selected, rest, opened);
+      open_sim(rest, opened);
       break;
     case VEXA36_DEVICE_SIMD:
       open_simd(rest, opened);
       break;
     case VEXA36_DEVICE_UNKNOWN:
-      refuse(selected, opened, "neither a device path nor sim[:options] nor simd[:socket]");
+      opened.failure = "neither a device path nor sim[:options] nor simd[:socket]";
       break;
   }
+  if (!opened.transport) say_not_opened(selected, opened);
   return opened;
 }
 

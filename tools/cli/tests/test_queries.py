@@ -128,9 +128,12 @@ def test_a_missing_device_fails_start_up_with_no_device():
     result = run_tool(MISSING_DEVICE, "info")
     assert result.returncode == 1
     assert result.stdout == ""
-    assert result.stderr.count("\n") == 1
-    assert result.stderr.startswith(f"vexa36: cannot start the cards of {MISSING_DEVICE}: "
-                                    "auto_set() = -1: error 5 NO_DEVICE: ")
+    # The library says why it has no device; the tool, what that stopped.
+    why, stopped = result.stderr.splitlines()
+    assert why.startswith(f"vexa36: VEXA36_DEVICE='{MISSING_DEVICE}': ")
+    assert why.endswith("; no device opened")
+    assert stopped.startswith(f"vexa36: cannot start the cards of {MISSING_DEVICE}: "
+                              "auto_set() = -1: error 5 NO_DEVICE: ")
 
     error = run_tool(MISSING_DEVICE, "status", "--json").doc["error"]
     assert (error["call"], error["result"], error["code"], error["name"]) == (
@@ -149,8 +152,11 @@ def test_errors_still_lists_the_log_when_start_up_failed():
 def test_a_set_but_empty_device_is_the_default_node():
     result = run_tool("", "info")
     assert result.returncode == 1
-    assert result.stderr.startswith("vexa36: cannot start the cards of /dev/vexa36-0: "
-                                    "auto_set() = -1: error 5 NO_DEVICE: ")
+    why, stopped = result.stderr.splitlines()
+    assert why == ("vexa36: /dev/vexa36-0 (VEXA36_DEVICE empty or unset): error 2, No such file or "
+                   "directory; no device opened")
+    assert stopped.startswith("vexa36: cannot start the cards of /dev/vexa36-0: "
+                              "auto_set() = -1: error 5 NO_DEVICE: ")
     assert run_tool("", "info", "--json").doc["error"]["device"] == {
         "name": "/dev/vexa36-0", "kind": "card driver (VEXA36_DEVICE empty)", "simulated": False}
 
