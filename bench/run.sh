@@ -26,6 +26,16 @@ if [ -x "$build/bench/vexa36_bench_simd" ]; then
   "$build/bench/vexa36_bench_simd" --results "$results"
   echo
 fi
+# The system's Python, as the binding's tests use it.
+python=$(command -v /usr/bin/python3 || command -v python3 || true)
+trivial="$build/bench/libvexa36bench_trivial.so"
+if [ -n "$python" ] && [ -f "$trivial" ]; then
+  echo "== The Python binding (figures 9a, 9b)"
+  "$python" "$here/python/calls.py" --library "$build/vexa36" --trivial "$trivial" --results "$results"
+  echo
+else
+  echo "== No python3 or no $trivial: figures 9a, 9b left out"
+fi
 if [ -x "$build/bench/vexa36demo_load" ]; then
   echo "== The demo program (figure 7)"
   "$here/demo_cpu.sh" "$build/bench/vexa36demo_load" "$results"

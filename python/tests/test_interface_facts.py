@@ -14,10 +14,11 @@ from pathlib import Path
 from typing import List, Optional, Sequence, Tuple
 
 import c_header
+import generate
 import pytest
 
 from vexa36 import _results, _system, device_kind_of, format_code
-from vexa36._checked import result_failed
+from vexa36._checked import failure_test, result_failed
 from vexa36._declarations import DECLARATIONS
 
 HELPERS_PROGRAM = r"""
@@ -80,6 +81,14 @@ def test_failures_are_told_as_the_header_tells_them(tmp_path: Path) -> None:
     cases = [(c, r) for c in conventions for r in RESULTS]
     expected = run_helpers(tmp_path, [f"failed {c} {r!r}" for c, r in cases])
     assert [str(int(result_failed(c, r))) for c, r in cases] == expected
+    # The one-comparison tests of the Pythonic layer, and those written into raw.py.
+    assert [str(int(failure_test(c)(r))) for c, r in cases] == expected
+    header = c_header.read_results()
+    written = {c: generate._failure_expression(c, header) for c in set(_results.CONVENTIONS.values())}
+    assert [
+        str(int(bool(eval(written[c], {"result": r})) if written[c] else 0))
+        for c, r in cases if c in written
+    ] == [e for (c, _), e in zip(cases, expected) if c in written]
 
 
 CODES = [0, 1, 5, 0x1F, 0x20, 0xFF, 0x100, 0x2000001, 0x200001E, 0x30000000, 2**31 - 1, -1, -5, -(2**31)]

@@ -88,7 +88,7 @@ def test_the_device_cannot_change_in_a_process(machine: vexa36.Machine) -> None:
 
 def test_call_by_name(machine: vexa36.Machine) -> None:
     assert machine.call("get_lib_ver") == (0, 3, 1, 4)
-    with pytest.raises(TypeError, match=r"get_axe\(card\) takes 1 arguments, got 2"):
+    with pytest.raises(TypeError, match=r"get_axe\(\) takes 1 positional argument but 2 were given"):
         machine.call("get_axe", 1, 2)
     with pytest.raises(AttributeError, match="no function 'get_axes'"):
         machine.call("get_axes", 1)

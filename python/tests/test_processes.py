@@ -116,19 +116,61 @@ import vexa36
 try:
     vexa36.Machine.open()
 except vexa36.Vexa36Error as e:
+    print(e.name)
+    print(e.reason)
     print(e)
 """
 
+NO_NODE = "/nonexistent/vexa36-9"
 
-@pytest.mark.parametrize("vexa36_device, where", [
-    ("", f"on the card driver ({vexa36.DEFAULT_DEVICE_NODE})"),  # set but empty: as unset
-    ("simulator", "on 'simulator', which names no device the library knows"),
-], ids=["empty", "unknown"])
-def test_a_device_that_cannot_open_is_named_in_the_error(vexa36_device: str, where: str) -> None:
+
+@pytest.mark.parametrize("vexa36_device, reason", [
+    ("", f"{vexa36.DEFAULT_DEVICE_NODE} (VEXA36_DEVICE empty or unset): error 2, No such file or directory"),
+    (NO_NODE, f"VEXA36_DEVICE='{NO_NODE}': error 2, No such file or directory"),
+    ("simd:{socket}", "VEXA36_DEVICE='simd:{socket}': no simulated machine (vexa36-simd) accepts at {socket}: "
+                      "No such file or directory"),
+    ("simulator", "VEXA36_DEVICE='simulator': neither a device path nor sim[:options] nor simd[:socket]"),
+    ("sim:cards=2,wheels=3", "VEXA36_DEVICE='sim:cards=2,wheels=3': "),
+], ids=["empty", "missing node", "simd without a daemon", "unknown", "bad option"])
+def test_a_device_that_cannot_open_raises_with_the_librarys_reason(
+    vexa36_device: str, reason: str, tmp_path: Path
+) -> None:
     if not vexa36_device and os.path.exists(vexa36.DEFAULT_DEVICE_NODE):
         pytest.skip("a card driver is present")
-    result = run_python(["-c", UNOPENED_DEVICE], VEXA36_DEVICE=vexa36_device)
-    assert "NO_DEVICE" in result.stdout and where in result.stdout, result.stdout + result.stderr
+    socket = str(tmp_path / "no-daemon")
+    vexa36_device, reason = vexa36_device.format(socket=socket), reason.format(socket=socket)
+    result = run_python(["-c", UNOPENED_DEVICE], VEXA36_DEVICE=vexa36_device, VEXA36_TRACE=None)
+    name, told, message = result.stdout.splitlines()
+    assert name == "NO_DEVICE" and told.startswith(reason) and told.endswith("; no device opened")
+    assert f"({told})" in message, message
+    # Said once, in the error; not on standard error as well.
+    assert result.stderr == ""
+
+
+RAW_ON_UNOPENED_DEVICE = """
+import vexa36
+print(vexa36.raw.auto_set(), vexa36.raw.get_last_err())
+print(vexa36.loaded_library().device_failure)
+"""
+
+
+def test_raw_alone_leaves_the_reason_on_standard_error_and_in_the_loaded_library(tmp_path: Path) -> None:
+    device = f"simd:{tmp_path / 'no-daemon'}"
+    result = run_python(["-c", RAW_ON_UNOPENED_DEVICE], VEXA36_DEVICE=device, VEXA36_TRACE=None)
+    assert result.stdout.splitlines()[0] == "-1 5"
+    line = result.stdout.splitlines()[1]
+    assert line.startswith(f"VEXA36_DEVICE='{device}': no simulated machine") and line.endswith("no device opened")
+    assert result.stderr == f"vexa36: {line}\n"
+
+
+def test_other_output_on_standard_error_at_the_first_call_goes_on(tmp_path: Path) -> None:
+    # The trace sent to standard error writes its first lines at that call.
+    result = run_python(["-c", UNOPENED_DEVICE], VEXA36_DEVICE=NO_NODE, VEXA36_TRACE="stderr")
+    assert result.stdout.splitlines()[0] == "NO_DEVICE"
+    trace = result.stderr.splitlines()
+    assert "library 3.1.4" in trace[0] and "not opened" in trace[0]
+    assert any("auto_set() = -1" in t for t in trace)
+    assert not any(t.endswith("; no device opened") and t.startswith("vexa36: ") for t in trace)
 
 
 MIXED_CARDS = """

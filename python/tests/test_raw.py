@@ -4,6 +4,9 @@ and arguments that would not survive the trip to C refused before it."""
 
 from __future__ import annotations
 
+import ctypes
+from decimal import Decimal
+from fractions import Fraction
 from typing import Any, Tuple, Type
 
 import pytest
@@ -54,12 +57,39 @@ def test_doubles_reach_c_exactly() -> None:
     assert raw.get_vector_conspeed() == 1234.5678901
 
 
+class _Index:
+    def __index__(self) -> int:
+        return 42
+
+
+@pytest.mark.parametrize("value, stored", [
+    (True, 1), (ErrorCode.AXIS_NUMBER, int(ErrorCode.AXIS_NUMBER)), (_Index(), 42),
+], ids=["bool", "int subclass", "__index__"])
+def test_other_ints_reach_c_as_their_value(value: Any, stored: int) -> None:
+    assert raw.set_cmd_counter(value) == 0
+    assert raw.get_cmd_counter() == stored
+
+
+@pytest.mark.parametrize("value, stored", [
+    (3, 3.0), (Fraction(5, 2), 2.5), (Decimal("2.25"), 2.25), (True, 1.0),
+], ids=["int", "Fraction", "Decimal", "bool"])
+def test_other_numbers_reach_c_as_doubles(value: Any, stored: float) -> None:
+    assert raw.set_vector_conspeed(value) == 0
+    assert raw.get_vector_conspeed() == stored
+
+
 BAD_ARGUMENTS = [
     ("set_cmd_counter", (2**31,), OverflowError, "value=2147483648 does not fit a C int"),
     ("set_cmd_counter", (-(2**31) - 1,), OverflowError, "does not fit a C int"),
     ("con_pmove", (1, 2.5), TypeError, "distance must be an int, not float"),
     ("set_maxspeed", (1, "100"), TypeError, "speed must be a number, not str"),
     ("set_maxspeed", (1, None), TypeError, "speed must be a number, not NoneType"),
+    # Values that ctypes would pass on as something else: a pointer, a double.
+    ("set_cmd_counter", (ctypes.c_int(5),), TypeError, "value must be an int, not c_int"),
+    ("set_cmd_counter", (b"5",), TypeError, "value must be an int, not bytes"),
+    ("set_cmd_counter", (Decimal(5),), TypeError, "value must be an int, not Decimal"),
+    ("set_maxspeed", (1, ctypes.c_int(1)), TypeError, "speed must be a number, not c_int"),
+    ("set_maxspeed", (1, 10**400), OverflowError, "too large to convert to float"),
     ("get_axe", (), TypeError, "missing 1 required positional argument: 'card'"),
     ("get_abs_pos", (1, 0), TypeError, "takes 1 positional argument but 2 were given"),
 ]

@@ -18,7 +18,7 @@ from __future__ import annotations
 import sys
 import textwrap
 from pathlib import Path
-from typing import Dict, List
+from typing import Dict, List, Optional
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
@@ -33,6 +33,26 @@ PACKAGE = HERE.parent / "vexa36"
 OUT_ARRAY_LENGTHS = {("DmcGetBoardDBInfo", "info"): 10, ("DmcGetDllInfo", "info"): 10}
 
 PY_TYPES = {"int": "int", "double": "float"}
+
+# How raw.py tells a failed result, by failure kind (vexa36_results.h);
+# None: the function never fails.
+FAILURE_TESTS: Dict[str, Optional[str]] = {
+    "FAILS_BELOW_ZERO": "result < 0",
+    "FAILS_AT_OR_BELOW_ZERO": "result <= 0",
+    "FAILS_UNLESS_ZERO": "result != 0",
+    "FAILS_AT_MINUS_THREE": "result == -3",
+    "FAILS_AT_MINUS_TWO": "result == -2",
+    "FAILS_AT_MINUS_ONE": "result == -1",
+    "FAILS_NEVER": None,
+}
+
+# Functions after which the library may record codes later, whatever their
+# result: a change of end point that the library's worker completes.
+RECORDS_LATER = frozenset({"change_pos"})
+
+# The ends of a C int, which every int argument is checked against.
+INT_MIN = -(2**31)
+INT_MAX = 2**31 - 1
 
 
 def _out_type(function: str, c_type: str, name: str) -> str:
@@ -117,17 +137,96 @@ def _wrapped_call(opening: str, items: List[str], closing: str, indent: str) -> 
     return f"{indent}{opening}\n{body}{indent}{closing}"
 
 
-def _raw_function(f: c_header.CFunction) -> str:
+def _out_buffer_type(function: str, c_type: str, name: str) -> str:
+    """The name in raw.py of an out-parameter's buffer type: an array of the C
+    type (passed as a pointer to its first element) of one element, or of the
+    header's length."""
+    base = c_type.rstrip("*").upper()
+    return f"_{base}_OUT_{OUT_ARRAY_LENGTHS.get((function, name), 1)}"
+
+
+def _out_buffer_types(functions: Dict[str, c_header.CFunction]) -> str:
+    """The out-buffer types that raw.py uses, built once when it is imported."""
+    used: Dict[str, str] = {}
+    for f in functions.values():
+        for t, n in f.parameters:
+            if t.endswith("*"):
+                length = OUT_ARRAY_LENGTHS.get((f.name, n), 1)
+                used[_out_buffer_type(f.name, t, n)] = f"_{t.rstrip('*')} * {length}"
+    return "".join(f"{name} = {built}\n" for name, built in sorted(used.items()))
+
+
+def _failure_expression(convention: int, conventions: c_header.ResultConventions) -> Optional[str]:
+    """The test of `result` that tells a failure under a convention, as
+    vexa36_result_failed tells it; None for a function that never fails."""
+    names = [n for n, v in conventions.kinds.items() if v == convention & conventions.mask]
+    if not names or names[0] not in FAILURE_TESTS:
+        raise c_header.HeaderFormatError(f"the binding knows no failure kind {names or convention}")
+    return FAILURE_TESTS[names[0]]
+
+
+def _raw_body(f: c_header.CFunction, failure: Optional[str]) -> List[str]:
+    """The lines of a function's body below its docstring.
+
+    The fast path: every int argument compared with the ends of a C int (a
+    value that cannot be compared raises TypeError), every double argument
+    made a c_double (TypeError or OverflowError for what is no number), and
+    the call, in which ctypes refuses any argument that is not a plain int or
+    a ctypes value (ArgumentError: a float, for example). Any of these sends
+    the call to _checked_call, which checks each argument by itself and
+    raises the error that names it, or converts what is a valid number of
+    another type (an int subclass, a NumPy integer) and calls.
+
+    After the call, a failure marks the library's error log as possibly
+    holding codes (see _binding.ErrorLogState)."""
+    ins = [(t, n) for t, n in f.parameters if not t.endswith("*")]
+    outs = [(t, n) for t, n in f.parameters if t.endswith("*")]
+    lines = [f"    {n} = {_out_buffer_type(f.name, t, n)}()" for t, n in outs]
+    passed = [n if t.endswith("*") or t == "int" else f"_double({n})" for t, n in f.parameters]
+    values = ["result"] + [
+        f"list({n})" if (f.name, n) in OUT_ARRAY_LENGTHS else f"{n}[0]" for _, n in outs
+    ]
+
+    def call_lines(indent: str) -> List[str]:
+        opening = f"result: {PY_TYPES[f.result]} = _c.{f.name}("
+        lines = [_wrapped_call(opening, passed, ")", indent)]
+        if f.name in RECORDS_LATER:
+            lines.append(f"{indent}_log.may_hold_codes = True")
+        elif failure is not None:
+            lines += [f"{indent}if {failure}:", f"{indent}    _log.may_hold_codes = True"]
+        return lines + [f"{indent}return {', '.join(values)}"]
+
+    if not ins:
+        return lines + call_lines("    ")
+    checks = [f"{INT_MIN} <= {n} <= {INT_MAX}" for t, n in ins if t == "int"]
+    guarded = call_lines("        ")
+    if checks:
+        condition = f"        if {' and '.join(checks)}:"
+        if len(condition) > 100:
+            joined = " and\n".join(f"            {c}" for c in checks)
+            condition = f"        if (\n{joined}\n        ):"
+        guarded = [condition] + call_lines("            ")
+    slow = _wrapped_call(
+        f'return cast("{_result_annotation(f)}", _checked_call(', [repr(f.name)] + [n for _, n in ins], "))", "    "
+    )
+    return lines + ["    try:"] + guarded + ["    except _REFUSED:", "        pass", slow]
+
+
+def _raw_function(f: c_header.CFunction, failure: Optional[str]) -> str:
     ins = [(t, n) for t, n in f.parameters if not t.endswith("*")]
     head = _wrapped_call(f"def {f.name}(", [f"{n}: {PY_TYPES[t]}" for t, n in ins],
                          f") -> {_result_annotation(f)}:", "")
-    call = _wrapped_call(f'return cast("{_result_annotation(f)}", _call(', [repr(f.name)] + [n for _, n in ins], "))", "    ")
-    return f'{head}\n    """{_docstring(f)}"""\n{call}\n'
+    body = "\n".join(_raw_body(f, failure))
+    return f'{head}\n    """{_docstring(f)}"""\n{body}\n'
 
 
 def raw_source(functions: Dict[str, c_header.CFunction]) -> str:
     """The text of vexa36/raw.py for these declarations."""
-    defs = [_raw_function(f) for f in functions.values()]
+    conventions = c_header.read_results()
+    defs = [
+        _raw_function(f, _failure_expression(conventions.functions[f.name], conventions))
+        for f in functions.values()
+    ]
     names = "".join(f"    {name!r},\n" for name in functions)
     return f'''{LICENCE_LINE}"""The library's 112 C functions, one Python function each, with exact types.
 
@@ -140,19 +239,31 @@ library's own. The Pythonic layer (vexa36.Machine) checks them for you.
 
 The library is loaded at the first call (see vexa36.load_library).
 
+Each function does its own work in the fewest steps that keep these checks:
+ints compared with the ends of a C int, doubles made c_double, out-buffers
+of types built once here, the C function typed once at the load. An argument
+that this path does not take goes to _checked_call, which checks it alone
+and names it in the error.
+
 Written by python/tools/generate.py from vexa36/include/vexa36.h; the
 tests compare it with the header. Do not edit by hand.
 """
 
 from __future__ import annotations
 
+from ctypes import c_double as _double
+from ctypes import c_int as _int
 from typing import List, Tuple, cast
 
-from ._binding import call as _call
+from ._binding import REFUSED as _REFUSED
+from ._binding import c_functions as _c
+from ._binding import error_log as _log
+from ._binding import call as _checked_call
 
 __all__ = [
 {names}]
 
+{_out_buffer_types(functions)}
 
 {(chr(10) * 2).join(defs)}'''
 

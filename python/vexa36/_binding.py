@@ -4,7 +4,16 @@
 The library opens its device once, at its first call, from the environment
 variable VEXA36_DEVICE, and keeps it for the life of the process: loading is
 therefore done once, lazily, makes that first call at once, and remembers
-the device it was made with.
+the device it was made with, and why the library opened none when it could
+not (the line that it writes on standard error then).
+
+Everything that a call needs beyond its arguments is made here once, at the
+load: each C function is looked up and given its result type, and vexa36.raw
+calls it through `c_functions`. The functions get no argtypes: ctypes would
+convert every argument through a Python-level step on each call, which costs
+more than the call itself, while raw checks its arguments and passes only
+plain ints, c_double values and out-buffers, which ctypes passes as the C
+types of the declarations.
 """
 
 from __future__ import annotations
@@ -20,6 +29,7 @@ from pathlib import Path
 from typing import Any, Callable, Dict, List, Optional, Tuple
 
 from ._declarations import DECLARATIONS, OUT_ARRAY_LENGTHS, Declaration
+from ._stderr_line import call_catching_line
 from ._system import DEFAULT_DEVICE_NODE, DeviceKind
 from .errors import DeviceError, LibraryLoadError
 
@@ -32,6 +42,16 @@ INT_MIN = -(2**31)
 INT_MAX = 2**31 - 1
 
 _C_TYPES: Dict[str, Any] = {"int": ctypes.c_int, "double": ctypes.c_double}
+
+# What the fast path of a vexa36.raw function raises for an argument that it
+# does not take as it is; the function then lets `call` check the arguments
+# one by one.
+REFUSED = (TypeError, OverflowError, ctypes.ArgumentError)
+
+# The library's line on standard error when it opens no device:
+# "vexa36: <device>: <why>; no device opened".
+NOT_OPENED_PREFIX = "vexa36: "
+NOT_OPENED_SUFFIX = "; no device opened"
 
 
 @dataclass(frozen=True)
@@ -63,17 +83,50 @@ CONVENTION = calling_convention(os.name, ctypes.sizeof(ctypes.c_void_p))
 
 @dataclass(frozen=True)
 class LoadedLibrary:
-    """The library of this process: where it was loaded from and the device
+    """The library of this process: where it was loaded from, the device
     (VEXA36_DEVICE at the load; None when unset or empty, which both mean the
-    card driver)."""
+    card driver) and, when the library could not open it, why: its line on
+    standard error without the leading "vexa36: " (None when it opened the
+    device, or on Windows, where the line is not caught)."""
 
     path: str
     device: Optional[str]
+    device_failure: Optional[str] = None
 
+
+class CFunctions:
+    """The library's C functions by name, typed, in its calling convention:
+    set at the load. Asking for one before the load loads the library."""
+
+    def __getattr__(self, name: str) -> Any:
+        if name.startswith("__") or name not in _DECLARED:
+            raise AttributeError(f"the vexa36 library has no function {name!r}")
+        load_library()
+        return self.__dict__[name]
+
+
+class ErrorLogState:
+    """What the binding knows of the library's error log (one for the
+    process): whether it may hold codes. The log gains codes only when a
+    call fails, and later from the library's worker after a change of end
+    point (change_pos), so every vexa36.raw call that fails, or changes an
+    end point, marks it. The Pythonic layer empties the log before a call
+    only while it is marked, so that the code it reads after a failure is
+    the failing call's own. At the load nothing is known: marked."""
+
+    __slots__ = ("may_hold_codes",)
+
+    def __init__(self) -> None:
+        self.may_hold_codes = True
+
+
+_DECLARED = frozenset(d.name for d in DECLARATIONS)
+c_functions = CFunctions()
+error_log = ErrorLogState()
 
 _lock = threading.Lock()
 _loaded: Optional[LoadedLibrary] = None
-_functions: Dict[str, Callable[..., Any]] = {}
+_functions: Dict[str, "_Function"] = {}
 
 
 def _installed_library_dir() -> Optional[Path]:
@@ -133,25 +186,17 @@ def _argument_bytes(declaration: Declaration) -> int:
 
 
 def _c_function(library: ctypes.CDLL, declaration: Declaration) -> Any:
-    """The library's function of a declaration, typed, in the library's
-    calling convention. A Windows build may export a function only under its
-    decorated name (_change_accel@12)."""
-    result = _C_TYPES[declaration.result]
-    argtypes = [
-        ctypes.POINTER(_C_TYPES[t[:-1]]) if t.endswith("*") else _C_TYPES[t]
-        for t, _ in declaration.parameters
-    ]
+    """The library's function of a declaration with its result type, in the
+    library's calling convention. A Windows build may export a function only
+    under its decorated name (_change_accel@12)."""
     try:
         function = getattr(library, declaration.name)
-        function.restype = result
-        function.argtypes = argtypes
-        return function
     except AttributeError:
         if os.name != "nt":
             raise
-    decorated = f"_{declaration.name}@{_argument_bytes(declaration)}"
-    prototype = getattr(ctypes, CONVENTION.prototype)(result, *argtypes)
-    return prototype((decorated, library))
+        function = library[f"_{declaration.name}@{_argument_bytes(declaration)}"]
+    function.restype = _C_TYPES[declaration.result]
+    return function
 
 
 def _to_int(function: str, name: str, value: Any) -> int:
@@ -174,13 +219,20 @@ def _to_double(function: str, name: str, value: Any) -> float:
 
 
 class _Function:
-    """A declared function: checks and converts the arguments, makes the
-    out-parameters, calls, and returns the result with the out values."""
+    """A declared function called by name: checks each argument and converts
+    it to what ctypes passes as its C type, makes the out-parameters, calls,
+    and returns the result with the out values. vexa36.raw takes this way
+    for arguments that its own fast path does not take."""
 
     def __init__(self, declaration: Declaration, c_function: Any) -> None:
         self.declaration = declaration
         self.c_function = c_function
         self.inputs = [(t, n) for t, n in declaration.parameters if not t.endswith("*")]
+        self.out_types = {
+            n: _C_TYPES[t[:-1]] * OUT_ARRAY_LENGTHS.get((declaration.name, n), 1)
+            for t, n in declaration.parameters
+            if t.endswith("*")
+        }
 
     def __call__(self, *args: Any) -> Any:
         d = self.declaration
@@ -189,21 +241,20 @@ class _Function:
             raise TypeError(f"{d.name}({names}) takes {len(self.inputs)} arguments, got {len(args)}")
         given = iter(args)
         c_args: List[Any] = []
-        outs: List[Tuple[Any, int]] = []
+        outs: List[Any] = []
         for c_type, name in d.parameters:
             if c_type.endswith("*"):
-                length = OUT_ARRAY_LENGTHS.get((d.name, name), 1)
-                buffer = (_C_TYPES[c_type[:-1]] * length)()
-                outs.append((buffer, length))
-                c_args.append(buffer)
+                outs.append(self.out_types[name]())
+                c_args.append(outs[-1])
             elif c_type == "int":
                 c_args.append(_to_int(d.name, name, next(given)))
             else:
-                c_args.append(_to_double(d.name, name, next(given)))
+                c_args.append(ctypes.c_double(_to_double(d.name, name, next(given))))
         result = self.c_function(*c_args)
+        error_log.may_hold_codes = True  # this rare way does not tell failures apart
         if not outs:
             return result
-        values = [list(buffer) if length > 1 else buffer[0] for buffer, length in outs]
+        values = [list(buffer) if len(buffer) > 1 else buffer[0] for buffer in outs]
         return (result, *values)
 
 
@@ -217,6 +268,28 @@ def _device_from_environment() -> Optional[str]:
     return os.environ.get(ENV_DEVICE) or None
 
 
+def _not_opened_line(text: str) -> bool:
+    return text.startswith(NOT_OPENED_PREFIX) and text.endswith(NOT_OPENED_SUFFIX)
+
+
+def _first_call(get_max_axe: Callable[[], int], announce: bool) -> Optional[str]:
+    """Makes the library's first call, which opens the device, and returns
+    why the library opened none: its line on standard error, caught, which
+    goes on to standard error too when `announce` is true (whoever loads
+    the library for vexa36.raw, whose calls raise nothing, learns it there;
+    Machine.open raises with it instead). Windows: not caught (the library's
+    C runtime may keep its own standard error)."""
+    if os.name == "nt":
+        get_max_axe()
+        return None
+    _, line = call_catching_line(get_max_axe, _not_opened_line)
+    if line is None:
+        return None
+    if announce:
+        print(line, file=sys.stderr, flush=True)
+    return line[len(NOT_OPENED_PREFIX) :]
+
+
 def load_library(device: Optional[str] = None) -> LoadedLibrary:
     """Loads the library once per process and returns what was loaded.
 
@@ -225,7 +298,16 @@ def load_library(device: Optional[str] = None) -> LoadedLibrary:
     Asking for another device than the loaded library's raises DeviceError:
     a process keeps the device it loaded the library with. Raises
     LibraryLoadError, naming every place tried, when the library cannot be
-    found or lacks a declared function."""
+    found or lacks a declared function. When the device cannot be opened the
+    library's line that says why goes to standard error, as the library
+    writes it, and into the result's `device_failure`."""
+    return load(device, announce=True)
+
+
+def load(device: Optional[str], announce: bool) -> LoadedLibrary:
+    """load_library; `announce` false keeps the library's line on a device
+    that it could not open from standard error, for a caller that raises
+    with it."""
     global _loaded
     with _lock:
         if _loaded is not None:
@@ -237,11 +319,11 @@ def load_library(device: Optional[str] = None) -> LoadedLibrary:
             return _loaded
         _set_device(device)
         path, library = _find_library()
-        functions: Dict[str, Callable[..., Any]] = {}
+        c_found: Dict[str, Any] = {}
         missing = []
         for declaration in DECLARATIONS:
             try:
-                functions[declaration.name] = _Function(declaration, _c_function(library, declaration))
+                c_found[declaration.name] = _c_function(library, declaration)
             except AttributeError:
                 missing.append(declaration.name)
         if missing:
@@ -249,11 +331,14 @@ def load_library(device: Optional[str] = None) -> LoadedLibrary:
                 f"{path} is not the library this binding was written for: it lacks "
                 + ", ".join(missing)
             )
-        _functions.update(functions)
-        _loaded = LoadedLibrary(path=path, device=_device_from_environment())
+        chosen = _device_from_environment()
         # The library opens its device at its first call: make it now, so that
-        # the device is the one recorded even if VEXA36_DEVICE changes later.
-        functions["get_max_axe"]()
+        # the device is the one recorded even if VEXA36_DEVICE changes later,
+        # and before any other thread can reach the functions.
+        failure = _first_call(c_found["get_max_axe"], announce)
+        _functions.update({d.name: _Function(d, c_found[d.name]) for d in DECLARATIONS})
+        c_functions.__dict__.update(c_found)
+        _loaded = LoadedLibrary(path=path, device=chosen, device_failure=failure)
         return _loaded
 
 
@@ -263,7 +348,9 @@ def loaded_library() -> Optional[LoadedLibrary]:
 
 
 def call(name: str, *args: Any) -> Any:
-    """Calls a library function by name, loading the library first if needed."""
+    """Calls a library function by name, checking each argument (TypeError or
+    OverflowError naming the one that C cannot take), loading the library
+    first if needed."""
     function = _functions.get(name)
     if function is None:
         load_library()

@@ -17,7 +17,8 @@ from typing import Any, Callable, List, Optional, Protocol, Tuple
 
 from . import speed as _speed
 from ._arguments import flag, one_of, whole
-from .errors import Vexa36Error
+from ._checked import checked_functions as _checked
+from .errors import MachineClosedError, Vexa36Error
 
 __all__ = ["Axis", "AxisStatus", "LibraryCaller", "POSITIVE", "NEGATIVE"]
 
@@ -120,6 +121,17 @@ class Axis:
         self.number = number
         self._card = card
         self._record = MoveRecord()
+        # Set by the machine's close(): the reads that poll (position, moving)
+        # call the library without going through the machine.
+        self._closed = False
+
+    def _closed_error(self) -> MachineClosedError:
+        return MachineClosedError("the Machine is closed")
+
+    def closed_with_machine(self) -> None:
+        """Called by the machine's close(): every later call raises
+        MachineClosedError."""
+        self._closed = True
 
     def __repr__(self) -> str:
         return f"<Axis {self.number} of card {self.card}>"
@@ -337,13 +349,19 @@ class Axis:
     @property
     def moving(self) -> bool:
         """True while the axis moves."""
-        return bool(self._call("check_done") == 1)
+        if self._closed:
+            raise self._closed_error()
+        moving: bool = _checked.check_done(self.number) == 1
+        return moving
 
     @property
     def position(self) -> int:
         """The absolute position in pulses. Setting it (on an idle axis) makes
         the current place that position."""
-        return int(self._call("get_abs_pos")[1])
+        if self._closed:
+            raise self._closed_error()
+        position: int = _checked.get_abs_pos(self.number)[1]
+        return position
 
     @position.setter
     def position(self, value: int) -> None:

@@ -16,10 +16,11 @@ from typing import Any, FrozenSet, Iterable, List, Mapping, NamedTuple, Optional
 
 from . import _binding
 from ._arguments import numbered, whole
-from ._checked import checked
+from ._checked import _functions as _checked_functions
+from ._checked import checked, checked_function
 from ._system import IO_CHANNELS
 from .axis import Axis, LibraryCaller
-from .errors import DeviceError, MachineClosedError, Vexa36Error
+from .errors import DeviceError, ErrorCode, MachineClosedError, Vexa36Error
 from .speed import validate_profile, validate_speed
 
 __all__ = [
@@ -129,6 +130,16 @@ class Card:
         return int(self._call("check_SFR"))
 
 
+def _started_nothing(e: Vexa36Error, library: _binding.LoadedLibrary) -> Vexa36Error:
+    """The error of a start-up call, with the device it failed on: for a
+    device that could not be opened, the library's own words on why."""
+    if e.code == ErrorCode.NO_DEVICE and library.device_failure:
+        where = library.device_failure
+    else:
+        where = f"on {_binding.describe_device(library.device)}"
+    return Vexa36Error(e.function, e.arguments, e.result, e.code, "; ".join(filter(None, [e.reason, where])))
+
+
 _open_lock = threading.Lock()
 _open_machine: Optional["Machine"] = None
 
@@ -167,7 +178,9 @@ class Machine:
         its device for the life of the process: asking for another raises
         DeviceError."""
         global _open_machine
-        library = _binding.load_library(device)
+        # The library's reason for a device that it cannot open goes into the
+        # error raised below, not to standard error as well.
+        library = _binding.load(device, announce=False)
         with _open_lock:
             if _open_machine is not None:
                 raise DeviceError("a Machine is already open in this process; close it first")
@@ -176,10 +189,7 @@ class Machine:
                 card_count = checked("init_board")
                 axes_per_card = [checked("get_axe", card) for card in range(1, card_count + 1)]
             except Vexa36Error as e:
-                where = f"on {_binding.describe_device(library.device)}"
-                raise Vexa36Error(
-                    e.function, e.arguments, e.result, e.code, "; ".join(filter(None, [e.reason, where]))
-                ) from None
+                raise _started_nothing(e, library) from None
             machine = cls(library, axes_per_card)
             _open_machine = machine
         return machine
@@ -194,6 +204,8 @@ class Machine:
             self.stop_all()
         finally:
             self._closed = True
+            for axis in self.axes:
+                axis.closed_with_machine()
             with _open_lock:
                 if _open_machine is self:
                     _open_machine = None
@@ -218,7 +230,7 @@ class Machine:
         Vexa36Error when it fails (and MachineClosedError after close())."""
         if self._closed:
             raise MachineClosedError("the Machine is closed")
-        return checked(name, *args)
+        return (_checked_functions.get(name) or checked_function(name))(*args)
 
     # ---- what the machine is ----
 

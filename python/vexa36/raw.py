@@ -10,15 +10,26 @@ library's own. The Pythonic layer (vexa36.Machine) checks them for you.
 
 The library is loaded at the first call (see vexa36.load_library).
 
+Each function does its own work in the fewest steps that keep these checks:
+ints compared with the ends of a C int, doubles made c_double, out-buffers
+of types built once here, the C function typed once at the load. An argument
+that this path does not take goes to _checked_call, which checks it alone
+and names it in the error.
+
 Written by python/tools/generate.py from vexa36/include/vexa36.h; the
 tests compare it with the header. Do not edit by hand.
 """
 
 from __future__ import annotations
 
+from ctypes import c_double as _double
+from ctypes import c_int as _int
 from typing import List, Tuple, cast
 
-from ._binding import call as _call
+from ._binding import REFUSED as _REFUSED
+from ._binding import c_functions as _c
+from ._binding import error_log as _log
+from ._binding import call as _checked_call
 
 __all__ = [
     'auto_set',
@@ -135,6 +146,11 @@ __all__ = [
     'set_io_pos',
 ]
 
+_DOUBLE_OUT_1 = _double * 1
+_DOUBLE_OUT_10 = _double * 10
+_INT_OUT_1 = _int * 1
+_INT_OUT_10 = _int * 10
+
 
 def auto_set() -> int:
     """Counts the cards and their axes: the first of the two start-up calls.
@@ -146,7 +162,10 @@ def auto_set() -> int:
     - -2: a card's axis count could not be read;
     - -3: a card reports no axes or more than four;
     - -10: the board check failed (the axes are counted all the same)."""
-    return cast("int", _call('auto_set'))
+    result: int = _c.auto_set()
+    if result <= 0:
+        _log.may_hold_codes = True
+    return result
 
 
 def get_max_axe() -> int:
@@ -154,7 +173,8 @@ def get_max_axe() -> int:
 
     Result: the axis count, 0..24; 0 before auto_set() and after an auto_set() that failed
     before counting every card's axes."""
-    return cast("int", _call('get_max_axe'))
+    result: int = _c.get_max_axe()
+    return result
 
 
 def get_board_num() -> int:
@@ -162,7 +182,8 @@ def get_board_num() -> int:
 
     Result: the card count, 0..6; 0 before auto_set() and when the driver reported no card
     or a count that auto_set() refused."""
-    return cast("int", _call('get_board_num'))
+    result: int = _c.get_board_num()
+    return result
 
 
 def get_axe(card: int) -> int:
@@ -170,7 +191,15 @@ def get_axe(card: int) -> int:
 
     Result: the card's axis count, 1..4; -1 for a card number outside 1..get_board_num()
     (also before auto_set())."""
-    return cast("int", _call('get_axe', card))
+    try:
+        if -2147483648 <= card <= 2147483647:
+            result: int = _c.get_axe(card)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('get_axe', card))
 
 
 def get_cardno() -> Tuple[int, int, int, int, int]:
@@ -180,7 +209,14 @@ def get_cardno() -> Tuple[int, int, int, int, int]:
     asked or written).
 
     Returns (result, card1, card2, card3, card4)."""
-    return cast("Tuple[int, int, int, int, int]", _call('get_cardno'))
+    card1 = _INT_OUT_1()
+    card2 = _INT_OUT_1()
+    card3 = _INT_OUT_1()
+    card4 = _INT_OUT_1()
+    result: int = _c.get_cardno(card1, card2, card3, card4)
+    if result < 0:
+        _log.may_hold_codes = True
+    return result, card1[0], card2[0], card3[0], card4[0]
 
 
 def check_IC(card: int) -> int:
@@ -188,7 +224,15 @@ def check_IC(card: int) -> int:
 
     Result: the value of the card's register 500; -1 for a card number outside
     1..get_board_num() (also before auto_set()); 0 when the register could not be read."""
-    return cast("int", _call('check_IC', card))
+    try:
+        if -2147483648 <= card <= 2147483647:
+            result: int = _c.check_IC(card)
+            if result <= 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('check_IC', card))
 
 
 def get_lib_ver() -> Tuple[int, int, int, int]:
@@ -197,7 +241,13 @@ def get_lib_ver() -> Tuple[int, int, int, int]:
     Result: 0; -1 when an out-parameter is a null pointer (nothing written).
 
     Returns (result, major, minor, build)."""
-    return cast("Tuple[int, int, int, int]", _call('get_lib_ver'))
+    major = _INT_OUT_1()
+    minor = _INT_OUT_1()
+    build = _INT_OUT_1()
+    result: int = _c.get_lib_ver(major, minor, build)
+    if result < 0:
+        _log.may_hold_codes = True
+    return result, major[0], minor[0], build[0]
 
 
 def get_sys_ver() -> Tuple[int, int, int, int]:
@@ -207,7 +257,13 @@ def get_sys_ver() -> Tuple[int, int, int, int]:
     untouched) or an out-parameter is a null pointer.
 
     Returns (result, major, minor, build)."""
-    return cast("Tuple[int, int, int, int]", _call('get_sys_ver'))
+    major = _INT_OUT_1()
+    minor = _INT_OUT_1()
+    build = _INT_OUT_1()
+    result: int = _c.get_sys_ver(major, minor, build)
+    if result < 0:
+        _log.may_hold_codes = True
+    return result, major[0], minor[0], build[0]
 
 
 def get_card_ver(card: int) -> Tuple[int, int, int, int, int]:
@@ -217,7 +273,19 @@ def get_card_ver(card: int) -> Tuple[int, int, int, int, int]:
     register could not be read (outputs untouched) or an out-parameter is a null pointer.
 
     Returns (result, type, major, minor, build)."""
-    return cast("Tuple[int, int, int, int, int]", _call('get_card_ver', card))
+    type = _INT_OUT_1()
+    major = _INT_OUT_1()
+    minor = _INT_OUT_1()
+    build = _INT_OUT_1()
+    try:
+        if -2147483648 <= card <= 2147483647:
+            result: int = _c.get_card_ver(card, type, major, minor, build)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result, type[0], major[0], minor[0], build[0]
+    except _REFUSED:
+        pass
+    return cast("Tuple[int, int, int, int, int]", _checked_call('get_card_ver', card))
 
 
 def get_last_err() -> int:
@@ -225,7 +293,8 @@ def get_last_err() -> int:
 
     Result: the newest record's error code (see error_codes); 0 when the log is empty
     (nothing recorded since the library was loaded or since reset_err())."""
-    return cast("int", _call('get_last_err'))
+    result: int = _c.get_last_err()
+    return result
 
 
 def get_err(n: int) -> Tuple[int, int]:
@@ -236,14 +305,24 @@ def get_err(n: int) -> Tuple[int, int]:
     when code is a null pointer.
 
     Returns (result, code)."""
-    return cast("Tuple[int, int]", _call('get_err', n))
+    code = _INT_OUT_1()
+    try:
+        if -2147483648 <= n <= 2147483647:
+            result: int = _c.get_err(n, code)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result, code[0]
+    except _REFUSED:
+        pass
+    return cast("Tuple[int, int]", _checked_call('get_err', n))
 
 
 def reset_err() -> int:
     """Empties the error log.
 
     Result: 0."""
-    return cast("int", _call('reset_err'))
+    result: int = _c.reset_err()
+    return result
 
 
 def read_reg(axis: int, offset: int) -> Tuple[int, int]:
@@ -253,21 +332,50 @@ def read_reg(axis: int, offset: int) -> Tuple[int, int]:
     is a null pointer.
 
     Returns (result, value)."""
-    return cast("Tuple[int, int]", _call('read_reg', axis, offset))
+    value = _INT_OUT_1()
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= offset <= 2147483647:
+            result: int = _c.read_reg(axis, offset, value)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result, value[0]
+    except _REFUSED:
+        pass
+    return cast("Tuple[int, int]", _checked_call('read_reg', axis, offset))
 
 
 def write_reg(axis: int, offset: int, value: int) -> int:
     """Writes an axis register of the card.
 
     Result: 0 when the driver took the write; -1 when the request failed."""
-    return cast("int", _call('write_reg', axis, offset, value))
+    try:
+        if (
+            -2147483648 <= axis <= 2147483647 and
+            -2147483648 <= offset <= 2147483647 and
+            -2147483648 <= value <= 2147483647
+        ):
+            result: int = _c.write_reg(axis, offset, value)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('write_reg', axis, offset, value))
 
 
 def write_com(axis: int, value: int) -> int:
     """Writes an axis's mode word (axis register 56), as write_reg() with offset 56.
 
     Result: 0 when the driver took the write; -1 when the request failed."""
-    return cast("int", _call('write_com', axis, value))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= value <= 2147483647:
+            result: int = _c.write_com(axis, value)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('write_com', axis, value))
 
 
 def read_card_reg(card: int, offset: int) -> Tuple[int, int]:
@@ -277,14 +385,35 @@ def read_card_reg(card: int, offset: int) -> Tuple[int, int]:
     is a null pointer.
 
     Returns (result, value)."""
-    return cast("Tuple[int, int]", _call('read_card_reg', card, offset))
+    value = _INT_OUT_1()
+    try:
+        if -2147483648 <= card <= 2147483647 and -2147483648 <= offset <= 2147483647:
+            result: int = _c.read_card_reg(card, offset, value)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result, value[0]
+    except _REFUSED:
+        pass
+    return cast("Tuple[int, int]", _checked_call('read_card_reg', card, offset))
 
 
 def write_card_reg(card: int, offset: int, value: int) -> int:
     """Writes a card register.
 
     Result: 0 when the driver took the write; -1 when the request failed."""
-    return cast("int", _call('write_card_reg', card, offset, value))
+    try:
+        if (
+            -2147483648 <= card <= 2147483647 and
+            -2147483648 <= offset <= 2147483647 and
+            -2147483648 <= value <= 2147483647
+        ):
+            result: int = _c.write_card_reg(card, offset, value)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('write_card_reg', card, offset, value))
 
 
 def Inport(port: int) -> int:
@@ -292,14 +421,30 @@ def Inport(port: int) -> int:
 
     Result: the port's value; -1 when the request failed. A port value of -1 cannot be told
     from a failure: look at get_last_err()."""
-    return cast("int", _call('Inport', port))
+    try:
+        if -2147483648 <= port <= 2147483647:
+            result: int = _c.Inport(port)
+            if result == -1:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('Inport', port))
 
 
 def Outport(port: int, value: int) -> int:
     """Writes the low 8 bits of a value to an I/O port through the driver.
 
     Result: 0 when the driver took the write; -1 when the request failed."""
-    return cast("int", _call('Outport', port, value))
+    try:
+        if -2147483648 <= port <= 2147483647 and -2147483648 <= value <= 2147483647:
+            result: int = _c.Outport(port, value)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('Outport', port, value))
 
 
 def DmcGetBoardDBInfo(selector: int) -> Tuple[int, List[int]]:
@@ -309,7 +454,16 @@ def DmcGetBoardDBInfo(selector: int) -> Tuple[int, List[int]]:
     -2 when the request failed. The array is untouched on failure.
 
     Returns (result, info)."""
-    return cast("Tuple[int, List[int]]", _call('DmcGetBoardDBInfo', selector))
+    info = _INT_OUT_10()
+    try:
+        if -2147483648 <= selector <= 2147483647:
+            result: int = _c.DmcGetBoardDBInfo(selector, info)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result, list(info)
+    except _REFUSED:
+        pass
+    return cast("Tuple[int, List[int]]", _checked_call('DmcGetBoardDBInfo', selector))
 
 
 def DmcGetDllInfo(unused: int) -> Tuple[int, List[float]]:
@@ -318,7 +472,16 @@ def DmcGetDllInfo(unused: int) -> Tuple[int, List[float]]:
     Result: 0; -1 when info is a null pointer.
 
     Returns (result, info)."""
-    return cast("Tuple[int, List[float]]", _call('DmcGetDllInfo', unused))
+    info = _DOUBLE_OUT_10()
+    try:
+        if -2147483648 <= unused <= 2147483647:
+            result: int = _c.DmcGetDllInfo(unused, info)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result, list(info)
+    except _REFUSED:
+        pass
+    return cast("Tuple[int, List[float]]", _checked_call('DmcGetDllInfo', unused))
 
 
 def init_board() -> int:
@@ -335,7 +498,10 @@ def init_board() -> int:
     - -5: the driver is not version 3.0.0 (the axes are programmed);
     - -6: card 1 is not of type 0 (the axes are programmed);
     - -10: the board check failed (the axes are programmed)."""
-    return cast("int", _call('init_board'))
+    result: int = _c.init_board()
+    if result <= 0:
+        _log.may_hold_codes = True
+    return result
 
 
 def set_maxspeed(axis: int, speed: float) -> int:
@@ -344,7 +510,15 @@ def set_maxspeed(axis: int, speed: float) -> int:
 
     Result: 0 with the maximum speed stored; -1 when the guard refused the call; -2 when the
     axis is moving (nothing stored)."""
-    return cast("int", _call('set_maxspeed', axis, speed))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.set_maxspeed(axis, _double(speed))
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_maxspeed', axis, speed))
 
 
 def set_conspeed(axis: int, speed: float) -> int:
@@ -353,7 +527,15 @@ def set_conspeed(axis: int, speed: float) -> int:
     Result: 0 with the speed stored and converted; -1 when the guard refused the call; -2
     when the axis is moving or its state could not be read (the speed is stored, and the
     next move converts it)."""
-    return cast("int", _call('set_conspeed', axis, speed))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.set_conspeed(axis, _double(speed))
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_conspeed', axis, speed))
 
 
 def get_conspeed(axis: int) -> float:
@@ -361,7 +543,15 @@ def get_conspeed(axis: int) -> float:
 
     Result: the constant speed in pulses/s, 0..8200000 (2000 after init_board()); -1.0 when
     the guard refused the call."""
-    return cast("float", _call('get_conspeed', axis))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: float = _c.get_conspeed(axis)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("float", _checked_call('get_conspeed', axis))
 
 
 def set_profile(axis: int, low_speed: float, high_speed: float, accel: float) -> int:
@@ -371,7 +561,20 @@ def set_profile(axis: int, low_speed: float, high_speed: float, accel: float) ->
     Result: 0 with the profile stored and converted; -1 when the guard refused the call or
     the profile is refused (nothing stored); -2 when the axis is moving or its state could
     not be read (the profile is stored, and the next move converts it)."""
-    return cast("int", _call('set_profile', axis, low_speed, high_speed, accel))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.set_profile(
+                axis,
+                _double(low_speed),
+                _double(high_speed),
+                _double(accel),
+            )
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_profile', axis, low_speed, high_speed, accel))
 
 
 def get_profile(axis: int) -> Tuple[int, float, float, float]:
@@ -381,14 +584,32 @@ def get_profile(axis: int) -> Tuple[int, float, float, float]:
     untouched) or an out-parameter is a null pointer.
 
     Returns (result, low_speed, high_speed, accel)."""
-    return cast("Tuple[int, float, float, float]", _call('get_profile', axis))
+    low_speed = _DOUBLE_OUT_1()
+    high_speed = _DOUBLE_OUT_1()
+    accel = _DOUBLE_OUT_1()
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.get_profile(axis, low_speed, high_speed, accel)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result, low_speed[0], high_speed[0], accel[0]
+    except _REFUSED:
+        pass
+    return cast("Tuple[int, float, float, float]", _checked_call('get_profile', axis))
 
 
 def set_vector_conspeed(speed: float) -> int:
     """Sets the path speed of constant-speed lines (con_line2() and the rest).
 
     Result: 0 with the speed stored; -1 when the guard (for axis 1) refused the call."""
-    return cast("int", _call('set_vector_conspeed', speed))
+    try:
+        result: int = _c.set_vector_conspeed(_double(speed))
+        if result < 0:
+            _log.may_hold_codes = True
+        return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_vector_conspeed', speed))
 
 
 def set_vector_profile(low_speed: float, high_speed: float, accel: float) -> int:
@@ -397,7 +618,14 @@ def set_vector_profile(low_speed: float, high_speed: float, accel: float) -> int
 
     Result: 0 with the profile stored; -1 when the guard (for axis 1) refused the call or
     the profile is refused (nothing stored)."""
-    return cast("int", _call('set_vector_profile', low_speed, high_speed, accel))
+    try:
+        result: int = _c.set_vector_profile(_double(low_speed), _double(high_speed), _double(accel))
+        if result < 0:
+            _log.may_hold_codes = True
+        return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_vector_profile', low_speed, high_speed, accel))
 
 
 def get_vector_conspeed() -> float:
@@ -405,7 +633,10 @@ def get_vector_conspeed() -> float:
 
     Result: the value that set_vector_conspeed() stored (2000 after init_board()); -1.0 when
     the guard (for axis 1) refused the call."""
-    return cast("float", _call('get_vector_conspeed'))
+    result: float = _c.get_vector_conspeed()
+    if result < 0:
+        _log.may_hold_codes = True
+    return result
 
 
 def get_vector_profile() -> Tuple[int, float, float, float]:
@@ -415,7 +646,13 @@ def get_vector_profile() -> Tuple[int, float, float, float]:
     (outputs untouched) or an out-parameter is a null pointer.
 
     Returns (result, low_speed, high_speed, accel)."""
-    return cast("Tuple[int, float, float, float]", _call('get_vector_profile'))
+    low_speed = _DOUBLE_OUT_1()
+    high_speed = _DOUBLE_OUT_1()
+    accel = _DOUBLE_OUT_1()
+    result: int = _c.get_vector_profile(low_speed, high_speed, accel)
+    if result < 0:
+        _log.may_hold_codes = True
+    return result, low_speed[0], high_speed[0], accel[0]
 
 
 def get_rate(axis: int) -> float:
@@ -423,7 +660,15 @@ def get_rate(axis: int) -> float:
 
     Result: the speed in pulses/s, 0 or more; -1.0 when the guard refused the call or the
     register could not be read."""
-    return cast("float", _call('get_rate', axis))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: float = _c.get_rate(axis)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("float", _checked_call('get_rate', axis))
 
 
 def set_ramp_flag(flag: int) -> int:
@@ -431,7 +676,15 @@ def set_ramp_flag(flag: int) -> int:
     word.
 
     Result: 0 with the flag stored; -1 when flag is outside 0..2 (nothing stored)."""
-    return cast("int", _call('set_ramp_flag', flag))
+    try:
+        if -2147483648 <= flag <= 2147483647:
+            result: int = _c.set_ramp_flag(flag)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_ramp_flag', flag))
 
 
 def con_pmove(axis: int, distance: int) -> int:
@@ -439,7 +692,15 @@ def con_pmove(axis: int, distance: int) -> int:
 
     Result: 0 when the move was handed to the driver (or distance is 0); -1 when the call
     was refused or the driver refused the block."""
-    return cast("int", _call('con_pmove', axis, distance))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= distance <= 2147483647:
+            result: int = _c.con_pmove(axis, distance)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('con_pmove', axis, distance))
 
 
 def fast_pmove(axis: int, distance: int) -> int:
@@ -447,7 +708,15 @@ def fast_pmove(axis: int, distance: int) -> int:
 
     Result: 0 when the move was handed to the driver (or distance is 0); -1 when the call
     was refused or the driver refused the block."""
-    return cast("int", _call('fast_pmove', axis, distance))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= distance <= 2147483647:
+            result: int = _c.fast_pmove(axis, distance)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('fast_pmove', axis, distance))
 
 
 def con_pmove2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
@@ -456,7 +725,20 @@ def con_pmove2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
     Result: 0 when every block was handed to the driver (or both distances are 0); -1 when
     the call was refused (nothing sent) or the driver refused a block (the command is then
     not counted)."""
-    return cast("int", _call('con_pmove2', axis1, distance1, axis2, distance2))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= distance1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= distance2 <= 2147483647
+        ):
+            result: int = _c.con_pmove2(axis1, distance1, axis2, distance2)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('con_pmove2', axis1, distance1, axis2, distance2))
 
 
 def fast_pmove2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
@@ -466,7 +748,20 @@ def fast_pmove2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
     Result: 0 when every block was handed to the driver (or both distances are 0); -1 when
     the call was refused (nothing sent) or the driver refused a block (the command is then
     not counted)."""
-    return cast("int", _call('fast_pmove2', axis1, distance1, axis2, distance2))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= distance1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= distance2 <= 2147483647
+        ):
+            result: int = _c.fast_pmove2(axis1, distance1, axis2, distance2)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('fast_pmove2', axis1, distance1, axis2, distance2))
 
 
 def con_pmove3(
@@ -482,7 +777,30 @@ def con_pmove3(
     Result: 0 when every block was handed to the driver (or every distance is 0); -1 when
     the call was refused (nothing sent) or the driver refused a block (the command is then
     not counted)."""
-    return cast("int", _call('con_pmove3', axis1, distance1, axis2, distance2, axis3, distance3))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= distance1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= distance2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= distance3 <= 2147483647
+        ):
+            result: int = _c.con_pmove3(axis1, distance1, axis2, distance2, axis3, distance3)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call(
+        'con_pmove3',
+        axis1,
+        distance1,
+        axis2,
+        distance2,
+        axis3,
+        distance3,
+    ))
 
 
 def fast_pmove3(
@@ -499,7 +817,30 @@ def fast_pmove3(
     Result: 0 when every block was handed to the driver (or every distance is 0); -1 when
     the call was refused (nothing sent) or the driver refused a block (the command is then
     not counted)."""
-    return cast("int", _call('fast_pmove3', axis1, distance1, axis2, distance2, axis3, distance3))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= distance1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= distance2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= distance3 <= 2147483647
+        ):
+            result: int = _c.fast_pmove3(axis1, distance1, axis2, distance2, axis3, distance3)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call(
+        'fast_pmove3',
+        axis1,
+        distance1,
+        axis2,
+        distance2,
+        axis3,
+        distance3,
+    ))
 
 
 def con_pmove4(
@@ -516,7 +857,33 @@ def con_pmove4(
 
     Result: 0 when every block was handed to the driver; -1 when the call was refused
     (nothing sent) or the driver refused a block (the command is then not counted)."""
-    return cast("int", _call(
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= distance1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= distance2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= distance3 <= 2147483647 and
+            -2147483648 <= axis4 <= 2147483647 and
+            -2147483648 <= distance4 <= 2147483647
+        ):
+            result: int = _c.con_pmove4(
+                axis1,
+                distance1,
+                axis2,
+                distance2,
+                axis3,
+                distance3,
+                axis4,
+                distance4,
+            )
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call(
         'con_pmove4',
         axis1,
         distance1,
@@ -544,7 +911,33 @@ def fast_pmove4(
 
     Result: 0 when every block was handed to the driver; -1 when the call was refused
     (nothing sent) or the driver refused a block (the command is then not counted)."""
-    return cast("int", _call(
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= distance1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= distance2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= distance3 <= 2147483647 and
+            -2147483648 <= axis4 <= 2147483647 and
+            -2147483648 <= distance4 <= 2147483647
+        ):
+            result: int = _c.fast_pmove4(
+                axis1,
+                distance1,
+                axis2,
+                distance2,
+                axis3,
+                distance3,
+                axis4,
+                distance4,
+            )
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call(
         'fast_pmove4',
         axis1,
         distance1,
@@ -562,7 +955,15 @@ def con_vmove(axis: int, dir: int) -> int:
 
     Result: 0 when the move was handed to the driver; -1 when the call was refused or the
     driver refused the block."""
-    return cast("int", _call('con_vmove', axis, dir))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= dir <= 2147483647:
+            result: int = _c.con_vmove(axis, dir)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('con_vmove', axis, dir))
 
 
 def fast_vmove(axis: int, dir: int) -> int:
@@ -570,7 +971,15 @@ def fast_vmove(axis: int, dir: int) -> int:
 
     Result: 0 when the move was handed to the driver; -1 when the call was refused or the
     driver refused the block."""
-    return cast("int", _call('fast_vmove', axis, dir))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= dir <= 2147483647:
+            result: int = _c.fast_vmove(axis, dir)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('fast_vmove', axis, dir))
 
 
 def con_vmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
@@ -578,7 +987,20 @@ def con_vmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
 
     Result: 0 when every block was handed to the driver; -1 when the call was refused
     (nothing sent) or the driver refused a block (the command is then not counted)."""
-    return cast("int", _call('con_vmove2', axis1, dir1, axis2, dir2))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= dir1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= dir2 <= 2147483647
+        ):
+            result: int = _c.con_vmove2(axis1, dir1, axis2, dir2)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('con_vmove2', axis1, dir1, axis2, dir2))
 
 
 def fast_vmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
@@ -587,7 +1009,20 @@ def fast_vmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
 
     Result: 0 when every block was handed to the driver; -1 when the call was refused
     (nothing sent) or the driver refused a block (the command is then not counted)."""
-    return cast("int", _call('fast_vmove2', axis1, dir1, axis2, dir2))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= dir1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= dir2 <= 2147483647
+        ):
+            result: int = _c.fast_vmove2(axis1, dir1, axis2, dir2)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('fast_vmove2', axis1, dir1, axis2, dir2))
 
 
 def con_vmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: int) -> int:
@@ -595,7 +1030,22 @@ def con_vmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: i
 
     Result: 0 when every block was handed to the driver; -1 when the call was refused
     (nothing sent) or the driver refused a block (the command is then not counted)."""
-    return cast("int", _call('con_vmove3', axis1, dir1, axis2, dir2, axis3, dir3))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= dir1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= dir2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= dir3 <= 2147483647
+        ):
+            result: int = _c.con_vmove3(axis1, dir1, axis2, dir2, axis3, dir3)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('con_vmove3', axis1, dir1, axis2, dir2, axis3, dir3))
 
 
 def fast_vmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: int) -> int:
@@ -604,7 +1054,22 @@ def fast_vmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: 
 
     Result: 0 when every block was handed to the driver; -1 when the call was refused
     (nothing sent) or the driver refused a block (the command is then not counted)."""
-    return cast("int", _call('fast_vmove3', axis1, dir1, axis2, dir2, axis3, dir3))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= dir1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= dir2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= dir3 <= 2147483647
+        ):
+            result: int = _c.fast_vmove3(axis1, dir1, axis2, dir2, axis3, dir3)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('fast_vmove3', axis1, dir1, axis2, dir2, axis3, dir3))
 
 
 def con_vmove4(
@@ -621,7 +1086,34 @@ def con_vmove4(
 
     Result: 0 when every block was handed to the driver; -1 when the call was refused
     (nothing sent) or the driver refused a block (the command is then not counted)."""
-    return cast("int", _call('con_vmove4', axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= dir1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= dir2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= dir3 <= 2147483647 and
+            -2147483648 <= axis4 <= 2147483647 and
+            -2147483648 <= dir4 <= 2147483647
+        ):
+            result: int = _c.con_vmove4(axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call(
+        'con_vmove4',
+        axis1,
+        dir1,
+        axis2,
+        dir2,
+        axis3,
+        dir3,
+        axis4,
+        dir4,
+    ))
 
 
 def fast_vmove4(
@@ -639,7 +1131,34 @@ def fast_vmove4(
 
     Result: 0 when every block was handed to the driver; -1 when the call was refused
     (nothing sent) or the driver refused a block (the command is then not counted)."""
-    return cast("int", _call('fast_vmove4', axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= dir1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= dir2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= dir3 <= 2147483647 and
+            -2147483648 <= axis4 <= 2147483647 and
+            -2147483648 <= dir4 <= 2147483647
+        ):
+            result: int = _c.fast_vmove4(axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call(
+        'fast_vmove4',
+        axis1,
+        dir1,
+        axis2,
+        dir2,
+        axis3,
+        dir3,
+        axis4,
+        dir4,
+    ))
 
 
 def con_hmove(axis: int, dir: int) -> int:
@@ -647,7 +1166,15 @@ def con_hmove(axis: int, dir: int) -> int:
 
     Result: 0 when the move was handed to the driver; -1 when the call was refused or the
     driver refused the block."""
-    return cast("int", _call('con_hmove', axis, dir))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= dir <= 2147483647:
+            result: int = _c.con_hmove(axis, dir)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('con_hmove', axis, dir))
 
 
 def fast_hmove(axis: int, dir: int) -> int:
@@ -655,7 +1182,15 @@ def fast_hmove(axis: int, dir: int) -> int:
 
     Result: 0 when the move was handed to the driver; -1 when the call was refused or the
     driver refused the block."""
-    return cast("int", _call('fast_hmove', axis, dir))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= dir <= 2147483647:
+            result: int = _c.fast_hmove(axis, dir)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('fast_hmove', axis, dir))
 
 
 def con_hmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
@@ -663,7 +1198,20 @@ def con_hmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
 
     Result: 0 when every block was handed to the driver; -1 when the call was refused
     (nothing sent) or the driver refused a block (the command is then not counted)."""
-    return cast("int", _call('con_hmove2', axis1, dir1, axis2, dir2))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= dir1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= dir2 <= 2147483647
+        ):
+            result: int = _c.con_hmove2(axis1, dir1, axis2, dir2)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('con_hmove2', axis1, dir1, axis2, dir2))
 
 
 def fast_hmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
@@ -672,7 +1220,20 @@ def fast_hmove2(axis1: int, dir1: int, axis2: int, dir2: int) -> int:
 
     Result: 0 when every block was handed to the driver; -1 when the call was refused
     (nothing sent) or the driver refused a block (the command is then not counted)."""
-    return cast("int", _call('fast_hmove2', axis1, dir1, axis2, dir2))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= dir1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= dir2 <= 2147483647
+        ):
+            result: int = _c.fast_hmove2(axis1, dir1, axis2, dir2)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('fast_hmove2', axis1, dir1, axis2, dir2))
 
 
 def con_hmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: int) -> int:
@@ -680,7 +1241,22 @@ def con_hmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: i
 
     Result: 0 when every block was handed to the driver; -1 when the call was refused
     (nothing sent) or the driver refused a block (the command is then not counted)."""
-    return cast("int", _call('con_hmove3', axis1, dir1, axis2, dir2, axis3, dir3))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= dir1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= dir2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= dir3 <= 2147483647
+        ):
+            result: int = _c.con_hmove3(axis1, dir1, axis2, dir2, axis3, dir3)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('con_hmove3', axis1, dir1, axis2, dir2, axis3, dir3))
 
 
 def fast_hmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: int) -> int:
@@ -689,7 +1265,22 @@ def fast_hmove3(axis1: int, dir1: int, axis2: int, dir2: int, axis3: int, dir3: 
 
     Result: 0 when every block was handed to the driver; -1 when the call was refused
     (nothing sent) or the driver refused a block (the command is then not counted)."""
-    return cast("int", _call('fast_hmove3', axis1, dir1, axis2, dir2, axis3, dir3))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= dir1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= dir2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= dir3 <= 2147483647
+        ):
+            result: int = _c.fast_hmove3(axis1, dir1, axis2, dir2, axis3, dir3)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('fast_hmove3', axis1, dir1, axis2, dir2, axis3, dir3))
 
 
 def con_hmove4(
@@ -706,7 +1297,34 @@ def con_hmove4(
 
     Result: 0 when every block was handed to the driver; -1 when the call was refused
     (nothing sent) or the driver refused a block (the command is then not counted)."""
-    return cast("int", _call('con_hmove4', axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= dir1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= dir2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= dir3 <= 2147483647 and
+            -2147483648 <= axis4 <= 2147483647 and
+            -2147483648 <= dir4 <= 2147483647
+        ):
+            result: int = _c.con_hmove4(axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call(
+        'con_hmove4',
+        axis1,
+        dir1,
+        axis2,
+        dir2,
+        axis3,
+        dir3,
+        axis4,
+        dir4,
+    ))
 
 
 def fast_hmove4(
@@ -724,7 +1342,34 @@ def fast_hmove4(
 
     Result: 0 when every block was handed to the driver; -1 when the call was refused
     (nothing sent) or the driver refused a block (the command is then not counted)."""
-    return cast("int", _call('fast_hmove4', axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= dir1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= dir2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= dir3 <= 2147483647 and
+            -2147483648 <= axis4 <= 2147483647 and
+            -2147483648 <= dir4 <= 2147483647
+        ):
+            result: int = _c.fast_hmove4(axis1, dir1, axis2, dir2, axis3, dir3, axis4, dir4)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call(
+        'fast_hmove4',
+        axis1,
+        dir1,
+        axis2,
+        dir2,
+        axis3,
+        dir3,
+        axis4,
+        dir4,
+    ))
 
 
 def con_line2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
@@ -734,7 +1379,20 @@ def con_line2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
     Result: 0 when every block was handed to the driver (or every distance is 0); -1 when
     the call was refused (nothing sent) or the driver refused a block (the command is then
     not counted)."""
-    return cast("int", _call('con_line2', axis1, distance1, axis2, distance2))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= distance1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= distance2 <= 2147483647
+        ):
+            result: int = _c.con_line2(axis1, distance1, axis2, distance2)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('con_line2', axis1, distance1, axis2, distance2))
 
 
 def con_line3(
@@ -751,7 +1409,30 @@ def con_line3(
     Result: 0 when every block was handed to the driver (or every distance is 0); -1 when
     the call was refused (nothing sent) or the driver refused a block (the command is then
     not counted)."""
-    return cast("int", _call('con_line3', axis1, distance1, axis2, distance2, axis3, distance3))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= distance1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= distance2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= distance3 <= 2147483647
+        ):
+            result: int = _c.con_line3(axis1, distance1, axis2, distance2, axis3, distance3)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call(
+        'con_line3',
+        axis1,
+        distance1,
+        axis2,
+        distance2,
+        axis3,
+        distance3,
+    ))
 
 
 def con_line4(
@@ -770,7 +1451,33 @@ def con_line4(
     Result: 0 when every block was handed to the driver (or every distance is 0); -1 when
     the call was refused (nothing sent) or the driver refused a block (the command is then
     not counted)."""
-    return cast("int", _call(
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= distance1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= distance2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= distance3 <= 2147483647 and
+            -2147483648 <= axis4 <= 2147483647 and
+            -2147483648 <= distance4 <= 2147483647
+        ):
+            result: int = _c.con_line4(
+                axis1,
+                distance1,
+                axis2,
+                distance2,
+                axis3,
+                distance3,
+                axis4,
+                distance4,
+            )
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call(
         'con_line4',
         axis1,
         distance1,
@@ -790,7 +1497,20 @@ def fast_line2(axis1: int, distance1: int, axis2: int, distance2: int) -> int:
     Result: 0 when every block was handed to the driver (or every distance is 0); -1 when
     the call was refused (nothing sent) or the driver refused a block (the command is then
     not counted)."""
-    return cast("int", _call('fast_line2', axis1, distance1, axis2, distance2))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= distance1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= distance2 <= 2147483647
+        ):
+            result: int = _c.fast_line2(axis1, distance1, axis2, distance2)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('fast_line2', axis1, distance1, axis2, distance2))
 
 
 def fast_line3(
@@ -807,7 +1527,30 @@ def fast_line3(
     Result: 0 when every block was handed to the driver (or every distance is 0); -1 when
     the call was refused (nothing sent) or the driver refused a block (the command is then
     not counted)."""
-    return cast("int", _call('fast_line3', axis1, distance1, axis2, distance2, axis3, distance3))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= distance1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= distance2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= distance3 <= 2147483647
+        ):
+            result: int = _c.fast_line3(axis1, distance1, axis2, distance2, axis3, distance3)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call(
+        'fast_line3',
+        axis1,
+        distance1,
+        axis2,
+        distance2,
+        axis3,
+        distance3,
+    ))
 
 
 def fast_line4(
@@ -826,7 +1569,33 @@ def fast_line4(
     Result: 0 when every block was handed to the driver (or every distance is 0); -1 when
     the call was refused (nothing sent) or the driver refused a block (the command is then
     not counted)."""
-    return cast("int", _call(
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= distance1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= distance2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= distance3 <= 2147483647 and
+            -2147483648 <= axis4 <= 2147483647 and
+            -2147483648 <= distance4 <= 2147483647
+        ):
+            result: int = _c.fast_line4(
+                axis1,
+                distance1,
+                axis2,
+                distance2,
+                axis3,
+                distance3,
+                axis4,
+                distance4,
+            )
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call(
         'fast_line4',
         axis1,
         distance1,
@@ -845,7 +1614,15 @@ def sudden_stop(axis: int) -> int:
     Result: 0 when the axis was asked to stop or is idle; -1 when the guard refused the call
     or the axis's status word could not be read; the axis number when the stop request could
     not be written."""
-    return cast("int", _call('sudden_stop', axis))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.sudden_stop(axis)
+            if result != 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('sudden_stop', axis))
 
 
 def sudden_stop2(axis1: int, axis2: int) -> int:
@@ -854,7 +1631,15 @@ def sudden_stop2(axis1: int, axis2: int) -> int:
     Result: 0 when every axis was asked to stop or is idle; -1 when the guard refused an
     axis (none stopped) or an axis's status word could not be read; the number of the axis
     whose stop request could not be written."""
-    return cast("int", _call('sudden_stop2', axis1, axis2))
+    try:
+        if -2147483648 <= axis1 <= 2147483647 and -2147483648 <= axis2 <= 2147483647:
+            result: int = _c.sudden_stop2(axis1, axis2)
+            if result != 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('sudden_stop2', axis1, axis2))
 
 
 def sudden_stop3(axis1: int, axis2: int, axis3: int) -> int:
@@ -863,7 +1648,19 @@ def sudden_stop3(axis1: int, axis2: int, axis3: int) -> int:
     Result: 0 when every axis was asked to stop or is idle; -1 when the guard refused an
     axis (none stopped) or an axis's status word could not be read; the number of the axis
     whose stop request could not be written."""
-    return cast("int", _call('sudden_stop3', axis1, axis2, axis3))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647
+        ):
+            result: int = _c.sudden_stop3(axis1, axis2, axis3)
+            if result != 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('sudden_stop3', axis1, axis2, axis3))
 
 
 def sudden_stop4(axis1: int, axis2: int, axis3: int, axis4: int) -> int:
@@ -872,7 +1669,20 @@ def sudden_stop4(axis1: int, axis2: int, axis3: int, axis4: int) -> int:
     Result: 0 when every axis was asked to stop or is idle; -1 when the guard refused an
     axis (none stopped) or an axis's status word could not be read; the number of the axis
     whose stop request could not be written."""
-    return cast("int", _call('sudden_stop4', axis1, axis2, axis3, axis4))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= axis4 <= 2147483647
+        ):
+            result: int = _c.sudden_stop4(axis1, axis2, axis3, axis4)
+            if result != 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('sudden_stop4', axis1, axis2, axis3, axis4))
 
 
 def decel_stop(axis: int) -> int:
@@ -881,7 +1691,15 @@ def decel_stop(axis: int) -> int:
     Result: 0 when the axis was asked to stop or is idle; -1 when the guard refused the call
     or the axis's status word could not be read; the axis number when the stop request could
     not be written."""
-    return cast("int", _call('decel_stop', axis))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.decel_stop(axis)
+            if result != 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('decel_stop', axis))
 
 
 def decel_stop2(axis1: int, axis2: int) -> int:
@@ -890,7 +1708,15 @@ def decel_stop2(axis1: int, axis2: int) -> int:
     Result: 0 when every axis was asked to stop or is idle; -1 when the guard refused an
     axis (none stopped) or an axis's status word could not be read; the number of the axis
     whose stop request could not be written."""
-    return cast("int", _call('decel_stop2', axis1, axis2))
+    try:
+        if -2147483648 <= axis1 <= 2147483647 and -2147483648 <= axis2 <= 2147483647:
+            result: int = _c.decel_stop2(axis1, axis2)
+            if result != 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('decel_stop2', axis1, axis2))
 
 
 def decel_stop3(axis1: int, axis2: int, axis3: int) -> int:
@@ -899,7 +1725,19 @@ def decel_stop3(axis1: int, axis2: int, axis3: int) -> int:
     Result: 0 when every axis was asked to stop or is idle; -1 when the guard refused an
     axis (none stopped) or an axis's status word could not be read; the number of the axis
     whose stop request could not be written."""
-    return cast("int", _call('decel_stop3', axis1, axis2, axis3))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647
+        ):
+            result: int = _c.decel_stop3(axis1, axis2, axis3)
+            if result != 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('decel_stop3', axis1, axis2, axis3))
 
 
 def decel_stop4(axis1: int, axis2: int, axis3: int, axis4: int) -> int:
@@ -908,7 +1746,20 @@ def decel_stop4(axis1: int, axis2: int, axis3: int, axis4: int) -> int:
     Result: 0 when every axis was asked to stop or is idle; -1 when the guard refused an
     axis (none stopped) or an axis's status word could not be read; the number of the axis
     whose stop request could not be written."""
-    return cast("int", _call('decel_stop4', axis1, axis2, axis3, axis4))
+    try:
+        if (
+            -2147483648 <= axis1 <= 2147483647 and
+            -2147483648 <= axis2 <= 2147483647 and
+            -2147483648 <= axis3 <= 2147483647 and
+            -2147483648 <= axis4 <= 2147483647
+        ):
+            result: int = _c.decel_stop4(axis1, axis2, axis3, axis4)
+            if result != 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('decel_stop4', axis1, axis2, axis3, axis4))
 
 
 def change_pos(axis: int, target: int) -> int:
@@ -917,7 +1768,14 @@ def change_pos(axis: int, target: int) -> int:
     Result: 0 when the change was made on the card or left to the worker; -1 when the guard
     refused the call, the axis is idle, its card's firmware is older than 2.2, the axis has
     no recorded point move, or the change could not reach the card."""
-    return cast("int", _call('change_pos', axis, target))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= target <= 2147483647:
+            result: int = _c.change_pos(axis, target)
+            _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('change_pos', axis, target))
 
 
 def change_speed(axis: int, speed: float) -> int:
@@ -926,7 +1784,15 @@ def change_speed(axis: int, speed: float) -> int:
     Result: 0 when the speed was written, or the axis is idle (nothing done); -1 when the
     guard refused the call, the axis runs a constant-speed move, speed is NaN, or a register
     could not be read or written."""
-    return cast("int", _call('change_speed', axis, speed))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.change_speed(axis, _double(speed))
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('change_speed', axis, speed))
 
 
 def change_accel(axis: int, accel: float) -> int:
@@ -935,7 +1801,15 @@ def change_accel(axis: int, accel: float) -> int:
     Result: 0 when both registers were written; -1 when the guard refused the call, accel is
     NaN (nothing stored or written), or a register write failed (the value is stored all the
     same)."""
-    return cast("int", _call('change_accel', axis, accel))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.change_accel(axis, _double(accel))
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('change_accel', axis, accel))
 
 
 def set_outmode(axis: int, mode: int, unused: int) -> int:
@@ -943,7 +1817,19 @@ def set_outmode(axis: int, mode: int, unused: int) -> int:
 
     Result: 0 when the register took the change; -1 when the guard refused the call, or the
     register could not be read (then it is not written) or written."""
-    return cast("int", _call('set_outmode', axis, mode, unused))
+    try:
+        if (
+            -2147483648 <= axis <= 2147483647 and
+            -2147483648 <= mode <= 2147483647 and
+            -2147483648 <= unused <= 2147483647
+        ):
+            result: int = _c.set_outmode(axis, mode, unused)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_outmode', axis, mode, unused))
 
 
 def set_home_mode(axis: int, mode: int) -> int:
@@ -951,7 +1837,15 @@ def set_home_mode(axis: int, mode: int) -> int:
 
     Result: 0 when the register took the change; -1 when the guard refused the call, or the
     register could not be read (then it is not written) or written."""
-    return cast("int", _call('set_home_mode', axis, mode))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= mode <= 2147483647:
+            result: int = _c.set_home_mode(axis, mode)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_home_mode', axis, mode))
 
 
 def set_dir(axis: int, direction: int) -> int:
@@ -960,7 +1854,15 @@ def set_dir(axis: int, direction: int) -> int:
     Result: 0 when the mode word took the direction; -1 when the guard refused the call,
     direction is neither 1 nor -1, the axis is moving, or the mode word could not be read
     (then it is not written) or written."""
-    return cast("int", _call('set_dir', axis, direction))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= direction <= 2147483647:
+            result: int = _c.set_dir(axis, direction)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_dir', axis, direction))
 
 
 def enable_sd(axis: int, flag: int) -> int:
@@ -968,7 +1870,15 @@ def enable_sd(axis: int, flag: int) -> int:
 
     Result: 0 when the register took the change; -1 when the guard refused the call, or the
     register could not be read (then it is not written) or written."""
-    return cast("int", _call('enable_sd', axis, flag))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= flag <= 2147483647:
+            result: int = _c.enable_sd(axis, flag)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('enable_sd', axis, flag))
 
 
 def enable_el(axis: int, flag: int) -> int:
@@ -976,7 +1886,15 @@ def enable_el(axis: int, flag: int) -> int:
 
     Result: 0 when the register took the change; -1 when the guard refused the call, or the
     register could not be read (then it is not written) or written."""
-    return cast("int", _call('enable_el', axis, flag))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= flag <= 2147483647:
+            result: int = _c.enable_el(axis, flag)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('enable_el', axis, flag))
 
 
 def enable_org(axis: int, flag: int) -> int:
@@ -985,7 +1903,15 @@ def enable_org(axis: int, flag: int) -> int:
 
     Result: 0 when the register took the change; -1 when the guard refused the call, or the
     register could not be read (then it is not written) or written."""
-    return cast("int", _call('enable_org', axis, flag))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= flag <= 2147483647:
+            result: int = _c.enable_org(axis, flag)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('enable_org', axis, flag))
 
 
 def set_sd_logic(axis: int, logic: int) -> int:
@@ -993,7 +1919,15 @@ def set_sd_logic(axis: int, logic: int) -> int:
 
     Result: 0 when the register took the change; -1 when the guard refused the call, or the
     register could not be read (then it is not written) or written."""
-    return cast("int", _call('set_sd_logic', axis, logic))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= logic <= 2147483647:
+            result: int = _c.set_sd_logic(axis, logic)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_sd_logic', axis, logic))
 
 
 def set_el_logic(axis: int, logic: int) -> int:
@@ -1001,7 +1935,15 @@ def set_el_logic(axis: int, logic: int) -> int:
 
     Result: 0 when the register took the change; -1 when the guard refused the call, or the
     register could not be read (then it is not written) or written."""
-    return cast("int", _call('set_el_logic', axis, logic))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= logic <= 2147483647:
+            result: int = _c.set_el_logic(axis, logic)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_el_logic', axis, logic))
 
 
 def set_org_logic(axis: int, logic: int) -> int:
@@ -1009,7 +1951,15 @@ def set_org_logic(axis: int, logic: int) -> int:
 
     Result: 0 when the register took the change; -1 when the guard refused the call, or the
     register could not be read (then it is not written) or written."""
-    return cast("int", _call('set_org_logic', axis, logic))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= logic <= 2147483647:
+            result: int = _c.set_org_logic(axis, logic)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_org_logic', axis, logic))
 
 
 def set_alm_logic(axis: int, logic: int) -> int:
@@ -1018,7 +1968,15 @@ def set_alm_logic(axis: int, logic: int) -> int:
     Result: 0 when every axis of the card took the change; -1 when the guard refused the
     call, or a register of one of them could not be read (then it is not written) or
     written."""
-    return cast("int", _call('set_alm_logic', axis, logic))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= logic <= 2147483647:
+            result: int = _c.set_alm_logic(axis, logic)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_alm_logic', axis, logic))
 
 
 def set_encoder_mode(axis: int, unused1: int, multiplication: int, unused2: int) -> int:
@@ -1026,7 +1984,20 @@ def set_encoder_mode(axis: int, unused1: int, multiplication: int, unused2: int)
 
     Result: 0 when the register took the change; -1 when the guard refused the call, or the
     register could not be read (then it is not written) or written."""
-    return cast("int", _call('set_encoder_mode', axis, unused1, multiplication, unused2))
+    try:
+        if (
+            -2147483648 <= axis <= 2147483647 and
+            -2147483648 <= unused1 <= 2147483647 and
+            -2147483648 <= multiplication <= 2147483647 and
+            -2147483648 <= unused2 <= 2147483647
+        ):
+            result: int = _c.set_encoder_mode(axis, unused1, multiplication, unused2)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_encoder_mode', axis, unused1, multiplication, unused2))
 
 
 def set_getpos_mode(axis: int, mode: int) -> int:
@@ -1035,7 +2006,15 @@ def set_getpos_mode(axis: int, mode: int) -> int:
 
     Result: 0 with the position zeroed and the mode set; -1 when the guard refused the call,
     the axis is moving (the mode is kept), or a request failed."""
-    return cast("int", _call('set_getpos_mode', axis, mode))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= mode <= 2147483647:
+            result: int = _c.set_getpos_mode(axis, mode)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_getpos_mode', axis, mode))
 
 
 def enable_io_pos(card: int, flag: int) -> int:
@@ -1043,14 +2022,30 @@ def enable_io_pos(card: int, flag: int) -> int:
 
     Result: 0 when the card took the switch; -1 when the guard refused the call, the card
     number is out of range, or the write failed."""
-    return cast("int", _call('enable_io_pos', card, flag))
+    try:
+        if -2147483648 <= card <= 2147483647 and -2147483648 <= flag <= 2147483647:
+            result: int = _c.enable_io_pos(card, flag)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('enable_io_pos', card, flag))
 
 
 def set_backlash(axis: int, amount: int) -> int:
     """Sets the backlash compensation amount of an axis, in pulses.
 
     Result: 0 with the amount stored; -1 when the guard refused the call."""
-    return cast("int", _call('set_backlash', axis, amount))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= amount <= 2147483647:
+            result: int = _c.set_backlash(axis, amount)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_backlash', axis, amount))
 
 
 def start_backlash(axis: int) -> int:
@@ -1058,14 +2053,30 @@ def start_backlash(axis: int) -> int:
     on each reversal.
 
     Result: 0; -1 when the guard refused the call."""
-    return cast("int", _call('start_backlash', axis))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.start_backlash(axis)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('start_backlash', axis))
 
 
 def end_backlash(axis: int) -> int:
     """Turns an axis's backlash compensation off.
 
     Result: 0; -1 when the guard refused the call."""
-    return cast("int", _call('end_backlash', axis))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.end_backlash(axis)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('end_backlash', axis))
 
 
 def set_abs_pos(axis: int, position: int) -> int:
@@ -1073,7 +2084,15 @@ def set_abs_pos(axis: int, position: int) -> int:
 
     Result: 0 with the position set; -1 when the guard refused the call, the axis is moving,
     or a request failed."""
-    return cast("int", _call('set_abs_pos', axis, position))
+    try:
+        if -2147483648 <= axis <= 2147483647 and -2147483648 <= position <= 2147483647:
+            result: int = _c.set_abs_pos(axis, position)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_abs_pos', axis, position))
 
 
 def reset_pos(axis: int) -> int:
@@ -1081,7 +2100,15 @@ def reset_pos(axis: int) -> int:
 
     Result: 0 with the position zeroed; -1 when the guard refused the call, the axis is
     moving, or a request failed."""
-    return cast("int", _call('reset_pos', axis))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.reset_pos(axis)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('reset_pos', axis))
 
 
 def reset_enc_pos(axis: int) -> int:
@@ -1089,7 +2116,15 @@ def reset_enc_pos(axis: int) -> int:
 
     Result: 0 with the count zeroed; -1 when the guard refused the call or the request
     failed."""
-    return cast("int", _call('reset_enc_pos', axis))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.reset_enc_pos(axis)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('reset_enc_pos', axis))
 
 
 def get_abs_pos(axis: int) -> Tuple[int, int]:
@@ -1099,7 +2134,16 @@ def get_abs_pos(axis: int) -> Tuple[int, int]:
     failed (then 0 is written), or position is a null pointer.
 
     Returns (result, position)."""
-    return cast("Tuple[int, int]", _call('get_abs_pos', axis))
+    position = _INT_OUT_1()
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.get_abs_pos(axis, position)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result, position[0]
+    except _REFUSED:
+        pass
+    return cast("Tuple[int, int]", _checked_call('get_abs_pos', axis))
 
 
 def get_rel_pos(axis: int) -> Tuple[int, int]:
@@ -1109,7 +2153,16 @@ def get_rel_pos(axis: int) -> Tuple[int, int]:
     failed (then 0 is written), or position is a null pointer.
 
     Returns (result, position)."""
-    return cast("Tuple[int, int]", _call('get_rel_pos', axis))
+    position = _INT_OUT_1()
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.get_rel_pos(axis, position)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result, position[0]
+    except _REFUSED:
+        pass
+    return cast("Tuple[int, int]", _checked_call('get_rel_pos', axis))
 
 
 def get_encoder(axis: int) -> Tuple[int, int]:
@@ -1119,7 +2172,16 @@ def get_encoder(axis: int) -> Tuple[int, int]:
     failed (then 0 is written), or count is a null pointer.
 
     Returns (result, count)."""
-    return cast("Tuple[int, int]", _call('get_encoder', axis))
+    count = _INT_OUT_1()
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.get_encoder(axis, count)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result, count[0]
+    except _REFUSED:
+        pass
+    return cast("Tuple[int, int]", _checked_call('get_encoder', axis))
 
 
 def get_cur_dir(axis: int) -> int:
@@ -1127,7 +2189,15 @@ def get_cur_dir(axis: int) -> int:
 
     Result: the driver's direction value; -2 when the guard refused the call or the request
     failed."""
-    return cast("int", _call('get_cur_dir', axis))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.get_cur_dir(axis)
+            if result == -2:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('get_cur_dir', axis))
 
 
 def check_status(axis: int) -> int:
@@ -1135,7 +2205,15 @@ def check_status(axis: int) -> int:
 
     Result: the status word; -1 when the guard refused the call or the register could not be
     read."""
-    return cast("int", _call('check_status', axis))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.check_status(axis)
+            if result == -1:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('check_status', axis))
 
 
 def check_done(axis: int) -> int:
@@ -1143,7 +2221,15 @@ def check_done(axis: int) -> int:
 
     Result: 1 while the axis moves; 0 when it is idle; -1 when the guard refused the call or
     the status word could not be read."""
-    return cast("int", _call('check_done', axis))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.check_done(axis)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('check_done', axis))
 
 
 def check_limit(axis: int) -> int:
@@ -1151,7 +2237,15 @@ def check_limit(axis: int) -> int:
 
     Result: 2 when both limits are active; 1 the positive limit; -1 the negative limit; 0
     none; -3 when the guard refused the call or the status word could not be read."""
-    return cast("int", _call('check_limit', axis))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.check_limit(axis)
+            if result == -3:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('check_limit', axis))
 
 
 def check_home(axis: int) -> int:
@@ -1159,7 +2253,15 @@ def check_home(axis: int) -> int:
 
     Result: 1 when the origin input is active; 0 when not; -3 when the guard refused the
     call or the status word could not be read."""
-    return cast("int", _call('check_home', axis))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.check_home(axis)
+            if result == -3:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('check_home', axis))
 
 
 def check_SD(axis: int) -> int:
@@ -1167,7 +2269,15 @@ def check_SD(axis: int) -> int:
 
     Result: 1 when the slow-down input is active; 0 when not; -3 when the guard refused the
     call or the status word could not be read."""
-    return cast("int", _call('check_SD', axis))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.check_SD(axis)
+            if result == -3:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('check_SD', axis))
 
 
 def check_alarm(axis: int) -> int:
@@ -1175,28 +2285,44 @@ def check_alarm(axis: int) -> int:
 
     Result: 1 when the alarm input is active; 0 when not; -3 when the guard refused the call
     or the status word could not be read."""
-    return cast("int", _call('check_alarm', axis))
+    try:
+        if -2147483648 <= axis <= 2147483647:
+            result: int = _c.check_alarm(axis)
+            if result == -3:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('check_alarm', axis))
 
 
 def get_cmd_counter() -> int:
     """Returns the command counter: the motion calls handed to the driver.
 
     Result: the counter's value."""
-    return cast("int", _call('get_cmd_counter'))
+    result: int = _c.get_cmd_counter()
+    return result
 
 
 def set_cmd_counter(value: int) -> int:
     """Sets the command counter.
 
     Result: 0."""
-    return cast("int", _call('set_cmd_counter', value))
+    try:
+        if -2147483648 <= value <= 2147483647:
+            result: int = _c.set_cmd_counter(value)
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_cmd_counter', value))
 
 
 def reset_cmd_counter() -> int:
     """Sets the command counter to 0.
 
     Result: 0."""
-    return cast("int", _call('reset_cmd_counter'))
+    result: int = _c.reset_cmd_counter()
+    return result
 
 
 def checkin_byte(card: int) -> int:
@@ -1204,7 +2330,15 @@ def checkin_byte(card: int) -> int:
 
     Result: the inputs, 0..0xFFFF; -1 when the guard refused the call, the card number is
     out of range, or the register could not be read."""
-    return cast("int", _call('checkin_byte', card))
+    try:
+        if -2147483648 <= card <= 2147483647:
+            result: int = _c.checkin_byte(card)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('checkin_byte', card))
 
 
 def checkin_bit(card: int, input: int) -> int:
@@ -1212,7 +2346,15 @@ def checkin_bit(card: int, input: int) -> int:
 
     Result: 1 when the input is active; 0 when not; -1 when the guard refused the call, the
     card or input number is out of range, or the register could not be read."""
-    return cast("int", _call('checkin_bit', card, input))
+    try:
+        if -2147483648 <= card <= 2147483647 and -2147483648 <= input <= 2147483647:
+            result: int = _c.checkin_bit(card, input)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('checkin_bit', card, input))
 
 
 def outport_byte(card: int, value: int) -> int:
@@ -1220,7 +2362,15 @@ def outport_byte(card: int, value: int) -> int:
 
     Result: 0 when the card took the outputs; -1 when the guard refused the call, the card
     number or value is out of range (nothing written), or the write failed."""
-    return cast("int", _call('outport_byte', card, value))
+    try:
+        if -2147483648 <= card <= 2147483647 and -2147483648 <= value <= 2147483647:
+            result: int = _c.outport_byte(card, value)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('outport_byte', card, value))
 
 
 def outport_bit(card: int, output: int, state: int) -> int:
@@ -1229,7 +2379,19 @@ def outport_bit(card: int, output: int, state: int) -> int:
     Result: 0 when the card took the output; -1 when the guard refused the call, the card or
     output number is out of range (nothing written), or the register could not be read (then
     it is not written) or written."""
-    return cast("int", _call('outport_bit', card, output, state))
+    try:
+        if (
+            -2147483648 <= card <= 2147483647 and
+            -2147483648 <= output <= 2147483647 and
+            -2147483648 <= state <= 2147483647
+        ):
+            result: int = _c.outport_bit(card, output, state)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('outport_bit', card, output, state))
 
 
 def check_SFR(card: int) -> int:
@@ -1238,11 +2400,31 @@ def check_SFR(card: int) -> int:
 
     Result: the word, 0..0x7FFFFFFF; -1 when the guard refused the call, the card number is
     out of range, or the register could not be read."""
-    return cast("int", _call('check_SFR', card))
+    try:
+        if -2147483648 <= card <= 2147483647:
+            result: int = _c.check_SFR(card)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('check_SFR', card))
 
 
 def set_io_pos(axis: int, first: int, second: int) -> int:
     """Stores the two io_pos values that every later motion block of an axis carries.
 
     Result: 0 with the values stored; -1 when the guard refused the call."""
-    return cast("int", _call('set_io_pos', axis, first, second))
+    try:
+        if (
+            -2147483648 <= axis <= 2147483647 and
+            -2147483648 <= first <= 2147483647 and
+            -2147483648 <= second <= 2147483647
+        ):
+            result: int = _c.set_io_pos(axis, first, second)
+            if result < 0:
+                _log.may_hold_codes = True
+            return result
+    except _REFUSED:
+        pass
+    return cast("int", _checked_call('set_io_pos', axis, first, second))
