@@ -4,8 +4,9 @@ the library recorded for it, named and explained from the error table."""
 
 from __future__ import annotations
 
+import threading
 import time
-from typing import Any, Tuple
+from typing import Any, Callable, List, Tuple
 
 import pytest
 
@@ -58,6 +59,35 @@ def test_the_code_is_the_failed_calls_own_never_an_older_one(machine: Machine) -
     e = failure.value
     assert (e.function, e.result, e.code, e.name) == ("change_pos", -1, 0, "NONE")
     assert "recorded no error code" in str(e)
+
+
+def test_threads_each_get_their_own_failures_code(machine: Machine) -> None:
+    # Failures with a code of their own, one without any (a change of an idle
+    # axis's end point), and reads that succeed, all at once.
+    calls: List[Tuple[Callable[[], Any], int]] = [
+        (lambda: machine.call("checkin_byte", 3), ErrorCode.CARD_NUMBER),
+        (lambda: machine.call("con_pmove", 99, 10), ErrorCode.AXIS_NUMBER),
+        (lambda: machine.axis(1).change_distance(100), 0),
+        (lambda: machine.axis(2).position, -1),  # succeeds
+    ]
+    wrong: List[str] = []
+
+    def repeat(call: Callable[[], Any], code: int) -> None:
+        for _ in range(300):
+            try:
+                call()
+                if code != -1:
+                    wrong.append(f"no failure where {code} was due")
+            except Vexa36Error as e:
+                if e.code != code:
+                    wrong.append(f"{e.function}: code {e.code}, not {code}")
+
+    threads = [threading.Thread(target=repeat, args=c) for c in calls]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert wrong == []
 
 
 def test_a_change_whose_follow_up_never_comes_is_reported(machine: Machine) -> None:
