@@ -121,9 +121,9 @@ def main() -> int:
 
     gc.disable()  # a collection would fall on one side only
     figures = [
-        ("9a", "Python raw.read_reg(1, 60) / a bare ctypes call of a C function", raw_read_reg,
+        ("9a", "Python raw.read_reg(1, 60) / bare ctypes call of trivial C", raw_read_reg,
          "raw.read_reg", 3.0),
-        ("9b", "Python axis.position / a bare ctypes call of a C function", axis_position,
+        ("9b", "Python axis.position / bare ctypes call of trivial C", axis_position,
          "axis.position", 5.0),
     ]
     for figure, measure, side, name, target in figures:

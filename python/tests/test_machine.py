@@ -62,8 +62,9 @@ def test_closing_stops_every_axis_and_ends_the_machine(machine: vexa36.Machine) 
     machine.close()
     assert machine.closed
     assert _wait_idle(1) and _wait_idle(6)
-    with pytest.raises(RuntimeError, match="closed"):
-        machine.axis(1).position  # noqa: B018
+    for read in ("position", "moving", "encoder"):  # the polled reads take their own way
+        with pytest.raises(vexa36.MachineClosedError, match="closed"):
+            getattr(machine.axis(1), read)
     machine.close()  # a second close does nothing
 
 
