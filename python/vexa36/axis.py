@@ -121,8 +121,9 @@ class Axis:
         self.number = number
         self._card = card
         self._record = MoveRecord()
-        # Set by the machine's close(): the reads that poll (position, moving)
-        # call the library without going through the machine.
+        # Set by the machine's close(): the reads that programs poll (position,
+        # moving, encoder, speed) call the library without going through the
+        # machine.
         self._closed = False
 
     def _closed_error(self) -> MachineClosedError:
@@ -370,17 +371,26 @@ class Axis:
     @property
     def relative_position(self) -> int:
         """The position relative to where the current (or last) move started."""
-        return int(self._call("get_rel_pos")[1])
+        if self._closed:
+            raise self._closed_error()
+        position: int = _checked.get_rel_pos(self.number)[1]
+        return position
 
     @property
     def encoder(self) -> int:
         """The encoder count."""
-        return int(self._call("get_encoder")[1])
+        if self._closed:
+            raise self._closed_error()
+        count: int = _checked.get_encoder(self.number)[1]
+        return count
 
     @property
     def speed(self) -> float:
         """The speed at which the axis is pulsing now, in pulses/s."""
-        return float(self._call("get_rate"))
+        if self._closed:
+            raise self._closed_error()
+        speed: float = _checked.get_rate(self.number)
+        return speed
 
     @property
     def direction(self) -> int:
