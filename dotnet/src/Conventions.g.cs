@@ -179,6 +179,12 @@ namespace Vexa36
     public const int IoChannels = 16;
   }
 
+  static partial class ErrorText
+  {
+    // vexa36_error_code_text(): codes below this one in decimal, the others in hexadecimal.
+    internal const int DecimalBelow = 0x20;
+  }
+
   /// <summary>What a <c>VEXA36_DEVICE</c> value names (vexa36_system.h).</summary>
   public enum DeviceKind
   {

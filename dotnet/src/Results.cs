@@ -82,11 +82,11 @@ namespace Vexa36
       return code == 0 ? NoneMeaning : UnknownMeaning;
     }
 
-    // vexa36_error_code_text(): codes below 0x20 (start-up, the guard, the driver channel) in
-    // decimal, the others in hexadecimal.
+    // vexa36_error_code_text(): codes below DecimalBelow (start-up, the guard, the driver
+    // channel) in decimal, the others in hexadecimal.
     internal static string CodeText(int code)
     {
-      return code >= 0 && code < 0x20 ? code.ToString() : "0x" + ((uint)code).ToString("x");
+      return code >= 0 && code < DecimalBelow ? code.ToString() : "0x" + ((uint)code).ToString("x");
     }
   }
 }

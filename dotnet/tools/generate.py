@@ -376,6 +376,7 @@ def conventions_source(functions: Dict[str, c_header.CFunction]) -> str:
         constants.append(f"    public const int {_pascal(n[len('VEXA36_'):])} = {'0x%X' % v if v > 0xFF else v};")
     size = dict(_macros(system_text, "VEXA36_"))
     cards, per_card, channels = (int(size[k]) for k in ("VEXA36_MAX_CARDS", "VEXA36_AXES_PER_CARD", "VEXA36_IO_CHANNELS"))
+    decimal_below = int(size["VEXA36_ERROR_CODE_DECIMAL_BELOW"], 0)
     if size["VEXA36_MAX_AXES"] != "(VEXA36_MAX_CARDS * VEXA36_AXES_PER_CARD)":
         raise c_header.HeaderFormatError("VEXA36_MAX_AXES is no longer cards x axes per card")
     device_kinds = []
@@ -417,6 +418,12 @@ namespace Vexa36
     public const int MaxAxes = MaxCards * AxesPerCard;
     /// <summary>General inputs, and general outputs, of one card: channels 1..{channels}.</summary>
     public const int IoChannels = {channels};
+  }}
+
+  static partial class ErrorText
+  {{
+    // vexa36_error_code_text(): codes below this one in decimal, the others in hexadecimal.
+    internal const int DecimalBelow = {decimal_below:#x};
   }}
 
   /// <summary>What a <c>VEXA36_DEVICE</c> value names (vexa36_system.h).</summary>

@@ -363,9 +363,11 @@ class SystemFacts:
     sizes: Dict[str, int]
     default_device_node: str
     device_kinds: Dict[str, int]
+    error_code_decimal_below: int
 
 
 _SIZES = ("VEXA36_MAX_CARDS", "VEXA36_AXES_PER_CARD", "VEXA36_MAX_AXES", "VEXA36_IO_CHANNELS")
+_DECIMAL_BELOW = "VEXA36_ERROR_CODE_DECIMAL_BELOW"
 _DEFAULT_NODE = re.compile(r"^#define\s+VEXA36_DEFAULT_DEVICE_NODE\s+(" + _STRING_LITERAL + r")\s*$", re.MULTILINE)
 _KIND_ENUM = re.compile(r"typedef\s+enum\s+vexa36_device_kind\s*\{(?P<body>[^}]*)\}", re.DOTALL)
 _ENUMERATOR = re.compile(r"^\s*VEXA36_DEVICE_(\w+)\s*=\s*(\d+)\s*,?\s*$")
@@ -373,8 +375,8 @@ _ENUMERATOR = re.compile(r"^\s*VEXA36_DEVICE_(\w+)\s*=\s*(\d+)\s*,?\s*$")
 
 def parse_system(text: str) -> SystemFacts:
     """The facts of vexa36_system.h's text."""
-    macros = parse_integer_macros(text, _SIZES)
-    missing = [name for name in _SIZES if name not in macros]
+    macros = parse_integer_macros(text, _SIZES + (_DECIMAL_BELOW,))
+    missing = [name for name in _SIZES + (_DECIMAL_BELOW,) if name not in macros]
     node = _DEFAULT_NODE.search(text)
     enum = _KIND_ENUM.search(text)
     if missing or node is None or enum is None:
@@ -386,7 +388,8 @@ def parse_system(text: str) -> SystemFacts:
         if not m:
             raise HeaderFormatError(f"cannot read device kind {line.strip()!r}")
         kinds[m[1]] = int(m[2])
-    return SystemFacts({n[len("VEXA36_"):]: macros[n] for n in _SIZES}, _c_strings(node[1]), kinds)
+    return SystemFacts({n[len("VEXA36_"):]: macros[n] for n in _SIZES}, _c_strings(node[1]), kinds,
+                       macros[_DECIMAL_BELOW])
 
 
 def read_system(path: Path = SYSTEM_HEADER) -> SystemFacts:

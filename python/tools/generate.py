@@ -369,6 +369,10 @@ import enum
 # The card driver's device node on Linux: VEXA36_DEVICE unset or empty.
 DEFAULT_DEVICE_NODE = {facts.default_device_node!r}
 
+# Error codes below this one are written in decimal, the others in
+# hexadecimal (vexa36_error_code_text).
+ERROR_CODE_DECIMAL_BELOW = {facts.error_code_decimal_below:#x}
+
 
 class DeviceKind(enum.IntEnum):
     """What a VEXA36_DEVICE value names, as vexa36_device_kind_of tells it."""

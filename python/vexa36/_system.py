@@ -21,6 +21,10 @@ IO_CHANNELS = 16
 # The card driver's device node on Linux: VEXA36_DEVICE unset or empty.
 DEFAULT_DEVICE_NODE = '/dev/vexa36-0'
 
+# Error codes below this one are written in decimal, the others in
+# hexadecimal (vexa36_error_code_text).
+ERROR_CODE_DECIMAL_BELOW = 0x20
+
 
 class DeviceKind(enum.IntEnum):
     """What a VEXA36_DEVICE value names, as vexa36_device_kind_of tells it."""

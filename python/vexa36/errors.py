@@ -15,6 +15,7 @@ from __future__ import annotations
 from typing import Any, Sequence, Union
 
 from ._error_table import MEANINGS, NO_ERROR, UNKNOWN_ERROR, ErrorCode
+from ._system import ERROR_CODE_DECIMAL_BELOW
 
 __all__ = [
     "ErrorCode",
@@ -46,9 +47,9 @@ def error_meaning(code: int) -> str:
 
 def format_code(code: int) -> str:
     """A code as the library's trace and tools write it (vexa36_error_code_text):
-    codes below 0x20 in decimal, the others in hexadecimal with 0x, a negative
-    code as its 32 bits."""
-    return str(code) if 0 <= code < 0x20 else f"{code & 0xFFFFFFFF:#x}"
+    codes below ERROR_CODE_DECIMAL_BELOW in decimal, the others in hexadecimal
+    with 0x, a negative code as its 32 bits."""
+    return str(code) if 0 <= code < ERROR_CODE_DECIMAL_BELOW else f"{code & 0xFFFFFFFF:#x}"
 
 
 class Error(Exception):

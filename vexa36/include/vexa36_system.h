@@ -121,9 +121,15 @@ VEXA36_INLINE vexa36_device_kind vexa36_device_kind_of(const char* device, const
 }
 
 /**
+ * @brief Error codes below this one (start-up, the guard, the driver channel)
+ * are written in decimal; the others, which carry flag bits, in hexadecimal.
+ */
+#define VEXA36_ERROR_CODE_DECIMAL_BELOW 0x20
+
+/**
  * @brief Writes an error code as the library's trace and tools write it:
- * codes below 0x20 (start-up, the guard, the driver channel) in decimal, the
- * others in hexadecimal with 0x.
+ * codes below VEXA36_ERROR_CODE_DECIMAL_BELOW in decimal, the others in
+ * hexadecimal with 0x.
  *
  * @param code an error code, as get_last_err() gives it.
  * @param text receives the text: at least 12 characters, the end included.
@@ -132,7 +138,7 @@ VEXA36_INLINE vexa36_device_kind vexa36_device_kind_of(const char* device, const
 VEXA36_INLINE char* vexa36_error_code_text(int code, char* text) {
   static const char digits[] = "0123456789abcdef";
   unsigned long value = (unsigned long)(unsigned int)code;
-  unsigned long base = (code >= 0 && code < 0x20) ? 10UL : 16UL;
+  unsigned long base = (code >= 0 && code < VEXA36_ERROR_CODE_DECIMAL_BELOW) ? 10UL : 16UL;
   char reversed[12];
   int length = 0;
   int at = 0;
