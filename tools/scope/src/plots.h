@@ -22,13 +22,14 @@ QT_END_NAMESPACE
 
 namespace vexa36scope {
 
-// A value axis's range and tick step: round numbers that hold [low, high].
+// A value axis's range and tick step: round numbers that hold [low, high],
+// in at most `mostSteps` steps (at least 2).
 struct AxisScale {
   double low = 0;
   double high = 1;
   double step = 1;
 };
-AxisScale niceScale(double low, double high, double smallestStep);
+AxisScale niceScale(double low, double high, double smallestStep, int mostSteps = 10);
 
 // Thins a line for a plot `columns` pixels wide, its points taken in time
 // order as they come: of each column of [from, to] it keeps the first, the
@@ -94,6 +95,10 @@ class ScopePlots : public QWidget {
   void removeLines();
   QLineSeries* addLine(QChart* chart, const QString& name, const QPen& pen);
   const AxisLines* linesOf(int axis) const;
+  // Scales the axes to the ranges of the data on show.
+  void applyScales();
+  // How many tick steps the plot's size has room for along one axis.
+  int stepsThatFit(QChart* chart, Qt::Orientation along) const;
   void scaleTime(double from, double to);
   void scaleValues(QChart* chart, double low, double high);
   int plotColumns() const;
@@ -105,6 +110,13 @@ class ScopePlots : public QWidget {
   QChartView* positionView_;
   QChartView* speedView_;
   std::vector<AxisLines> lines_;
+  struct Range {
+    double low = 0;
+    double high = 0;
+  };
+  Range time_{0, 1};  // seconds
+  Range positionRange_;
+  Range speedRange_;
   bool alignmentQueued_ = false;
 };
 
