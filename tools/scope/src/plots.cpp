@@ -109,18 +109,12 @@ AxisScale niceScale(double low, double high, double smallestStep, int mostSteps)
   }
 }
 
-LineThinner::LineThinner(double from, double to, int columns)
-    : from_(from), columns_(std::max(1, columns)), width_((to - from) / std::max(1, columns)) {
-  kept_.reserve(4 * columns_);
-}
-
-int LineThinner::columnOf(double x) const {
-  if (!(width_ > 0)) return 0;
-  return std::clamp(static_cast<int>((x - from_) / width_), 0, columns_ - 1);
+LineThinner::LineThinner(const Columns& columns) : columns_(columns) {
+  kept_.reserve(4 * columns_.count);
 }
 
 void LineThinner::add(const QPointF& point) {
-  const int column = columnOf(point.x());
+  const int column = columns_.of(point.x());
   if (!open_ || column != column_) {
     closeColumn();
     column_ = column;
@@ -227,34 +221,26 @@ int ScopePlots::plotColumns() const {
 void ScopePlots::showData(const ShownSpan& span) {
   const double from = static_cast<double>(span.fromMs) / 1000.0;
   const double to = static_cast<double>(span.toMs) / 1000.0;
-  const int columns = plotColumns();
-  struct Thinners {
-    LineThinner position, encoder, speed;
-  };
-  std::vector<Thinners> thinners(
-      lines_.size(), Thinners{{from, to, columns}, {from, to, columns}, {from, to, columns}});
+  const Columns columns(from, to, plotColumns());
   Extent positions;
   Extent speeds;
-  for (auto it = span.begin; it != span.end; ++it) {
-    const Sample& sample = *it;
-    const auto line = std::find_if(lines_.begin(), lines_.end(),
-                                   [&](const AxisLines& l) { return l.axis == sample.axis; });
-    if (line == lines_.end()) continue;
-    Thinners& into = thinners[static_cast<std::size_t>(line - lines_.begin())];
-    const double seconds = static_cast<double>(sample.time_ms) / 1000.0;
-    into.position.add({seconds, static_cast<double>(sample.position)});
-    into.speed.add({seconds, sample.speed});
-    positions.take(sample.position);
-    speeds.take(sample.speed);
-    if (line->encoder != nullptr) {
-      into.encoder.add({seconds, static_cast<double>(sample.encoder)});
-      positions.take(sample.encoder);
+  for (const AxisLines& line : lines_) {
+    std::array<LineThinner, kFieldCount> thinners{LineThinner(columns), LineThinner(columns),
+                                                  LineThinner(columns)};
+    if (span.recording != nullptr) {
+      span.recording->visitPlotted(line.axis, {true, line.encoder != nullptr, true}, span.fromMs,
+                                   span.endMs, columns,
+                                   [&](Field field, qint64 timeMs, double value) {
+                                     thinners[static_cast<std::size_t>(field)].add(
+                                         {static_cast<double>(timeMs) / 1000.0, value});
+                                     (field == Field::kSpeed ? speeds : positions).take(value);
+                                   });
     }
-  }
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    lines_[i].position->replace(thinners[i].position.points());
-    lines_[i].speed->replace(thinners[i].speed.points());
-    if (lines_[i].encoder != nullptr) lines_[i].encoder->replace(thinners[i].encoder.points());
+    line.position->replace(thinners[static_cast<std::size_t>(Field::kPosition)].points());
+    line.speed->replace(thinners[static_cast<std::size_t>(Field::kSpeed)].points());
+    if (line.encoder != nullptr) {
+      line.encoder->replace(thinners[static_cast<std::size_t>(Field::kEncoder)].points());
+    }
   }
   time_ = {from, to};
   positionRange_ = {positions.empty() ? 0 : positions.low, positions.empty() ? 0 : positions.high};

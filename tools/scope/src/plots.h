@@ -38,18 +38,15 @@ AxisScale niceScale(double low, double high, double smallestStep, int mostSteps 
 // points however many come.
 class LineThinner {
  public:
-  LineThinner(double from, double to, int columns);
+  explicit LineThinner(const Columns& columns);
   void add(const QPointF& point);
   // The kept points; the thinner is spent.
   QList<QPointF> points();
 
  private:
-  int columnOf(double x) const;
   void closeColumn();
 
-  double from_;
-  int columns_;
-  double width_;
+  Columns columns_;
   int column_ = -1;
   bool open_ = false;
   QPointF first_, lowest_, highest_, last_;
