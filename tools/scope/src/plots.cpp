@@ -159,6 +159,16 @@ ScopePlots::ScopePlots(QWidget* parent)
   showData({});
 }
 
+void ScopePlots::setSpeedMeasured(bool measured) {
+  valueAxis(speedChart_)
+      ->setTitleText(measured ? tr("Measured speed (pulses/s)") : tr("Speed (pulses/s)"));
+}
+
+void ScopePlots::setPositionFromEncoder(bool fromEncoder) {
+  valueAxis(positionChart_)
+      ->setTitleText(fromEncoder ? tr("Encoder count") : tr("Position (pulses)"));
+}
+
 QChartView* ScopePlots::addChartView(QChart* chart) {
   auto* view = new QChartView(chart, this);
   view->setRenderHint(QPainter::Antialiasing);

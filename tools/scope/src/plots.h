@@ -62,6 +62,11 @@ class ScopePlots : public QWidget {
   // The axes to plot (colours go by place in the list) and the encoder lines.
   void setAxes(const QList<int>& axes, bool showEncoder);
   void showData(const ShownSpan& span);
+  // The titles say what the plots show: the measured speed (from the
+  // position's change over time) rather than the library's get_rate, and the
+  // encoder count where the absolute position cannot be read.
+  void setSpeedMeasured(bool measured);
+  void setPositionFromEncoder(bool fromEncoder);
 
   // Returns an empty string, or why the file could not be written.
   QString savePng(const QString& path);

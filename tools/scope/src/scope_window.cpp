@@ -82,10 +82,12 @@ ScopeWindow::ScopeWindow(Library library, QWidget* parent)
   connect(&sampler_, &Sampler::sampled, this, &ScopeWindow::takeBatch);
   connect(&sampler_, &Sampler::failed, this, &ScopeWindow::samplingFailed);
 
-  if (library_ == Library::kStartIt) {
-    startFailure_ = startCards();
+  if (library_ == Library::kWatch || library_ == Library::kProgramCards) {
+    startFailure_ = startCards(library_ == Library::kWatch ? Start::kWatch : Start::kProgram);
     setProblem(startFailure_);
   }
+  plots_->setSpeedMeasured(measuresSpeed());
+  plots_->setPositionFromEncoder(library_ == Library::kWatch);
   setAxes(firstAxes());
   updateControls();
   updateStatus();
@@ -114,6 +116,10 @@ void ScopeWindow::buildCentral() {
   statusLabel_ = new QLabel(this);
   statusLabel_->setObjectName(QStringLiteral("statusLabel"));
   statusBar()->addWidget(statusLabel_, 1);
+}
+
+bool ScopeWindow::measuresSpeed() const {
+  return library_ == Library::kWatch || library_ == Library::kProgramCards;
 }
 
 QList<int> ScopeWindow::firstAxes() const {
@@ -276,7 +282,12 @@ bool ScopeWindow::startSampling() {
   recording_.info = {periodMs(), deviceName_};
   recordingPath_.clear();
   setWindowTitle(tr("Vexa36 scope"));
-  sampler_.start(chosen, periodMs());
+  Sampler::Reading reading;
+  reading.access =
+      library_ == Library::kWatch ? vexa36rec::Access::kRaw : vexa36rec::Access::kProgrammed;
+  // Only the program that started the moves knows their speed unit.
+  reading.measuredSpeed = measuresSpeed();
+  sampler_.start(chosen, periodMs(), reading);
   sampling_ = true;
   refreshTimer_->start(kRefreshMs);
   replot();
