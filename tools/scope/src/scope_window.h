@@ -73,6 +73,8 @@ class ScopeWindow : public QMainWindow {
   void setHeld(bool held);
   bool held() const { return held_; }
 
+  // Shows samples read or made elsewhere, as a recorded file named `path`.
+  void showRecording(Recording&& recording, const QString& path);
   // Each returns false on failure, lastError() then says why.
   bool openRecording(const QString& path);
   bool exportCsv(const QString& path);
@@ -112,7 +114,6 @@ class ScopeWindow : public QMainWindow {
   void replot();
   void takeBatch(int run, const QList<Sample>& batch);
   void samplingFailed(int run, const QString& message);
-  void showRecording(Recording&& recording, const QString& path);
   bool exportTo(const QString& path, const QString& error);
   // The menu entries: a file dialog, then the action, and a message box on failure.
   void chooseRecording();
