@@ -26,6 +26,16 @@ if [ -x "$build/bench/vexa36_bench_simd" ]; then
   "$build/bench/vexa36_bench_simd" --results "$results"
   echo
 fi
+if [ -x "$build/bench/vexa36_bench_scope_redraw" ]; then
+  echo "== The scope's redraw and memory (figure 9)"
+  QT_QPA_PLATFORM=offscreen "$build/bench/vexa36_bench_scope_redraw" --results "$results"
+  echo
+fi
+if [ -x "$build/bench/vexa36_bench_scope_sampling" ]; then
+  echo "== The scope's sampling on the shared simulated machine (figure 10)"
+  "$build/bench/vexa36_bench_scope_sampling" --results "$results"
+  echo
+fi
 if [ -x "$build/bench/vexa36demo_load" ]; then
   echo "== The demo program (figure 7)"
   "$here/demo_cpu.sh" "$build/bench/vexa36demo_load" "$results"

@@ -93,41 +93,37 @@ void Recording::summarise(Track& track) {
     // only blocks that lie wholly within the kept samples.
     if (start >= track.firstIndex) {
       std::array<std::uint64_t, kFieldCount> lowest{}, highest{};
-      lowest.fill(start);
-      highest.fill(start);
-      const auto take = [&](std::uint64_t low, std::uint64_t high) {
-        for (int field = 0; field < kFieldCount; ++field) {
-          // Strictly lower or higher: of equal values the earliest stays, as
-          // a line thinned sample by sample keeps it.
-          const auto f = static_cast<std::size_t>(field);
-          if (valueOf(track.row(low), field) < valueOf(track.row(lowest[f]), field))
-            lowest[f] = low;
-          if (valueOf(track.row(high), field) > valueOf(track.row(highest[f]), field)) {
-            highest[f] = high;
-          }
+      std::array<double, kFieldCount> low{}, high{};
+      bool first = true;
+      // Strictly lower or higher: of equal values the earliest stays, as a
+      // line thinned sample by sample keeps it.
+      const auto take = [&](std::size_t f, std::uint64_t lowAt, double lowValue,
+                            std::uint64_t highAt, double highValue) {
+        if (first || lowValue < low[f]) {
+          low[f] = lowValue;
+          lowest[f] = lowAt;
+        }
+        if (first || highValue > high[f]) {
+          high[f] = highValue;
+          highest[f] = highAt;
         }
       };
       if (level == 1) {
-        for (std::uint64_t index = start; index < end; ++index) take(index, index);
+        for (std::uint64_t index = start; index < end; ++index, first = false) {
+          for (std::size_t f = 0; f < kFieldCount; ++f) {
+            const double value = valueOf(track.row(index), static_cast<int>(f));
+            take(f, index, value, index, value);
+          }
+        }
       } else {
-        const auto& children = track.summaries[static_cast<std::size_t>(level - 2)];
+        const auto l = static_cast<std::size_t>(level - 2);
         const std::uint64_t firstChild = start / blockSize(level - 1);
-        for (std::uint64_t child = firstChild; child < firstChild + kFanOut; ++child) {
-          const Summary& of =
-              children[child - track.firstBlock[static_cast<std::size_t>(level - 2)]];
+        for (std::uint64_t child = firstChild; child < firstChild + kFanOut;
+             ++child, first = false) {
+          const Summary& of = track.summaries[l][child - track.firstBlock[l]];
           const std::uint64_t childStart = child * blockSize(level - 1);
-          for (int field = 0; field < kFieldCount; ++field) {
-            // Each field on its own: take() compares every field, so one
-            // field's candidate is offered as both for that field alone.
-            const auto f = static_cast<std::size_t>(field);
-            const std::uint64_t low = childStart + of.lowest[f];
-            const std::uint64_t high = childStart + of.highest[f];
-            if (valueOf(track.row(low), field) < valueOf(track.row(lowest[f]), field)) {
-              lowest[f] = low;
-            }
-            if (valueOf(track.row(high), field) > valueOf(track.row(highest[f]), field)) {
-              highest[f] = high;
-            }
+          for (std::size_t f = 0; f < kFieldCount; ++f) {
+            take(f, childStart + of.lowest[f], of.low(f), childStart + of.highest[f], of.high(f));
           }
         }
       }
@@ -135,6 +131,12 @@ void Recording::summarise(Track& track) {
         summary.lowest[f] = static_cast<std::uint16_t>(lowest[f] - start);
         summary.highest[f] = static_cast<std::uint16_t>(highest[f] - start);
       }
+      summary.lowValue = {static_cast<std::int32_t>(low[0]), static_cast<std::int32_t>(low[1])};
+      summary.highValue = {static_cast<std::int32_t>(high[0]), static_cast<std::int32_t>(high[1])};
+      summary.lowSpeed = low[2];
+      summary.highSpeed = high[2];
+      summary.firstOffsetMs = track.row(start).offsetMs;
+      summary.lastOffsetMs = track.row(end - 1).offsetMs;
     }
     track.summaries[static_cast<std::size_t>(level - 1)].push_back(summary);
   }
@@ -241,15 +243,53 @@ void Recording::visitPlotted(int axis, std::array<bool, kFieldCount> fields, qin
   if (track == nullptr) return;
   const auto [low, high] = indexRange(*track, fromMs, toMs);
   if (low >= high) return;
-  const auto columnOf = [&](std::uint64_t index) {
-    return columns.of(static_cast<double>(timeOf(track->row(index))) / 1000.0);
+  const auto columnAt = [&](std::uint32_t offsetMs) {
+    return columns.of(static_cast<double>(baseMs_ + offsetMs) / 1000.0);
   };
-  const auto takeRow = [&](std::uint64_t index) {
-    const Row& row = track->row(index);
-    for (int field = 0; field < kFieldCount; ++field) {
-      if (fields[static_cast<std::size_t>(field)])
-        take(static_cast<Field>(field), timeOf(row), valueOf(row, field));
+  const auto columnOf = [&](std::uint64_t index) { return columnAt(track->row(index).offsetMs); };
+  const auto value = [&](std::uint64_t index, std::size_t field) {
+    return valueOf(track->row(index), static_cast<int>(field));
+  };
+  // Of each field, the column being gathered: its first, lowest, highest and
+  // last sample (of equal values the earliest), handed on when the next
+  // column starts, as a thinned line keeps them.
+  struct Gathered {
+    int column = -1;
+    std::uint64_t first = 0, lowest = 0, highest = 0, last = 0;
+    double low = 0, high = 0;
+  };
+  std::array<Gathered, kFieldCount> gathered;
+  const auto handOn = [&](std::size_t field) {
+    Gathered& column = gathered[field];
+    if (column.column < 0) return;
+    std::array<std::uint64_t, 4> points{column.first, column.lowest, column.highest, column.last};
+    std::sort(points.begin(), points.end());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      if (i > 0 && points[i] == points[i - 1]) continue;
+      take(static_cast<Field>(field), timeOf(track->row(points[i])), value(points[i], field));
     }
+    column.column = -1;
+  };
+  // Samples first..last, all in one column, whose lowest and highest of
+  // each field are known.
+  const auto gather = [&](std::size_t f, int column, std::uint64_t first, std::uint64_t last,
+                          std::uint64_t lowest, double lowValue, std::uint64_t highest,
+                          double highValue) {
+    Gathered& into = gathered[f];
+    if (into.column != column) {
+      handOn(f);
+      into = {column, first, lowest, highest, last, lowValue, highValue};
+      return;
+    }
+    if (lowValue < into.low) {
+      into.low = lowValue;
+      into.lowest = lowest;
+    }
+    if (highValue > into.high) {
+      into.high = highValue;
+      into.highest = highest;
+    }
+    into.last = last;
   };
   // A block is read as its summary when it lies wholly within the span and
   // within one column; otherwise as its sixteen parts, down to the samples.
@@ -258,28 +298,29 @@ void Recording::visitPlotted(int axis, std::array<bool, kFieldCount> fields, qin
     const std::uint64_t end = start + blockSize(level);
     if (end <= low || start >= high) return;
     if (level == 0) {
-      takeRow(start);
+      const int column = columnOf(start);
+      for (std::size_t f = 0; f < kFieldCount; ++f) {
+        if (!fields[f]) continue;
+        const double sampled = value(start, f);
+        gather(f, column, start, start, start, sampled, start, sampled);
+      }
       return;
     }
     const auto l = static_cast<std::size_t>(level - 1);
     const auto& summaries = track->summaries[l];
     const bool summarised = start >= low && end <= high && block >= track->firstBlock[l] &&
                             block - track->firstBlock[l] < summaries.size();
-    if (summarised && columnOf(start) == columnOf(end - 1)) {
+    if (summarised) {
       const Summary& summary = summaries[block - track->firstBlock[l]];
-      for (int field = 0; field < kFieldCount; ++field) {
-        const auto f = static_cast<std::size_t>(field);
-        if (!fields[f]) continue;
-        std::array<std::uint64_t, 4> points{start, start + summary.lowest[f],
-                                            start + summary.highest[f], end - 1};
-        std::sort(points.begin(), points.end());
-        for (std::size_t i = 0; i < points.size(); ++i) {
-          if (i > 0 && points[i] == points[i - 1]) continue;
-          const Row& row = track->row(points[i]);
-          take(static_cast<Field>(field), timeOf(row), valueOf(row, field));
+      const int column = columnAt(summary.firstOffsetMs);
+      if (column == columnAt(summary.lastOffsetMs)) {
+        for (std::size_t f = 0; f < kFieldCount; ++f) {
+          if (!fields[f]) continue;
+          gather(f, column, start, end - 1, start + summary.lowest[f], summary.low(f),
+                 start + summary.highest[f], summary.high(f));
         }
+        return;
       }
-      return;
     }
     for (std::uint64_t part = 0; part < kFanOut; ++part) visit(level - 1, block * kFanOut + part);
   };
@@ -287,6 +328,7 @@ void Recording::visitPlotted(int axis, std::array<bool, kFieldCount> fields, qin
        ++block) {
     visit(kLevels, block);
   }
+  for (std::size_t f = 0; f < kFieldCount; ++f) handOn(f);
 }
 
 ShownSpan shownSpan(const Recording& recording, qint64 windowMs, qint64 endMs) {

@@ -3,9 +3,10 @@
 // file, kept in time order, and the part of them that a time window shows.
 //
 // Each axis keeps its samples in a column of its own (time, position,
-// encoder, status and speed; the axis is the column's), with summaries of
-// blocks of 16, 256, 4096 and 65536 samples beside them: the lowest and the
-// highest position, encoder and speed of each block. A plot a few hundred
+// encoder, status and speed in 24 bytes; the axis is the column's), with
+// summaries of blocks of 16, 256, 4096 and 65536 samples beside them (56
+// bytes each, about 3.7 bytes a sample): the lowest and the highest
+// position, encoder and speed of each block. A plot a few hundred
 // pixels wide then reads a summary for a block that falls inside one of its
 // pixel columns instead of every sample in it, so that a redraw costs about
 // the same for hours of samples as for seconds.
@@ -93,9 +94,9 @@ class Recording {
 
   // The points of one axis from fromMs to toMs (both included) that a plot of
   // `columns` draws, in time order: `take(field, time_ms, value)` for each of
-  // the fields asked for. Every sample, except that where many samples fall
-  // into one column only the first, the lowest, the highest and the last of
-  // them come, which is all that a line thinned to its columns keeps.
+  // the fields asked for. Of each column only the first, the lowest, the
+  // highest and the last sample come, which is all that a line thinned to
+  // its columns keeps (LineThinner).
   using PointHandler = std::function<void(Field field, qint64 timeMs, double value)>;
   void visitPlotted(int axis, std::array<bool, kFieldCount> fields, qint64 fromMs, qint64 toMs,
                     const Columns& columns, const PointHandler& take) const;
@@ -111,10 +112,23 @@ class Recording {
     std::int32_t status;
     double speed;
   };
-  // A block's lowest and highest sample of each field, as places within the block.
+  // A block's lowest and highest sample of each field: their values, so that
+  // a plot compares blocks without reading their samples, and their places
+  // within the block (of equal values the earliest); and the times of its
+  // first and last sample, so that a plot finds the block's columns without
+  // reading the samples themselves. 56 bytes.
   struct Summary {
+    std::uint32_t firstOffsetMs;
+    std::uint32_t lastOffsetMs;
+    std::array<std::int32_t, 2> lowValue;  // position, encoder
+    std::array<std::int32_t, 2> highValue;
+    double lowSpeed;
+    double highSpeed;
     std::array<std::uint16_t, kFieldCount> lowest;
     std::array<std::uint16_t, kFieldCount> highest;
+
+    double low(std::size_t field) const { return field < 2 ? lowValue[field] : lowSpeed; }
+    double high(std::size_t field) const { return field < 2 ? highValue[field] : highSpeed; }
   };
   static constexpr int kLevels = 4;  // blocks of 16^1 .. 16^4 samples
   struct Track {

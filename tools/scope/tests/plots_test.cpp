@@ -148,14 +148,14 @@ class PlotsTest : public scope_testing::ScopeTest {
     }
   }
 
-  // The bound that the README states: samples and summaries in 26 bytes a
+  // The bound that the README states: samples and summaries in 28 bytes a
   // sample, the capacity held.
   void memoryPerSampleIsBounded() {
     constexpr std::size_t kCapacity = 300'000;
     const Recording recording = noisyRecording(kCapacity, 200'000);
     QCOMPARE(recording.size(), kCapacity);
     QVERIFY(recording.droppedOldest());
-    QVERIFY2(recording.bytesUsed() <= 26 * kCapacity,
+    QVERIFY2(recording.bytesUsed() <= 28 * kCapacity,
              qPrintable(QString::number(recording.bytesUsed())));
   }
 };
