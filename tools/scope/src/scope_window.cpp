@@ -88,6 +88,13 @@ ScopeWindow::ScopeWindow(Library library, QWidget* parent)
   }
   plots_->setSpeedMeasured(measuresSpeed());
   plots_->setPositionFromEncoder(library_ == Library::kWatch);
+  if (library_ == Library::kWatch) {
+    // The upper plot is the encoder count already.
+    encoderBox_->setEnabled(false);
+    encoderBox_->setToolTip(
+        tr("The position plot shows the encoder count: watching, the scope "
+           "reads no absolute position"));
+  }
   setAxes(firstAxes());
   updateControls();
   updateStatus();
@@ -267,7 +274,8 @@ int ScopeWindow::windowSeconds() const {
 }
 
 void ScopeWindow::setShowEncoder(bool show) {
-  encoderBox_->setChecked(show);
+  // Watching, the position line is the encoder count: no second line of it.
+  encoderBox_->setChecked(show && library_ != Library::kWatch);
 }
 
 bool ScopeWindow::startSampling() {
@@ -355,8 +363,8 @@ void ScopeWindow::refreshWhileSampling() {
   QElapsedTimer cost;
   cost.start();
   refresh();
-  // Hours of samples in the window take long to draw: the redraws come less
-  // often then, so that they never take more than a tenth of the time.
+  // On a slow machine the redraws come less often, so that they never take
+  // more than a tenth of the time.
   refreshTimer_->setInterval(std::max<int>(kRefreshMs, 10 * static_cast<int>(cost.elapsed())));
 }
 
