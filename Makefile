@@ -146,7 +146,8 @@ fuzz-ci: fuzz-build
 # Benchmarks on the release build: figures as ratios against references measured in
 # turn in the same run, a summary table at the end (exit 1 on a missed target) and
 # build/release/bench/results/results.json.
-BENCH_TARGETS = vexa36_bench vexa36_bench_startup vexa36_bench_calls vexa36_bench_simd vexa36demo_load
+BENCH_TARGETS = vexa36_bench vexa36_bench_startup vexa36_bench_calls vexa36_bench_simd vexa36demo_load \
+                vexa36_bench_scope_redraw vexa36_bench_scope_sampling
 bench: deps
 	$(CMAKE) --preset release
 	$(CMAKE) --build --preset release -j $(JOBS) --target $(BENCH_TARGETS)

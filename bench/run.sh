@@ -36,6 +36,16 @@ if [ -n "$python" ] && [ -f "$trivial" ]; then
 else
   echo "== No python3 or no $trivial: figures 9a, 9b left out"
 fi
+if [ -x "$build/bench/vexa36_bench_scope_redraw" ]; then
+  echo "== The scope's redraw and memory (figure 10)"
+  QT_QPA_PLATFORM=offscreen "$build/bench/vexa36_bench_scope_redraw" --results "$results"
+  echo
+fi
+if [ -x "$build/bench/vexa36_bench_scope_sampling" ]; then
+  echo "== The scope's sampling on the shared simulated machine (figure 11)"
+  "$build/bench/vexa36_bench_scope_sampling" --results "$results"
+  echo
+fi
 if [ -x "$build/bench/vexa36demo_load" ]; then
   echo "== The demo program (figure 7)"
   "$here/demo_cpu.sh" "$build/bench/vexa36demo_load" "$results"

@@ -3,29 +3,69 @@
 
 #include "vexa36.h"
 #include "vexa36_results.h"
+#include "vexa36rec/watch.h"
 
 namespace vexa36rec {
 
-bool read_batch(std::span<const int> axes, std::int64_t time_ms, std::vector<Sample>& batch,
-                CallFailure& failure) {
+BatchReader::BatchReader(std::vector<int> axes, Access access)
+    : axes_(std::move(axes)),
+      access_(access),
+      reader_(std::make_unique<AxisReader>()),
+      meters_(axes_.size()) {}
+
+BatchReader::BatchReader(BatchReader&&) noexcept = default;
+BatchReader& BatchReader::operator=(BatchReader&&) noexcept = default;
+BatchReader::~BatchReader() = default;
+
+bool BatchReader::read(std::int64_t time_ms, std::vector<Sample>& batch, CallFailure& failure) {
   // A failed call, as its convention says, ends the batch.
 #define SAMPLED(function, result)                                                   \
   if (const auto r = (result); vexa36_result_failed(VEXA36_RESULT_##function, r)) { \
     failure = {#function, axis, static_cast<double>(r)};                            \
     return false;                                                                   \
   }
-  for (const int axis : axes) {
+  for (std::size_t i = 0; i < axes_.size(); ++i) {
+    const int axis = axes_[i];
     Sample sample;
     sample.time_ms = time_ms;
     sample.axis = axis;
-    SAMPLED(get_abs_pos, get_abs_pos(axis, &sample.position));
-    SAMPLED(get_encoder, get_encoder(axis, &sample.encoder));
-    SAMPLED(get_rate, sample.speed = get_rate(axis));
-    SAMPLED(check_status, sample.status = check_status(axis));
+    if (access_ == Access::kProgrammed) {
+      SAMPLED(get_abs_pos, get_abs_pos(axis, &sample.position));
+      SAMPLED(get_rate, sample.speed = get_rate(axis));
+    }
+    AxisReading reading;
+    if (!reader_->read(axis, reading, failure)) return false;
+    sample.encoder = reading.encoder;
+    sample.status = static_cast<int>(reading.status);
+    sample.direction = reading.direction();
+    sample.measured_speed = meters_[i].feed(reading).value_or(0.0);
+    if (access_ == Access::kRaw) {
+      sample.has_position = false;
+      sample.speed = sample.measured_speed;
+    }
     batch.push_back(sample);
   }
 #undef SAMPLED
   return true;
+}
+
+std::optional<bool> BatchReader::all_idle(CallFailure& failure) {
+  for (const int axis : axes_) {
+    int status = 0;
+    if (const int r = read_reg(axis, reg::kStatus, &status);
+        vexa36_result_failed(VEXA36_RESULT_read_reg, r)) {
+      failure = {"read_reg", axis, static_cast<double>(r)};
+      return std::nullopt;
+    }
+    if ((static_cast<std::uint32_t>(status) & reg::kStatusBusy) != 0) return false;
+  }
+  return true;
+}
+
+bool read_batch(std::span<const int> axes, std::int64_t time_ms, std::vector<Sample>& batch,
+                CallFailure& failure) {
+  BatchReader reader(std::vector<int>(axes.begin(), axes.end()), Access::kProgrammed);
+  return reader.read(time_ms, batch, failure);
 }
 
 Sampler::Sampler(BatchHandler on_batch, FailureHandler on_failure)
@@ -35,9 +75,10 @@ Sampler::~Sampler() {
   stop();
 }
 
-bool Sampler::start(std::vector<int> axes, std::chrono::milliseconds period, First first) {
+bool Sampler::start(std::vector<int> axes, std::chrono::milliseconds period, First first,
+                    Access access) {
   stop();
-  axes_ = std::move(axes);
+  reader_.emplace(std::move(axes), access);
   period_ = period;
   state_ = State::kRunning;
   give_up_ = nullptr;
@@ -89,10 +130,13 @@ void Sampler::run(Clock::time_point next) {
     if (state == State::kStopNow) return;
     bool last = false;
     if (state == State::kStopWhenIdle) {
-      bool failed = false;
-      last = all_idle(failed);
-      if (failed) return;
-      last = last || (give_up && give_up());
+      CallFailure failure{};
+      const std::optional<bool> idle = reader_->all_idle(failure);
+      if (!idle) {
+        on_failure_(failure);
+        return;
+      }
+      last = *idle || (give_up && give_up());
     }
     if (!take(start_) || last) return;
     // Ticks keep their phase; a slow batch skips the ticks it ran over
@@ -106,24 +150,11 @@ bool Sampler::take(Clock::time_point start) {
   const auto since = std::chrono::round<std::chrono::milliseconds>(Clock::now() - start);
   std::vector<Sample> batch;
   CallFailure failure{};
-  if (!read_batch(axes_, since.count(), batch, failure)) {
+  if (!reader_->read(since.count(), batch, failure)) {
     on_failure_(failure);
     return false;
   }
   on_batch_(std::move(batch));
-  return true;
-}
-
-bool Sampler::all_idle(bool& failed) {
-  for (const int axis : axes_) {
-    const int done = check_done(axis);
-    if (vexa36_result_failed(VEXA36_RESULT_check_done, done)) {
-      on_failure_({"check_done", axis, static_cast<double>(done)});
-      failed = true;
-      return false;
-    }
-    if (done != 0) return false;
-  }
   return true;
 }
 

@@ -4,11 +4,13 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdlib>
+#include <string>
 
 #include "vexa36.h"
 #include "vexa36_errors.h"
 #include "vexa36_results.h"
 #include "vexa36_system.h"
+#include "vexa36rec/device_line.h"
 
 namespace vexa36scope {
 
@@ -37,13 +39,23 @@ QString describeError(int code) {
            QString::fromUtf8(vexa36_error_meaning(code)));
 }
 
-QString startCards() {
-  const int axes = auto_set();
+QString startCards(Start how) {
+  int axes = 0;
+  // The first call opens the device; why it could not is the library's line
+  // on standard error, which belongs in the window.
+  const std::string deviceLine = vexa36rec::call_catching_device_line([&] { axes = auto_set(); });
   if (vexa36_result_failed(VEXA36_RESULT_auto_set, axes)) {
-    return tr("auto_set() returned %1, so the cards are not started. %2")
-        .arg(axes)
-        .arg(describeError(axes == 0 && get_last_err() == 0 ? VEXA36_ERR_NO_CARD : get_last_err()));
+    QString text = tr("auto_set() returned %1, so the cards are not started. %2")
+                       .arg(axes)
+                       .arg(describeError(axes == 0 && get_last_err() == 0 ? VEXA36_ERR_NO_CARD
+                                                                           : get_last_err()));
+    if (!deviceLine.empty()) {
+      text += tr(" The library opened no device: %1.")
+                  .arg(QString::fromLocal8Bit(vexa36rec::device_line_reason(deviceLine)));
+    }
+    return text;
   }
+  if (how == Start::kWatch) return {};
   const int cards = init_board();
   if (vexa36_result_failed(VEXA36_RESULT_init_board, cards)) {
     return tr("init_board() returned %1, so the cards are not started. %2")

@@ -12,9 +12,21 @@ namespace vexa36scope {
 // the error log.
 QString describeError(int code);
 
-// auto_set, then init_board, as every application starts the cards. Returns
-// an empty string, or what failed with the error's name and meaning.
-QString startCards();
+// How a scope on its own starts the cards.
+enum class Start {
+  // auto_set alone: the cards are counted, nothing on them changes, and the
+  // axes are read through the raw register exports, so that a move another
+  // program runs goes on undisturbed.
+  kWatch,
+  // auto_set, then init_board, as an application that moves the cards does:
+  // programming the cards stops every running move.
+  kProgram,
+};
+
+// Starts the cards. Returns an empty string, or what failed with the error's
+// name and meaning and, when the library opened no device, why not (the
+// line that the library writes on standard error).
+QString startCards(Start how);
 
 // Whether the axes can be sampled on the machine as the library sees it now:
 // an empty string, or why not (cards not started, an axis out of range).

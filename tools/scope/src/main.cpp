@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// vexa36-scope: the scope window as a program of its own. It starts the cards
-// as every application does (auto_set, then init_board) and samples at once;
-// with --open it shows a recorded file instead and leaves the cards alone.
+// vexa36-scope: the scope window as a program of its own. It watches: it
+// counts the cards (auto_set) and reads the axes through the raw register
+// exports, changing nothing on the machine, so that moves other programs run
+// go on undisturbed; --program-cards programs them first (init_board), which
+// stops every running move. With --open it shows a recorded file instead and
+// leaves the cards alone.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStyleFactory>
@@ -23,6 +26,7 @@ struct Settings {
   std::optional<int> periodMs;
   std::optional<int> windowSeconds;  // unset: 10 s live, everything of a file
   bool encoder = false;
+  bool programCards = false;
 };
 
 bool displayAvailable() {
@@ -55,6 +59,10 @@ std::optional<Settings> parseSettings(const QCoreApplication& app, QString& erro
        QStringLiteral("Time window in seconds, or 'all' (default: the last run's, first 10)."),
        QStringLiteral("s")},
       {QStringLiteral("encoder"), QStringLiteral("Also plot the encoder counts.")},
+      {QStringLiteral("program-cards"),
+       QStringLiteral("Program the cards (init_board) before sampling, as a program that "
+                      "moves them does. This stops every move that another program is running. "
+                      "Without it the scope changes nothing on the machine.")},
   });
   // parse(), not process(): process() ends the program itself, with 1, on an
   // unknown option.
@@ -66,6 +74,7 @@ std::optional<Settings> parseSettings(const QCoreApplication& app, QString& erro
   Settings settings;
   settings.openPath = parser.value(QStringLiteral("open"));
   settings.encoder = parser.isSet(QStringLiteral("encoder"));
+  settings.programCards = parser.isSet(QStringLiteral("program-cards"));
   if (parser.isSet(QStringLiteral("axes"))) {
     QString why;
     settings.axes = vexa36scope::parseAxesOption(parser.value(QStringLiteral("axes")), why);
@@ -112,7 +121,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool viewer = !settings->openPath.isEmpty();
-  ScopeWindow window(viewer ? ScopeWindow::Library::kNotUsed : ScopeWindow::Library::kStartIt);
+  ScopeWindow window(viewer                   ? ScopeWindow::Library::kNotUsed
+                     : settings->programCards ? ScopeWindow::Library::kProgramCards
+                                              : ScopeWindow::Library::kWatch);
   // Live, the choices of the last run come back; the options given override them.
   if (!viewer) window.restoreSettings();
   if (settings->periodMs) window.setPeriodMs(*settings->periodMs);
@@ -126,7 +137,10 @@ int main(int argc, char** argv) {
   if (settings->windowSeconds) window.setWindowSeconds(*settings->windowSeconds);
   window.show();
   // Live, it samples at once; a refusal (cards not started, an axis out of
-  // range) shows its reason in the window.
-  if (!viewer) window.startSampling();
+  // range) shows its reason in the window, and on standard error for a
+  // terminal's user.
+  if (!viewer && !window.startSampling()) {
+    std::fprintf(stderr, "vexa36-scope: %s\n", qPrintable(window.problem()));
+  }
   return QApplication::exec();
 }

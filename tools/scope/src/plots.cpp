@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QImageWriter>
 #include <QLegendMarker>
@@ -23,8 +24,9 @@ namespace vexa36scope {
 namespace {
 
 constexpr int kChartMargin = 6;
-// Up to this many steps between ticks read well at the plots' usual size.
-constexpr double kMostTicks = 10;
+// Ticks no closer than this many label heights (or, along the time axis,
+// label widths): Qt Charts cuts a label that has less room down to "...".
+constexpr double kTickSpacingInLabels = 2.0;
 
 const std::array<QColor, kMaxPlottedAxes> kAxisColours = {
     QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c),
@@ -82,37 +84,37 @@ struct Extent {
 
 }  // namespace
 
-AxisScale niceScale(double low, double high, double smallestStep) {
-  const double raw = std::max((high - low) / kMostTicks, smallestStep);
-  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-  double step = 10 * magnitude;
-  for (double factor : {1.0, 2.0, 5.0}) {
-    if (factor * magnitude >= raw) {
-      step = factor * magnitude;
-      break;
+AxisScale niceScale(double low, double high, double smallestStep, int mostSteps) {
+  mostSteps = std::max(2, mostSteps);
+  if (!std::isfinite(low) || !std::isfinite(high) || high < low) return {};
+  const double raw = std::max((high - low) / mostSteps, smallestStep);
+  double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+  // Rounding the ends out to whole steps can add a step at each end: the
+  // first round step that keeps the count within the limit.
+  for (;;) {
+    for (double factor : {1.0, 2.0, 5.0}) {
+      const double step = factor * magnitude;
+      if (step < raw) continue;
+      AxisScale scale{std::floor(low / step) * step, std::ceil(high / step) * step, step};
+      // A flat line sits in the middle rather than on the frame.
+      if (scale.high - scale.low < step) {
+        scale.low -= step;
+        scale.high += step;
+      }
+      if (std::lround((scale.high - scale.low) / step) <= mostSteps || !std::isfinite(step)) {
+        return scale;
+      }
     }
+    magnitude *= 10;
   }
-  AxisScale scale{std::floor(low / step) * step, std::ceil(high / step) * step, step};
-  // A flat line sits in the middle rather than on the frame.
-  if (scale.high - scale.low < step) {
-    scale.low -= step;
-    scale.high += step;
-  }
-  return scale;
 }
 
-LineThinner::LineThinner(double from, double to, int columns)
-    : from_(from), columns_(std::max(1, columns)), width_((to - from) / std::max(1, columns)) {
-  kept_.reserve(4 * columns_);
-}
-
-int LineThinner::columnOf(double x) const {
-  if (!(width_ > 0)) return 0;
-  return std::clamp(static_cast<int>((x - from_) / width_), 0, columns_ - 1);
+LineThinner::LineThinner(const Columns& columns) : columns_(columns) {
+  kept_.reserve(4 * columns_.count);
 }
 
 void LineThinner::add(const QPointF& point) {
-  const int column = columnOf(point.x());
+  const int column = columns_.of(point.x());
   if (!open_ || column != column_) {
     closeColumn();
     column_ = column;
@@ -155,6 +157,16 @@ ScopePlots::ScopePlots(QWidget* parent)
   // One legend serves both plots: the colours are the same.
   speedChart_->legend()->hide();
   showData({});
+}
+
+void ScopePlots::setSpeedMeasured(bool measured) {
+  valueAxis(speedChart_)
+      ->setTitleText(measured ? tr("Measured speed (pulses/s)") : tr("Speed (pulses/s)"));
+}
+
+void ScopePlots::setPositionFromEncoder(bool fromEncoder) {
+  valueAxis(positionChart_)
+      ->setTitleText(fromEncoder ? tr("Encoder count") : tr("Position (pulses)"));
 }
 
 QChartView* ScopePlots::addChartView(QChart* chart) {
@@ -219,47 +231,59 @@ int ScopePlots::plotColumns() const {
 void ScopePlots::showData(const ShownSpan& span) {
   const double from = static_cast<double>(span.fromMs) / 1000.0;
   const double to = static_cast<double>(span.toMs) / 1000.0;
-  const int columns = plotColumns();
-  struct Thinners {
-    LineThinner position, encoder, speed;
-  };
-  std::vector<Thinners> thinners(
-      lines_.size(), Thinners{{from, to, columns}, {from, to, columns}, {from, to, columns}});
+  const Columns columns(from, to, plotColumns());
   Extent positions;
   Extent speeds;
-  for (auto it = span.begin; it != span.end; ++it) {
-    const Sample& sample = *it;
-    const auto line = std::find_if(lines_.begin(), lines_.end(),
-                                   [&](const AxisLines& l) { return l.axis == sample.axis; });
-    if (line == lines_.end()) continue;
-    Thinners& into = thinners[static_cast<std::size_t>(line - lines_.begin())];
-    const double seconds = static_cast<double>(sample.time_ms) / 1000.0;
-    into.position.add({seconds, static_cast<double>(sample.position)});
-    into.speed.add({seconds, sample.speed});
-    positions.take(sample.position);
-    speeds.take(sample.speed);
-    if (line->encoder != nullptr) {
-      into.encoder.add({seconds, static_cast<double>(sample.encoder)});
-      positions.take(sample.encoder);
+  for (const AxisLines& line : lines_) {
+    std::array<LineThinner, kFieldCount> thinners{LineThinner(columns), LineThinner(columns),
+                                                  LineThinner(columns)};
+    if (span.recording != nullptr) {
+      span.recording->visitPlotted(line.axis, {true, line.encoder != nullptr, true}, span.fromMs,
+                                   span.endMs, columns,
+                                   [&](Field field, qint64 timeMs, double value) {
+                                     thinners[static_cast<std::size_t>(field)].add(
+                                         {static_cast<double>(timeMs) / 1000.0, value});
+                                     (field == Field::kSpeed ? speeds : positions).take(value);
+                                   });
+    }
+    line.position->replace(thinners[static_cast<std::size_t>(Field::kPosition)].points());
+    line.speed->replace(thinners[static_cast<std::size_t>(Field::kSpeed)].points());
+    if (line.encoder != nullptr) {
+      line.encoder->replace(thinners[static_cast<std::size_t>(Field::kEncoder)].points());
     }
   }
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    lines_[i].position->replace(thinners[i].position.points());
-    lines_[i].speed->replace(thinners[i].speed.points());
-    if (lines_[i].encoder != nullptr) lines_[i].encoder->replace(thinners[i].encoder.points());
-  }
-  scaleTime(from, to);
-  scaleValues(positionChart_, positions.empty() ? 0 : positions.low,
-              positions.empty() ? 0 : positions.high);
+  time_ = {from, to};
+  positionRange_ = {positions.empty() ? 0 : positions.low, positions.empty() ? 0 : positions.high};
   // Speeds are magnitudes: the plot starts at 0 and shows how far above it they go.
-  scaleValues(speedChart_, 0, speeds.empty() ? 0 : std::max(0.0, speeds.high));
+  speedRange_ = {0, speeds.empty() ? 0 : std::max(0.0, speeds.high)};
+  applyScales();
   alignPlotAreas();
+}
+
+void ScopePlots::applyScales() {
+  scaleTime(time_.low, time_.high);
+  scaleValues(positionChart_, positionRange_.low, positionRange_.high);
+  scaleValues(speedChart_, speedRange_.low, speedRange_.high);
+}
+
+int ScopePlots::stepsThatFit(QChart* chart, Qt::Orientation along) const {
+  const QValueAxis* axis = along == Qt::Vertical ? valueAxis(chart) : timeAxis(chart);
+  const QFontMetricsF metrics(axis->labelsFont());
+  // The widest time label of a scrolling trace: hours of seconds to the millisecond.
+  const double label = along == Qt::Vertical
+                           ? metrics.height()
+                           : metrics.horizontalAdvance(QStringLiteral("00000.000"));
+  const double room =
+      along == Qt::Vertical ? chart->plotArea().height() : chart->plotArea().width();
+  return static_cast<int>(room / (kTickSpacingInLabels * label));
 }
 
 void ScopePlots::scaleTime(double from, double to) {
   if (to <= from) to = from + 1;
+  const int steps = std::min(stepsThatFit(positionChart_, Qt::Horizontal),
+                             stepsThatFit(speedChart_, Qt::Horizontal));
   // The window's own ends, not rounded ones: a scrolling trace keeps its width.
-  const double step = niceScale(from, to, 0.001).step;
+  const double step = niceScale(from, to, 0.001, steps).step;
   for (QChart* chart : {positionChart_, speedChart_}) applyScale(timeAxis(chart), from, to, step);
 }
 
@@ -270,7 +294,7 @@ void ScopePlots::scaleValues(QChart* chart, double low, double high) {
   low = low >= 0 ? std::max(0.0, low - room) : low - room;
   high += room;
   // Pulses are whole numbers: no tick finer than one.
-  const AxisScale scale = niceScale(low, high, 1);
+  const AxisScale scale = niceScale(low, high, 1, stepsThatFit(chart, Qt::Vertical));
   applyScale(valueAxis(chart), scale.low, scale.high, scale.step);
 }
 
@@ -307,6 +331,9 @@ void ScopePlots::alignPlotAreas() {
   // The layouts run now rather than at the next event: a picture taken at
   // once must show the plots in line.
   const std::array<QChart*, 2> charts{positionChart_, speedChart_};
+  for (QChart* chart : charts) chart->layout()->activate();
+  // A plot that grew or shrank holds more or fewer ticks.
+  applyScales();
   for (QChart* chart : charts) chart->layout()->activate();
   auto labelWidth = [](const QChart* chart) {
     return chart->plotArea().left() - chart->margins().left();

@@ -22,13 +22,14 @@ QT_END_NAMESPACE
 
 namespace vexa36scope {
 
-// A value axis's range and tick step: round numbers that hold [low, high].
+// A value axis's range and tick step: round numbers that hold [low, high],
+// in at most `mostSteps` steps (at least 2).
 struct AxisScale {
   double low = 0;
   double high = 1;
   double step = 1;
 };
-AxisScale niceScale(double low, double high, double smallestStep);
+AxisScale niceScale(double low, double high, double smallestStep, int mostSteps = 10);
 
 // Thins a line for a plot `columns` pixels wide, its points taken in time
 // order as they come: of each column of [from, to] it keeps the first, the
@@ -37,18 +38,15 @@ AxisScale niceScale(double low, double high, double smallestStep);
 // points however many come.
 class LineThinner {
  public:
-  LineThinner(double from, double to, int columns);
+  explicit LineThinner(const Columns& columns);
   void add(const QPointF& point);
   // The kept points; the thinner is spent.
   QList<QPointF> points();
 
  private:
-  int columnOf(double x) const;
   void closeColumn();
 
-  double from_;
-  int columns_;
-  double width_;
+  Columns columns_;
   int column_ = -1;
   bool open_ = false;
   QPointF first_, lowest_, highest_, last_;
@@ -64,6 +62,11 @@ class ScopePlots : public QWidget {
   // The axes to plot (colours go by place in the list) and the encoder lines.
   void setAxes(const QList<int>& axes, bool showEncoder);
   void showData(const ShownSpan& span);
+  // The titles say what the plots show: the measured speed (from the
+  // position's change over time) rather than the library's get_rate, and the
+  // encoder count where the absolute position cannot be read.
+  void setSpeedMeasured(bool measured);
+  void setPositionFromEncoder(bool fromEncoder);
 
   // Returns an empty string, or why the file could not be written.
   QString savePng(const QString& path);
@@ -94,6 +97,10 @@ class ScopePlots : public QWidget {
   void removeLines();
   QLineSeries* addLine(QChart* chart, const QString& name, const QPen& pen);
   const AxisLines* linesOf(int axis) const;
+  // Scales the axes to the ranges of the data on show.
+  void applyScales();
+  // How many tick steps the plot's size has room for along one axis.
+  int stepsThatFit(QChart* chart, Qt::Orientation along) const;
   void scaleTime(double from, double to);
   void scaleValues(QChart* chart, double low, double high);
   int plotColumns() const;
@@ -105,6 +112,13 @@ class ScopePlots : public QWidget {
   QChartView* positionView_;
   QChartView* speedView_;
   std::vector<AxisLines> lines_;
+  struct Range {
+    double low = 0;
+    double high = 0;
+  };
+  Range time_{0, 1};  // seconds
+  Range positionRange_;
+  Range speedRange_;
   bool alignmentQueued_ = false;
 };
 

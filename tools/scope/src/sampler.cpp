@@ -26,6 +26,10 @@ Sampler::Sampler(QObject* parent)
     : QObject(parent),
       sampler_(
           [this](std::vector<Sample>&& batch) {
+            for (Sample& sample : batch) {
+              if (!sample.has_position) sample.position = sample.encoder;
+              if (reading_.measuredSpeed) sample.speed = sample.measured_speed;
+            }
             Q_EMIT sampled(run_, QList<Sample>(batch.begin(), batch.end()));
           },
           [this](const vexa36rec::CallFailure& call) { Q_EMIT failed(run_, failure(call)); }) {
@@ -36,11 +40,12 @@ Sampler::~Sampler() {
   stop();
 }
 
-void Sampler::start(const QList<int>& axes, int periodMs) {
+void Sampler::start(const QList<int>& axes, int periodMs, Reading reading) {
   stop();
   ++run_;
+  reading_ = reading;
   sampler_.start(std::vector<int>(axes.begin(), axes.end()), std::chrono::milliseconds(periodMs),
-                 vexa36rec::Sampler::First::kOnThread);
+                 vexa36rec::Sampler::First::kOnThread, reading.access);
 }
 
 void Sampler::stop() {

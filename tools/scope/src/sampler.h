@@ -20,9 +20,22 @@ class Sampler : public QObject {
   explicit Sampler(QObject* parent = nullptr);
   ~Sampler() override;
 
+  // What a sampling reads.
+  struct Reading {
+    // Raw (the register exports alone) for a watcher, or through the
+    // library's guarded calls for the program that started the cards.
+    vexa36rec::Access access = vexa36rec::Access::kProgrammed;
+    // The speed shown is the one measured from the encoder's change over
+    // time rather than get_rate's, which counts in the unit of the process
+    // that started the move.
+    bool measuredSpeed = false;
+  };
+
   // Starts sampling the axes every periodMs; times count from now. A running
-  // sampling is stopped first.
-  void start(const QList<int>& axes, int periodMs);
+  // sampling is stopped first. Sampled raw, the position is the encoder
+  // count: the absolute position is the driver's, read only through the
+  // guarded get_abs_pos.
+  void start(const QList<int>& axes, int periodMs, Reading reading);
   // Returns once the sampling thread has ended; batches already sent may
   // still arrive.
   void stop();
@@ -39,6 +52,7 @@ class Sampler : public QObject {
  private:
   // Written only while no sampling runs; the sampling thread reads it.
   int run_ = 0;
+  Reading reading_;
   vexa36rec::Sampler sampler_;  // last: its thread ends before the rest goes
 };
 

@@ -82,9 +82,18 @@ ScopeWindow::ScopeWindow(Library library, QWidget* parent)
   connect(&sampler_, &Sampler::sampled, this, &ScopeWindow::takeBatch);
   connect(&sampler_, &Sampler::failed, this, &ScopeWindow::samplingFailed);
 
-  if (library_ == Library::kStartIt) {
-    startFailure_ = startCards();
+  if (library_ == Library::kWatch || library_ == Library::kProgramCards) {
+    startFailure_ = startCards(library_ == Library::kWatch ? Start::kWatch : Start::kProgram);
     setProblem(startFailure_);
+  }
+  plots_->setSpeedMeasured(measuresSpeed());
+  plots_->setPositionFromEncoder(library_ == Library::kWatch);
+  if (library_ == Library::kWatch) {
+    // The upper plot is the encoder count already.
+    encoderBox_->setEnabled(false);
+    encoderBox_->setToolTip(
+        tr("The position plot shows the encoder count: watching, the scope "
+           "reads no absolute position"));
   }
   setAxes(firstAxes());
   updateControls();
@@ -114,6 +123,10 @@ void ScopeWindow::buildCentral() {
   statusLabel_ = new QLabel(this);
   statusLabel_->setObjectName(QStringLiteral("statusLabel"));
   statusBar()->addWidget(statusLabel_, 1);
+}
+
+bool ScopeWindow::measuresSpeed() const {
+  return library_ == Library::kWatch || library_ == Library::kProgramCards;
 }
 
 QList<int> ScopeWindow::firstAxes() const {
@@ -261,7 +274,8 @@ int ScopeWindow::windowSeconds() const {
 }
 
 void ScopeWindow::setShowEncoder(bool show) {
-  encoderBox_->setChecked(show);
+  // Watching, the position line is the encoder count: no second line of it.
+  encoderBox_->setChecked(show && library_ != Library::kWatch);
 }
 
 bool ScopeWindow::startSampling() {
@@ -276,7 +290,12 @@ bool ScopeWindow::startSampling() {
   recording_.info = {periodMs(), deviceName_};
   recordingPath_.clear();
   setWindowTitle(tr("Vexa36 scope"));
-  sampler_.start(chosen, periodMs());
+  Sampler::Reading reading;
+  reading.access =
+      library_ == Library::kWatch ? vexa36rec::Access::kRaw : vexa36rec::Access::kProgrammed;
+  // Only the program that started the moves knows their speed unit.
+  reading.measuredSpeed = measuresSpeed();
+  sampler_.start(chosen, periodMs(), reading);
   sampling_ = true;
   refreshTimer_->start(kRefreshMs);
   replot();
@@ -344,8 +363,8 @@ void ScopeWindow::refreshWhileSampling() {
   QElapsedTimer cost;
   cost.start();
   refresh();
-  // Hours of samples in the window take long to draw: the redraws come less
-  // often then, so that they never take more than a tenth of the time.
+  // On a slow machine the redraws come less often, so that they never take
+  // more than a tenth of the time.
   refreshTimer_->setInterval(std::max<int>(kRefreshMs, 10 * static_cast<int>(cost.elapsed())));
 }
 

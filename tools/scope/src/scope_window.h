@@ -32,9 +32,17 @@ class ScopeWindow : public QMainWindow {
 
  public:
   enum class Library {
-    kStartIt,         // a program of its own: auto_set, then init_board
-    kStartedByOwner,  // inside an application that has started the cards
-    kNotUsed,         // a viewer of recorded files
+    // A program of its own beside the programs that move the axes: auto_set
+    // alone and raw reads, so that it changes nothing on the machine; the
+    // position is the encoder count and the speed the measured one.
+    kWatch,
+    // A program of its own that programs the cards first (auto_set, then
+    // init_board), which stops every running move; the speed is measured.
+    kProgramCards,
+    // Inside an application that has started the cards and runs the moves:
+    // get_abs_pos and get_rate, in that application's speed unit.
+    kStartedByOwner,
+    kNotUsed,  // a viewer of recorded files
   };
 
   explicit ScopeWindow(Library library, QWidget* parent = nullptr);
@@ -65,6 +73,8 @@ class ScopeWindow : public QMainWindow {
   void setHeld(bool held);
   bool held() const { return held_; }
 
+  // Shows samples read or made elsewhere, as a recorded file named `path`.
+  void showRecording(Recording&& recording, const QString& path);
   // Each returns false on failure, lastError() then says why.
   bool openRecording(const QString& path);
   bool exportCsv(const QString& path);
@@ -89,6 +99,9 @@ class ScopeWindow : public QMainWindow {
   void buildCentral();
   // The machine's first axes, as many as a window plots.
   QList<int> firstAxes() const;
+  // Only the program that started the moves knows their speed unit: a
+  // scope of its own shows the speed measured from the encoder's change.
+  bool measuresSpeed() const;
   void saveSettings() const;
   qint64 windowMs() const;
   // The end of the shown time: the latest sample, or the moment of the hold.
@@ -101,7 +114,6 @@ class ScopeWindow : public QMainWindow {
   void replot();
   void takeBatch(int run, const QList<Sample>& batch);
   void samplingFailed(int run, const QString& message);
-  void showRecording(Recording&& recording, const QString& path);
   bool exportTo(const QString& path, const QString& error);
   // The menu entries: a file dialog, then the action, and a message box on failure.
   void chooseRecording();

@@ -218,7 +218,7 @@ class RecordingTest : public scope_testing::ScopeTest {
     points[54321].setY(1000);
     points[54322].setY(-1000);
     points[99].setY(7);
-    vexa36scope::LineThinner thinner(0, points.back().x(), 500);
+    vexa36scope::LineThinner thinner({0, points.back().x(), 500});
     for (const QPointF& point : points) thinner.add(point);
     const QList<QPointF> thinned = thinner.points();
     QVERIFY(thinned.size() <= 4 * 500);
@@ -232,7 +232,7 @@ class RecordingTest : public scope_testing::ScopeTest {
   void fewerPointsThanColumnsAreKeptAsTheyAre() {
     QList<QPointF> points;
     for (int i = 0; i < 250; ++i) points << QPointF(i * 0.04, (i * 37) % 101);
-    vexa36scope::LineThinner thinner(0, 10, 300);
+    vexa36scope::LineThinner thinner({0, 10, 300});
     for (const QPointF& point : points) thinner.add(point);
     QCOMPARE(thinner.points(), points);
   }

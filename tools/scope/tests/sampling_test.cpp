@@ -14,6 +14,7 @@ using vexa36scope::ScopeWindow;
 using vexa36sim::RequestKind;
 
 Q_DECLARE_METATYPE(std::shared_ptr<vexa36sim::Driver>)
+Q_DECLARE_METATYPE(ScopeWindow::Library)
 
 namespace {
 
@@ -112,38 +113,78 @@ class SamplingTest : public scope_testing::ScopeTest {
 
   void startingTheCardsItself_data() {
     QTest::addColumn<std::shared_ptr<vexa36sim::Driver>>("device");
+    QTest::addColumn<ScopeWindow::Library>("library");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("two cards") << std::make_shared<vexa36sim::Driver>(
-                                      scope_testing::cardsOptions(2))
-                               << QString();
-    QTest::newRow("no card") << std::make_shared<vexa36sim::Driver>(scope_testing::cardsOptions(0))
-                             << "auto_set() returned 0, so the cards are not started. NO_CARD "
-                                "(error 7): The driver reports no card";
-    QTest::newRow("no device") << std::shared_ptr<vexa36sim::Driver>()
-                               << "auto_set() returned -1, so the cards are not started. "
-                                  "NO_DEVICE (error 5): No card driver is open";
+    const auto twoCards = [] {
+      return std::make_shared<vexa36sim::Driver>(scope_testing::cardsOptions(2));
+    };
     vexa36sim::Options oldDriver = scope_testing::cardsOptions(1);
     oldDriver.driver = {2, 9, 0};
-    QTest::newRow("an older driver")
-        << std::make_shared<vexa36sim::Driver>(oldDriver)
+    for (const auto library : {ScopeWindow::Library::kWatch, ScopeWindow::Library::kProgramCards}) {
+      const char* how = library == ScopeWindow::Library::kWatch ? "watching" : "programming";
+      QTest::addRow("two cards, %s", how) << twoCards() << library << QString();
+      QTest::addRow("no card, %s", how)
+          << std::make_shared<vexa36sim::Driver>(scope_testing::cardsOptions(0)) << library
+          << "auto_set() returned 0, so the cards are not started. NO_CARD "
+             "(error 7): The driver reports no card";
+      QTest::addRow("no device, %s", how)
+          << std::shared_ptr<vexa36sim::Driver>() << library
+          << "auto_set() returned -1, so the cards are not started. "
+             "NO_DEVICE (error 5): No card driver is open";
+    }
+    // A watcher reads registers only: the driver's version is init_board's concern.
+    QTest::newRow("an older driver, watching") << std::make_shared<vexa36sim::Driver>(oldDriver)
+                                               << ScopeWindow::Library::kWatch << QString();
+    QTest::newRow("an older driver, programming")
+        << std::make_shared<vexa36sim::Driver>(oldDriver) << ScopeWindow::Library::kProgramCards
         << "init_board() returned -5, so the cards are not started. DRIVER_VERSION (error 18)";
   }
 
   void startingTheCardsItself() {
     QFETCH(std::shared_ptr<vexa36sim::Driver>, device);
+    QFETCH(ScopeWindow::Library, library);
     QFETCH(QString, problem);
     loadLibrary(device);
-    ScopeWindow window(ScopeWindow::Library::kStartIt);
+    ScopeWindow window(library);
     QVERIFY2(window.problem().startsWith(problem), qPrintable(window.problem()));
     QCOMPARE(window.problem().isEmpty(), problem.isEmpty());
     QCOMPARE(callsStartingWith(QStringLiteral("auto_set")).size(), 1);
+    const bool programs = library == ScopeWindow::Library::kProgramCards;
+    if (problem.isEmpty() || problem.startsWith(QLatin1String("init_board"))) {
+      QCOMPARE(callsStartingWith(QStringLiteral("init_board")).size(), programs ? 1 : 0);
+    }
     if (problem.isEmpty()) {
       QCOMPARE(window.axes(), QList<int>({1, 2, 3, 4}));
       QVERIFY(window.startSampling());
+      QTRY_VERIFY(window.recording().size() >= 8);
+      window.stopSampling();
+      // A watcher reads the registers alone: no guarded call, nothing written.
+      if (!programs) {
+        QVERIFY(callsStartingWith(QStringLiteral("read_reg")).size() >= 8);
+        QVERIFY(callsStartingWith(QStringLiteral("get_abs_pos")).isEmpty());
+        QVERIFY(callsStartingWith(QStringLiteral("get_rate")).isEmpty());
+        QVERIFY(callsStartingWith(QStringLiteral("write")).isEmpty());
+      }
     } else {
       QVERIFY(!window.startSampling());
       QVERIFY(!window.problem().isEmpty());
     }
+  }
+
+  // The library's own reason when it opened no device: here no daemon at the
+  // socket that VEXA36_DEVICE names.
+  void noDeviceSaysWhy() {
+    const QString socket = scratchPath(QStringLiteral("no-daemon.sock"));
+    qputenv("VEXA36_DEVICE", ("simd:" + socket).toLocal8Bit());
+    loadLibraryFromEnvironment();
+    ScopeWindow window(ScopeWindow::Library::kWatch);
+    qunsetenv("VEXA36_DEVICE");
+    QVERIFY2(window.problem().contains(
+                 QStringLiteral("The library opened no device: VEXA36_DEVICE='simd:%1': no "
+                                "simulated machine (vexa36-simd) accepts at %1")
+                     .arg(socket)),
+             qPrintable(window.problem()));
+    QVERIFY(!window.startSampling());
   }
 
   void refusedAxes_data() {

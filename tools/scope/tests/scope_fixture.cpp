@@ -53,6 +53,12 @@ void ScopeTest::loadLibrary(std::shared_ptr<vexa36sim::Driver> device) {
   });
 }
 
+void ScopeTest::loadLibraryFromEnvironment() {
+  unloadLibrary();
+  vexa36::library_load_from_environment();
+  QVERIFY(vexa36::library_loaded());
+}
+
 void ScopeTest::startMachine(int cards) {
   loadLibrary(std::make_shared<vexa36sim::Driver>(cardsOptions(cards)));
   QCOMPARE(auto_set(), 4 * cards);

@@ -39,6 +39,9 @@ class ScopeTest : public QObject {
  protected:
   // Loads a fresh library; a null driver means no device at all.
   void loadLibrary(std::shared_ptr<vexa36sim::Driver> device);
+  // Loads the library as the shared object does: the first call opens the
+  // device that VEXA36_DEVICE names.
+  void loadLibraryFromEnvironment();
   // Loads the library on `cards` simulated cards, then auto_set and
   // init_board as an application does before it opens the scope.
   void startMachine(int cards);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Pictures of the scope for the README, on the offscreen platform: a
 // trapezoidal move, a move there and back, and a line of two axes, each
-// sampled live on two simulated cards in real time.
+// sampled live on two simulated cards in real time; and the trapezoid as the
+// scope on its own watches it.
 #include <QApplication>
 #include <QDir>
 #include <QHash>
@@ -28,6 +29,9 @@ struct Scene {
   const char* name;
   QList<int> axes;
   std::function<bool()> move;  // starts the moves and waits for their end
+  // As the demo opens it, or as the program on its own watches (encoder
+  // count and measured speed, at the window's default size).
+  ScopeWindow::Library library = ScopeWindow::Library::kStartedByOwner;
 };
 
 // Whether a call succeeded, as its convention in vexa36_results.h has it.
@@ -90,11 +94,11 @@ bool render(const Scene& scene, const QDir& folder) {
   }
   bool ok = auto_set() == 8 && init_board() == 2;
   if (ok) {
-    ScopeWindow window(ScopeWindow::Library::kStartedByOwner);
+    ScopeWindow window(scene.library);
     window.setDeviceName(QStringLiteral("sim:cards=2"));
     window.setAxes(scene.axes);
     window.setShowEncoder(false);
-    window.resize(960, 640);
+    if (scene.library == ScopeWindow::Library::kStartedByOwner) window.resize(960, 640);
     window.show();
     ok = window.startSampling();
     QTest::qWait(300);
@@ -122,7 +126,8 @@ int main(int argc, char** argv) {
   if (!QDir().mkpath(folder.path())) return 1;
   const Scene scenes[] = {{"trapezoid", {1}, trapezoid},
                           {"there-and-back", {1}, thereAndBack},
-                          {"line", {1, 2}, lineOfTwoAxes}};
+                          {"line", {1, 2}, lineOfTwoAxes},
+                          {"watching", {1}, trapezoid, ScopeWindow::Library::kWatch}};
   bool ok = true;
   for (const Scene& scene : scenes) ok = render(scene, folder) && ok;
   return ok ? 0 : 1;

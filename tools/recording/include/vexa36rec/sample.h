@@ -12,10 +12,20 @@ namespace vexa36rec {
 struct Sample {
   std::int64_t time_ms = 0;
   int axis = 0;
-  int position = 0;  // get_abs_pos
-  int encoder = 0;   // get_encoder
-  double speed = 0;  // get_rate
-  int status = 0;    // check_status
+  int position = 0;  // get_abs_pos; 0 when !has_position
+  int encoder = 0;   // get_encoder (axis register 40)
+  // get_rate for a program that started the cards itself; the measured
+  // speed when sampling raw (Access::kRaw), where get_rate is not called.
+  double speed = 0;
+  int status = 0;  // check_status (axis register 60)
+  // The speed measured from the encoder's change over time, in pulses/s
+  // (SpeedMeter): 0 at rest, and 0 too at a busy axis's first sample, which
+  // has nothing to compare with. Not part of the recorded files.
+  double measured_speed = 0;
+  // False when sampling raw: the absolute position is the driver's, readable
+  // only through get_abs_pos, which needs the cards programmed.
+  bool has_position = true;
+  int direction = 1;  // +1 or -1: of the current or last move (mode word bit 11)
 
   bool operator==(const Sample&) const = default;
 };

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 // Sampling axes on a thread of its own, so that a slow driver request never
 // stalls the program: every period it reads position, encoder, speed and
-// status of each axis and hands them over as one batch.
+// status of each axis and hands them over as one batch. A sampler either
+// reads through the library's guarded calls, for a program that started the
+// cards itself, or raw, for a watcher (Access).
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <thread>
 #include <vector>
@@ -25,8 +29,51 @@ struct CallFailure {
   double result;
 };
 
-// One sample of each axis at `time_ms`: get_abs_pos, get_encoder, get_rate,
-// check_status. False at the first call that fails, with it in `failure`.
+// How a sampling reaches the cards.
+enum class Access {
+  // For a program that started the cards itself (auto_set and init_board):
+  // get_abs_pos and get_rate through the guard, the encoder and status word
+  // raw, and the measured speed beside get_rate's.
+  kProgrammed,
+  // For a watcher: the raw register exports only (AxisReader, watch.h),
+  // which need neither auto_set nor init_board and disturb no other
+  // program's move. No position (Sample::has_position false); the speed is
+  // the measured one.
+  kRaw,
+};
+
+class AxisReader;
+class SpeedMeter;
+
+// Successive batches of the same axes, which the measured speed compares.
+class BatchReader {
+ public:
+  BatchReader(std::vector<int> axes, Access access);
+  BatchReader(BatchReader&&) noexcept;
+  BatchReader& operator=(BatchReader&&) noexcept;
+  ~BatchReader();
+
+  // One sample of each axis at `time_ms`. False at the first call that
+  // fails, with it in `failure`.
+  bool read(std::int64_t time_ms, std::vector<Sample>& batch, CallFailure& failure);
+  // Whether every axis is at rest (status bit 7 clear); nothing after a
+  // failure, which is in `failure`.
+  std::optional<bool> all_idle(CallFailure& failure);
+
+  const std::vector<int>& axes() const { return axes_; }
+  Access access() const { return access_; }
+
+ private:
+  std::vector<int> axes_;
+  Access access_;
+  std::unique_ptr<AxisReader> reader_;
+  std::vector<SpeedMeter> meters_;  // one an axis, in the order of axes_
+};
+
+// One sample of each axis at `time_ms`, as BatchReader(axes,
+// Access::kProgrammed) takes its first: get_abs_pos, get_rate, the encoder
+// and status word. Nothing to compare with, so measured_speed 0 at a busy
+// axis. False at the first call that fails, with it in `failure`.
 bool read_batch(std::span<const int> axes, std::int64_t time_ms, std::vector<Sample>& batch,
                 CallFailure& failure);
 
@@ -50,12 +97,13 @@ class Sampler {
   // Starts sampling the axes every period; times count from now. A running
   // sampling is stopped first. False when a first batch taken here failed
   // (the failure handler has run, and nothing samples).
-  bool start(std::vector<int> axes, std::chrono::milliseconds period, First first);
+  bool start(std::vector<int> axes, std::chrono::milliseconds period, First first,
+             Access access = Access::kProgrammed);
   // Ends the sampling at once and waits for the thread; batches already
   // handed over stay handed over.
   void stop();
   // Ends the sampling with a last batch, taken at the first tick at which
-  // every axis is at rest (check_done 0) or `give_up` answers true, so that
+  // every axis is at rest (status bit 7 clear) or `give_up` answers true, so that
   // the samples end with the axes as they came to rest; waits for it.
   void stop_when_idle(std::function<bool()> give_up);
 
@@ -66,15 +114,13 @@ class Sampler {
   void run(Clock::time_point next);
   // A batch at the time since the start; false after a failure.
   bool take(Clock::time_point start);
-  // Whether every axis is at rest; nothing after a failure.
-  bool all_idle(bool& failed);
   // Waits until `until` or a request to stop now; the state then.
   State wait_until(Clock::time_point until, std::function<bool()>& give_up);
   void end_thread();
 
   const BatchHandler on_batch_;
   const FailureHandler on_failure_;
-  std::vector<int> axes_;
+  std::optional<BatchReader> reader_;
   std::chrono::milliseconds period_{0};
   Clock::time_point start_;
   std::mutex mutex_;
