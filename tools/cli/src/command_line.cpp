@@ -14,7 +14,14 @@ constexpr const char* kFooter =
     "The device is chosen by VEXA36_DEVICE (unset: the card driver; sim:cards=2,...: simulated "
     "cards in this process; see the README). Exit status: 0 success, 1 a call or operation "
     "failed, 2 bad arguments, 130 interrupted. The library stops every axis when the tool ends: "
-    "use --wait to follow a move, and `run` to combine steps in one process.";
+    "use --wait to follow a move, and `run` to combine steps in one process. Commands that only "
+    "read (info, status, errors, io, reg read, card-reg read) leave the cards as they are, so "
+    "that they can watch another program's moves.";
+
+constexpr const char* kProgramHelp =
+    "Program the cards (init_board) first, as a program that moves does, and show what only "
+    "the programmed cards tell (the driver's absolute position). Programming stops every "
+    "running move, another program's too";
 
 }  // namespace
 
@@ -28,6 +35,14 @@ CLI::App* Registry::add(const std::string& name, const std::string& description,
   return command;
 }
 
+CLI::App* Registry::add_reader(const std::string& name, const std::string& description, Runner run,
+                               Printer print, CLI::App* parent) {
+  CLI::App* command = add(name, description, std::move(run), std::move(print), parent);
+  entries_.back().reads_only = true;
+  command->add_flag("--program", program_, kProgramHelp);
+  return command;
+}
+
 CLI::App* Registry::add_group(const std::string& name, const std::string& description) {
   CLI::App* group = root_.add_subcommand(name, description);
   group->require_subcommand(1);
@@ -37,7 +52,7 @@ CLI::App* Registry::add_group(const std::string& name, const std::string& descri
 CommandLine::CommandLine()
     : app_(
           std::make_unique<CLI::App>("vexa36: ask and command the Vexa36 motion cards.", "vexa36")),
-      registry_(*app_, json_) {
+      registry_(*app_, json_, program_) {
   app_->footer(kFooter);
   app_->add_flag("--json", json_, kJsonHelp);
   // One command a line: a later command's name is an argument of the first
@@ -88,7 +103,8 @@ const Registry::Entry& CommandLine::chosen_entry() const {
 
 nlohmann::ordered_json CommandLine::run(Session& session) const {
   const Registry::Entry& entry = chosen_entry();
-  const std::size_t mark = session.warning_mark();
+  // The outermost command's document takes the start-up's warnings too.
+  const std::size_t mark = session.depth() == 0 ? 0 : session.warning_mark();
   Outcome outcome = entry.run(session);
   nlohmann::ordered_json doc = {{"command", entry.path}, {"ok", true}};
   doc.update(outcome.doc);

@@ -29,10 +29,17 @@ using Printer = std::function<void(const nlohmann::ordered_json&, std::ostream&)
 // Where the commands add themselves.
 class Registry {
  public:
-  explicit Registry(CLI::App& root, bool& json) : root_(root), json_(json) {}
-  // A command under `parent` (the root when null), with --json.
+  Registry(CLI::App& root, bool& json, bool& program)
+      : root_(root), json_(json), program_(program) {}
+  // A command under `parent` (the root when null), with --json. It programs
+  // the cards (init_board) before it runs.
   CLI::App* add(const std::string& name, const std::string& description, Runner run, Printer print,
                 CLI::App* parent = nullptr);
+  // A command that only reads: it starts the cards without programming them
+  // (auto_set only) and changes nothing on the machine, unless --program
+  // asks for the programmed cards' guarded calls.
+  CLI::App* add_reader(const std::string& name, const std::string& description, Runner run,
+                       Printer print, CLI::App* parent = nullptr);
   // A group of commands (reg read|write), itself not runnable.
   CLI::App* add_group(const std::string& name, const std::string& description);
 
@@ -41,12 +48,14 @@ class Registry {
     CLI::App* app;
     Runner run;
     Printer print;
+    bool reads_only = false;
   };
   const std::vector<Entry>& entries() const { return entries_; }
 
  private:
   CLI::App& root_;
   bool& json_;
+  bool& program_;
   std::vector<Entry> entries_;
 };
 
@@ -62,6 +71,10 @@ class CommandLine {
   void parse(const std::string& line);
 
   bool json() const { return json_; }
+  // Whether the chosen command programs the cards: every command that moves
+  // or configures, and a reader given --program.
+  bool programs_cards() const { return !chosen_entry().reads_only || program_; }
+  bool program_asked() const { return program_; }
   // The chosen command's path ("reg read").
   const std::string& chosen() const { return chosen_entry().path; }
   // Runs the chosen command and prints its text, or its JSON document when
@@ -75,6 +88,7 @@ class CommandLine {
 
   std::unique_ptr<CLI::App> app_;
   bool json_ = false;
+  bool program_ = false;
   Registry registry_;
 };
 
