@@ -95,9 +95,10 @@ void print_info(const nlohmann::ordered_json& doc, std::ostream& out) {
 // ---- status ----
 
 // A busy axis's speed is measured over this interval when no earlier
-// reading of it is at hand: long enough for a slow move to show (75 pulses
-// at 1500 pulses/s), short enough not to be felt.
-constexpr std::chrono::milliseconds kSpeedInterval{50};
+// reading of it is at hand: 150 pulses at 1500 pulses/s, so that neither a
+// count nor a millisecond of a busy machine's delay moves the figure by more
+// than about 1 %, and short enough not to be felt.
+constexpr std::chrono::milliseconds kSpeedInterval{100};
 
 // What the card tells every program of its axes, read raw so that another
 // program's move goes on undisturbed, with the speeds measured from the
@@ -251,7 +252,7 @@ void add_status_command(Registry& registry) {
   command->footer(
       "status reads the cards without programming them, so that it can watch another "
       "program's moves: the speed is measured from the encoder count over time (a busy axis "
-      "is read twice, 50 ms apart), and \"position\" is null in --json unless --program reads "
+      "is read twice, 100 ms apart), and \"position\" is null in --json unless --program reads "
       "the driver's absolute position (programming the cards stops every running move).");
   command->add_option("AXES", args->axes, "Axes: 1, 1,3, 1-4 or all")
       ->check(kAxisSelectionForm)

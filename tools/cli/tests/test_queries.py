@@ -84,7 +84,10 @@ BAD_ARGUMENTS = [
     (["move", "1", "99999999999"], "out of range"),
     (["move", "1", "+-5"], "'+-5' is not a whole number"),
     (["move", "1,2", "10"], "2 axes but 1 distances"),
-    (["move", "1", "10", "--speed", "-5"], "--speed"),
+    (["move", "1", "10", "--speed", "-5"], "--speed: -5 is not above 0"),
+    # A short message, not the range of a double.
+    windows_row(["move", "1", "100", "--speed", "0"], "--speed: 0 is not above 0"),
+    (["sleep", "-1"], "SECONDS: -1 is not at least 0"),
     (["move", "1", "10", "--start-speed", "5"], "--start-speed needs --accel"),
     (["line", "1", "10"], "give 2 to 4 axes"),
     (["status", "0"], "axis 0 does not exist"),
@@ -111,6 +114,9 @@ def test_bad_arguments_exit_2_with_a_message(vexa36, args, message):
     result = vexa36(*args)
     assert result.returncode == 2
     assert message in result.stderr
+    # One line, the tool's, whoever found the mistake.
+    [line] = result.stderr.splitlines()
+    assert line.startswith("vexa36: ") and len(line) < 200, line
     assert result.stdout == ""
 
 
