@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "session.h"
@@ -29,8 +30,11 @@ using Printer = std::function<void(const nlohmann::ordered_json&, std::ostream&)
 // Where the commands add themselves.
 class Registry {
  public:
-  Registry(CLI::App& root, bool& json, bool& program)
-      : root_(root), json_(json), program_(program) {}
+  Registry(CLI::App& root, bool& json, bool& program, std::string only)
+      : root_(root), json_(json), program_(program), only_(std::move(only)) {}
+  // Whether the command line needs the command of this name (the first word
+  // of its path): all of them unless it was built for one.
+  bool wants(std::string_view name) const { return only_.empty() || name == only_; }
   // A command under `parent` (the root when null), with --json. It programs
   // the cards (init_board) before it runs.
   CLI::App* add(const std::string& name, const std::string& description, Runner run, Printer print,
@@ -56,12 +60,15 @@ class Registry {
   CLI::App& root_;
   bool& json_;
   bool& program_;
+  std::string only_;
   std::vector<Entry> entries_;
 };
 
 class CommandLine {
  public:
-  CommandLine();
+  // With the name of a command, only that command is built (building every
+  // command's options is most of a short run's own time); with none, all.
+  explicit CommandLine(std::string_view only = {});
   CommandLine(const CommandLine&) = delete;
   CommandLine& operator=(const CommandLine&) = delete;
 
@@ -91,6 +98,11 @@ class CommandLine {
   bool program_ = false;
   Registry registry_;
 };
+
+// The command that the arguments name, when it is one of the tool's and
+// nothing before it asks for the whole tool (the root's --help); empty
+// otherwise, so that help and complaints see every command.
+std::string command_named(int argc, char** argv);
 
 // A subcommand line for `run` or `record --during`, parsed before anything
 // runs so that a mistake in it moves nothing. Lines that would nest without

@@ -265,10 +265,10 @@ void add_register_commands(Registry& registry, const RegisterSpace& space) {
 }  // namespace
 
 void add_io_commands(Registry& registry) {
-  add_io_command(registry);
-  add_out_command(registry);
-  add_register_commands(registry, kAxisRegisters);
-  add_register_commands(registry, kCardRegisters);
+  if (registry.wants("io")) add_io_command(registry);
+  if (registry.wants("out")) add_out_command(registry);
+  if (registry.wants(kAxisRegisters.command)) add_register_commands(registry, kAxisRegisters);
+  if (registry.wants(kCardRegisters.command)) add_register_commands(registry, kCardRegisters);
 }
 
 }  // namespace vexa36cli

@@ -132,7 +132,7 @@ int run(CommandLine& command_line) {
 }  // namespace vexa36cli
 
 int main(int argc, char** argv) {
-  vexa36cli::CommandLine command_line;
+  vexa36cli::CommandLine command_line(vexa36cli::command_named(argc, argv));
   if (const int status = vexa36cli::parse_arguments(command_line, argc, argv); status >= 0) {
     return status;
   }

@@ -408,13 +408,13 @@ void add_sleep_command(Registry& registry) {
 }  // namespace
 
 void add_motion_commands(Registry& registry) {
-  add_path_command(registry, false);
-  add_path_command(registry, true);
-  add_jog_command(registry);
-  add_home_command(registry);
-  add_stop_command(registry);
-  add_wait_command(registry);
-  add_sleep_command(registry);
+  if (registry.wants("move")) add_path_command(registry, false);
+  if (registry.wants("line")) add_path_command(registry, true);
+  if (registry.wants("jog")) add_jog_command(registry);
+  if (registry.wants("home")) add_home_command(registry);
+  if (registry.wants("stop")) add_stop_command(registry);
+  if (registry.wants("wait")) add_wait_command(registry);
+  if (registry.wants("sleep")) add_sleep_command(registry);
 }
 
 }  // namespace vexa36cli

@@ -298,10 +298,13 @@ void print_errors(const nlohmann::ordered_json& doc, std::ostream& out) {
 }  // namespace
 
 void add_query_commands(Registry& registry) {
-  registry.add_reader("info",
-                      "Device, driver, library and card versions, cards and axes, start-up result",
-                      run_info, print_info);
-  add_status_command(registry);
+  if (registry.wants("info")) {
+    registry.add_reader(
+        "info", "Device, driver, library and card versions, cards and axes, start-up result",
+        run_info, print_info);
+  }
+  if (registry.wants("status")) add_status_command(registry);
+  if (!registry.wants("errors")) return;
   registry
       .add_reader("errors",
                   "The error log, newest first (get_err 1..10), with each code's name and meaning",
