@@ -4,7 +4,9 @@
 // /dev/null, waited for. What the user waits for is the whole of it (exec,
 // dynamic loading, the runtime's start, the arguments, the start-up calls,
 // the reading, exit), so the figure is wall time. The two commands alternate
-// batch by batch, and the figure is the median of the rounds' ratios.
+// batch by batch, and the figure is the median of the rounds' ratios. 11b,
+// for information: a program that links the shared library and does
+// nothing, against the same, the floor of every program on the library.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -88,5 +90,18 @@ int main(int argc, char** argv) {
                 p.measured_ns * 1e-3, p.reference_ns * 1e-3, p.rounds, kPerBatch, load,
                 load_average());
   report(folder, {"11", measure, p.ratio, "<= 2.00", p.ratio <= 2.0, context});
+
+  // What any program on the shared library pays before it does anything:
+  // loading the library and the C++ runtime it needs.
+  const std::vector<const char*> linked = {VEXA36_LINKED_PROGRAM_FILE};
+  const Paired floor =
+      interleave([&](int n) { run_times(linked, n); }, [&](int n) { run_times(trivial, n); },
+                 kRounds, kPerBatch, wall_ns);
+  const char* floor_measure = "a program that only links libvexa36.so / /bin/true";
+  std::snprintf(context, sizeof context,
+                "the program %.0f us, /bin/true %.0f us (medians of %d interleaved rounds of %d "
+                "runs each): the part of figure 11 that the tool cannot change",
+                floor.measured_ns * 1e-3, floor.reference_ns * 1e-3, floor.rounds, kPerBatch);
+  report(folder, {"11b", floor_measure, g_failed ? 0 : floor.ratio, "", false, context});
   return 0;
 }
