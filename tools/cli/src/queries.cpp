@@ -175,7 +175,7 @@ std::string on_off(const nlohmann::ordered_json& flag) {
 std::string status_text(const nlohmann::ordered_json& doc) {
   std::vector<std::vector<std::string>> rows = {{"axis", "position", "encoder", "speed (measured)",
                                                  "busy", "dir", "limit", "origin", "slow-down",
-                                                 "alarm"}};
+                                                 "alarm", "status"}};
   bool positions = true;
   for (const auto& a : doc["axes"]) {
     positions = positions && !a["position"].is_null();
@@ -184,7 +184,8 @@ std::string status_text(const nlohmann::ordered_json& doc) {
                     std::to_string(a["encoder"].get<int>()),
                     number_text(a["speed"].get<double>(), 1), a["busy"].get<bool>() ? "yes" : "no",
                     a["direction"].get<std::string>(), a["limit"].get<std::string>(),
-                    on_off(a["origin"]), on_off(a["slow_down"]), on_off(a["alarm"])});
+                    on_off(a["origin"]), on_off(a["slow_down"]), on_off(a["alarm"]),
+                    hex32(a["status"].get<int>())});
   }
   std::string text = table(rows);
   if (!positions) {

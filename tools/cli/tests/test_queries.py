@@ -66,9 +66,10 @@ def test_status_reports_an_idle_axis(ok, vexa36):
 
     lines = vexa36("status").stdout.splitlines()
     assert lines[0].split() == ["axis", "position", "encoder", "speed", "(measured)", "busy", "dir",
-                                "limit", "origin", "slow-down", "alarm"]
+                                "limit", "origin", "slow-down", "alarm", "status"]
     assert len(lines) == 1 + AXES + 1
     assert lines[1].split()[:2] == ["1", "-"]
+    assert lines[1].split()[-1] == "0x00000000"
     assert lines[-1].startswith("position: the driver's, shown with --program")
 
 
