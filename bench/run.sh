@@ -46,6 +46,11 @@ if [ -x "$build/bench/vexa36_bench_scope_sampling" ]; then
   "$build/bench/vexa36_bench_scope_sampling" --results "$results"
   echo
 fi
+if [ -x "$build/bench/vexa36_bench_tool" ]; then
+  echo "== The command-line tool (figure 12)"
+  "$build/bench/vexa36_bench_tool" --results "$results"
+  echo
+fi
 if [ -x "$build/bench/vexa36demo_load" ]; then
   echo "== The demo program (figure 7)"
   "$here/demo_cpu.sh" "$build/bench/vexa36demo_load" "$results"

@@ -27,7 +27,9 @@ struct FakeControl {
 class FakeView : public vexa36demo::View {
  public:
   std::string text(int id) const override { return at(id).text; }
-  void setText(int id, std::string_view utf8) override { control(id).text = utf8; }
+  // A new string moved in: GCC 12 at -O3 warns of an overlapping copy
+  // (-Wrestrict) in assigning the view in place, which cannot overlap.
+  void setText(int id, std::string_view utf8) override { control(id).text = std::string(utf8); }
   bool checked(int id) const override { return at(id).checked; }
   void setChecked(int id, bool on) override { control(id).checked = on; }
   int selection(int id) const override { return at(id).selection; }

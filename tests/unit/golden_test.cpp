@@ -32,28 +32,32 @@ namespace {
 // "cmd(48) 9 3 1 56 2106888 0 0 0 0 0 0 0": the twelve words of a device
 // command.
 std::string words_text(const void* bytes, std::size_t size) {
-  std::string text = "cmd(" + std::to_string(size) + ")";
+  // Appended piece by piece: GCC 12 at -O3 takes `" " + std::to_string(..)`
+  // for an overlapping copy (-Wrestrict), which it is not.
+  std::string text = std::string("cmd(").append(std::to_string(size)).append(")");
   for (std::size_t at = 0; at + 4 <= size; at += 4) {
     std::int32_t word;
     std::memcpy(&word, static_cast<const std::uint8_t*>(bytes) + at, 4);
-    text += " " + std::to_string(word);
+    text.append(" ").append(std::to_string(word));
   }
   return text;
 }
 
 // "motion(104) [0]=1 [4]=2 ...": the bytes of a motion block that are not 0.
 std::string block_text(const std::uint8_t* bytes, std::size_t size) {
-  std::string text = "motion(" + std::to_string(size) + ")";
+  std::string text = std::string("motion(").append(std::to_string(size)).append(")");
   for (std::size_t i = 0; i < size; ++i) {
-    if (bytes[i] != 0) text += " [" + std::to_string(i) + "]=" + std::to_string(bytes[i]);
+    if (bytes[i] != 0) {
+      text.append(" [").append(std::to_string(i)).append("]=").append(std::to_string(bytes[i]));
+    }
   }
   return text;
 }
 
 // "board(4) 3 0 0 0": the bytes of the board information selector.
 std::string selector_text(const std::uint8_t* bytes, std::size_t size) {
-  std::string text = "board(" + std::to_string(size) + ")";
-  for (std::size_t i = 0; i < size; ++i) text += " " + std::to_string(bytes[i]);
+  std::string text = std::string("board(").append(std::to_string(size)).append(")");
+  for (std::size_t i = 0; i < size; ++i) text.append(" ").append(std::to_string(bytes[i]));
   return text;
 }
 

@@ -127,7 +127,10 @@ TEST(ModuleDefinition, EveryExportOnceUnderItsNameWithItsOrdinal) {
   std::map<std::string, int> expected;
   for (const Row& row : kTable) {
     // change_accel keeps its x86 stdcall name on every platform.
-    const std::string name = row.decorated ? "_" + std::string(row.name) + "@12" : row.name;
+    // Appended, not `"_" + std::string(..)`: GCC 12 at -O3 warns of an
+    // overlapping copy there (-Wrestrict) that does not happen.
+    const std::string name =
+        row.decorated ? std::string("_").append(row.name).append("@12") : std::string(row.name);
     expected.emplace(name, row.ordinal);
   }
   EXPECT_EQ(found, expected);

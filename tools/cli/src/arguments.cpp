@@ -3,10 +3,12 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
 #include "failure.h"
+#include "text.h"
 
 namespace vexa36cli {
 namespace {
@@ -119,6 +121,28 @@ const CLI::Validator kIntListForm =
 const CLI::Validator kRegisterNumberForm =
     form("NUMBER", [](const std::string& t) { parse_register_number(t); });
 const CLI::Validator kDirectionForm = form("+|-", [](const std::string& t) { parse_direction(t); });
+
+namespace {
+
+// A number above `floor` (or at it, when `floor_allowed`), said in a few
+// words: CLI11's own checks print their whole range, 300 digits of it.
+CLI::Validator number_from(double floor, bool floor_allowed, const std::string& name) {
+  return CLI::Validator(
+      [floor, floor_allowed](std::string& text) -> std::string {
+        double value = 0;
+        if (!CLI::detail::lexical_cast(text, value) || std::isnan(value)) {
+          return "'" + text + "' is not a number";
+        }
+        if (floor_allowed ? value >= floor : value > floor) return {};
+        return text + " is not " + (floor_allowed ? "at least " : "above ") + number_text(floor);
+      },
+      name);
+}
+
+}  // namespace
+
+const CLI::Validator kPositiveNumber = number_from(0, false, "POSITIVE");
+const CLI::Validator kNonNegativeNumber = number_from(0, true, "NONNEGATIVE");
 
 int existing_axis(int axis, int axis_count) {
   if (axis < 1 || axis > axis_count) {

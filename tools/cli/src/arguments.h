@@ -32,6 +32,9 @@ extern const CLI::Validator kAxisSelectionForm;
 extern const CLI::Validator kIntListForm;
 extern const CLI::Validator kRegisterNumberForm;
 extern const CLI::Validator kDirectionForm;
+// Numbers above 0, and numbers from 0 up.
+extern const CLI::Validator kPositiveNumber;
+extern const CLI::Validator kNonNegativeNumber;
 
 // The axes of a selection, each checked to exist (usage error otherwise).
 std::vector<int> resolve_axes(std::string_view text, int axis_count);

@@ -14,7 +14,20 @@ constexpr const char* kFooter =
     "The device is chosen by VEXA36_DEVICE (unset: the card driver; sim:cards=2,...: simulated "
     "cards in this process; see the README). Exit status: 0 success, 1 a call or operation "
     "failed, 2 bad arguments, 130 interrupted. The library stops every axis when the tool ends: "
-    "use --wait to follow a move, and `run` to combine steps in one process.";
+    "use --wait to follow a move, and `run` to combine steps in one process. Commands that only "
+    "read (info, status, errors, io, reg read, card-reg read) leave the cards as they are, so "
+    "that they can watch another program's moves.";
+
+// Every command's name (the first word of its path): a command line built
+// for one of them builds it alone.
+constexpr const char* kCommandNames[] = {"info", "status",   "errors", "move",  "line", "jog",
+                                         "home", "stop",     "wait",   "sleep", "io",   "out",
+                                         "reg",  "card-reg", "record", "run"};
+
+constexpr const char* kProgramHelp =
+    "Program the cards (init_board) first, as a program that moves does, and show what only "
+    "the programmed cards tell (the driver's absolute position). Programming stops every "
+    "running move, another program's too";
 
 }  // namespace
 
@@ -28,16 +41,24 @@ CLI::App* Registry::add(const std::string& name, const std::string& description,
   return command;
 }
 
+CLI::App* Registry::add_reader(const std::string& name, const std::string& description, Runner run,
+                               Printer print, CLI::App* parent) {
+  CLI::App* command = add(name, description, std::move(run), std::move(print), parent);
+  entries_.back().reads_only = true;
+  command->add_flag("--program", program_, kProgramHelp);
+  return command;
+}
+
 CLI::App* Registry::add_group(const std::string& name, const std::string& description) {
   CLI::App* group = root_.add_subcommand(name, description);
   group->require_subcommand(1);
   return group;
 }
 
-CommandLine::CommandLine()
+CommandLine::CommandLine(std::string_view only)
     : app_(
           std::make_unique<CLI::App>("vexa36: ask and command the Vexa36 motion cards.", "vexa36")),
-      registry_(*app_, json_) {
+      registry_(*app_, json_, program_, std::string(only)) {
   app_->footer(kFooter);
   app_->add_flag("--json", json_, kJsonHelp);
   // One command a line: a later command's name is an argument of the first
@@ -46,8 +67,8 @@ CommandLine::CommandLine()
   add_query_commands(registry_);
   add_motion_commands(registry_);
   add_io_commands(registry_);
-  add_record_command(registry_);
-  add_run_command(registry_);
+  if (registry_.wants("record")) add_record_command(registry_);
+  if (registry_.wants("run")) add_run_command(registry_);
   // Only the root keeps what it does not know (set after the subcommands,
   // which would inherit it): an unknown command is named in the complaint.
   app_->allow_extras();
@@ -88,7 +109,8 @@ const Registry::Entry& CommandLine::chosen_entry() const {
 
 nlohmann::ordered_json CommandLine::run(Session& session) const {
   const Registry::Entry& entry = chosen_entry();
-  const std::size_t mark = session.warning_mark();
+  // The outermost command's document takes the start-up's warnings too.
+  const std::size_t mark = session.depth() == 0 ? 0 : session.warning_mark();
   Outcome outcome = entry.run(session);
   nlohmann::ordered_json doc = {{"command", entry.path}, {"ok", true}};
   doc.update(outcome.doc);
@@ -101,8 +123,25 @@ nlohmann::ordered_json CommandLine::run(Session& session) const {
   return doc;
 }
 
+std::string command_named(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    if (word == "--json") continue;
+    for (const char* name : kCommandNames) {
+      if (word == name) return name;
+    }
+    return {};
+  }
+  return {};
+}
+
 std::unique_ptr<CommandLine> parse_line(const std::string& line, const std::string& within) {
-  auto command_line = std::make_unique<CommandLine>();
+  const std::size_t start = line.find_first_not_of(" \t");
+  const std::string first = start == std::string::npos
+                                ? ""
+                                : line.substr(start, line.find_first_of(" \t", start) - start);
+  char* words[] = {nullptr, const_cast<char*>(first.c_str())};
+  auto command_line = std::make_unique<CommandLine>(command_named(2, words));
   try {
     command_line->parse(line);
   } catch (const CLI::ParseError& e) {

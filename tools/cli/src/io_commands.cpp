@@ -10,14 +10,15 @@
 #include "text.h"
 #include "vexa36.h"
 #include "vexa36_system.h"
+#include "vexa36rec/registers.h"
 
 namespace vexa36cli {
 namespace {
 
 constexpr int kChannels = VEXA36_IO_CHANNELS;  // general inputs and outputs of a card
-// The interface has no call that reads the outputs back: they are card
-// register 260, outputs 1..16 in bits 0..15.
-constexpr int kGeneralOutputsRegister = 260;
+// The interface has no call that reads the outputs back: they are a card
+// register, outputs 1..16 in bits 0..15.
+constexpr int kGeneralOutputsRegister = vexa36rec::reg::kCardOutputs;
 constexpr int kChannelMask = 0xFFFF;
 
 // The dedicated-input word of check_SFR: four bits an axis from bit 0
@@ -63,15 +64,23 @@ nlohmann::ordered_json dedicated_json(int card, int word) {
   return {{"word", word}, {"hex", hex32(word)}, {"alarm", bit(word, kAlarmBit)}, {"axes", axes}};
 }
 
+int card_register(int card, int offset) {
+  int value = 0;
+  CHECKED(read_card_reg, card, offset, &value);
+  return value;
+}
+
+// Read raw, as checkin_byte and check_SFR would answer: the inputs are
+// active low, and the dedicated-input word's bit 31 is not an input.
 Outcome run_io(Session& session, int card) {
   existing_card(card, session.card_count());
-  const int inputs = CHECKED(checkin_byte, card);
-  int outputs = 0;
-  CHECKED(read_card_reg, card, kGeneralOutputsRegister, &outputs);
+  const int inputs = ~card_register(card, vexa36rec::reg::kCardInputs) & kChannelMask;
+  const int outputs = card_register(card, vexa36rec::reg::kCardOutputs) & kChannelMask;
+  const int dedicated = card_register(card, vexa36rec::reg::kCardDedicatedInputs) & 0x7FFFFFFF;
   nlohmann::ordered_json doc = {{"card", card},
                                 {"inputs", channels_json(inputs, "active")},
-                                {"outputs", channels_json(outputs & kChannelMask, "on")},
-                                {"dedicated", dedicated_json(card, CHECKED(check_SFR, card))}};
+                                {"outputs", channels_json(outputs, "on")},
+                                {"dedicated", dedicated_json(card, dedicated)}};
   return {doc};
 }
 
@@ -136,7 +145,7 @@ std::string channels_text() {
 void add_io_command(Registry& registry) {
   auto card = std::make_shared<int>(0);
   registry
-      .add(
+      .add_reader(
           "io", "General inputs and outputs " + channels_text() + " and dedicated inputs of a card",
           [card](Session& s) { return run_io(s, *card); }, print_io)
       ->add_option("CARD", *card, "Card number")
@@ -233,10 +242,13 @@ void add_register_commands(Registry& registry, const RegisterSpace& space) {
   for (const bool write : {false, true}) {
     auto args = std::make_shared<RegisterArgs>();
     const RegisterSpace* s = &space;
-    CLI::App* command = registry.add(
-        write ? "write" : "read", write ? "Write a register, then read it back" : "Read a register",
-        [s, args, write](Session& session) { return run_register(session, *s, *args, write); },
-        print_register, group);
+    const char* name = write ? "write" : "read";
+    const char* description = write ? "Write a register, then read it back" : "Read a register";
+    Runner run = [s, args, write](Session& session) {
+      return run_register(session, *s, *args, write);
+    };
+    CLI::App* command = write ? registry.add(name, description, run, print_register, group)
+                              : registry.add_reader(name, description, run, print_register, group);
     command->add_option(owner == "axis" ? "AXIS" : "CARD", args->owner, owner + " number")
         ->required();
     command->add_option("OFFSET", args->offset, "Byte offset")
@@ -253,10 +265,10 @@ void add_register_commands(Registry& registry, const RegisterSpace& space) {
 }  // namespace
 
 void add_io_commands(Registry& registry) {
-  add_io_command(registry);
-  add_out_command(registry);
-  add_register_commands(registry, kAxisRegisters);
-  add_register_commands(registry, kCardRegisters);
+  if (registry.wants("io")) add_io_command(registry);
+  if (registry.wants("out")) add_out_command(registry);
+  if (registry.wants(kAxisRegisters.command)) add_register_commands(registry, kAxisRegisters);
+  if (registry.wants(kCardRegisters.command)) add_register_commands(registry, kCardRegisters);
 }
 
 }  // namespace vexa36cli

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // vexa36: the command-line tool. Parses the arguments (bad ones exit 2
-// before the library is touched), starts the cards as an application does,
-// runs the command and reports a failure in one line.
+// before the library is touched), starts the cards (programming them only
+// for the commands that move or configure), runs the command and reports a
+// failure in one line.
+#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -12,28 +14,39 @@
 #include "terminal.h"
 #include "text.h"
 #include "vexa36.h"
+#include "vexa36_errors.h"
 #include "vexa36_results.h"
+#include "vexa36rec/device_line.h"
 
 namespace vexa36cli {
 namespace {
 
-// -1 when the arguments are good; otherwise the exit status, after CLI11
-// printed the help or the complaint.
+// -1 when the arguments are good; otherwise the exit status, after the help
+// or the complaint was printed. A complaint is one line that starts with the
+// tool's name, as every error line of the tool does.
 int parse_arguments(CommandLine& command_line, int argc, char** argv) {
   try {
     command_line.parse(argc, argv);
     return -1;
   } catch (const CLI::ParseError& e) {
-    const int status = command_line.app().exit(e);
-    return status == 0 ? kExitOk : kExitUsage;
+    if (e.get_exit_code() == 0) return command_line.app().exit(e) == 0 ? kExitOk : kExitUsage;
+    const std::string what = e.what();
+    std::cerr << "vexa36: " << what
+              << (what.find("--help") == std::string::npos ? " (--help shows the usage)\n" : "\n");
+    return kExitUsage;
   }
 }
 
-// auto_set() counts the cards, init_board() programs them.
-Startup start_library() {
+// auto_set() counts the cards; init_board() programs them, for the commands
+// that move or configure. The first call opens the device: what the library
+// says when it cannot is kept for the tool's own error.
+Startup start_library(bool program) {
   Startup startup;
-  startup.auto_set = auto_set();
-  if (!vexa36_result_failed(VEXA36_RESULT_auto_set, startup.auto_set)) {
+  startup.programmed = program;
+  const std::string line =
+      vexa36rec::call_catching_device_line([&startup] { startup.auto_set = auto_set(); });
+  if (!line.empty()) startup.device_reason = vexa36rec::device_line_reason(line);
+  if (program && !vexa36_result_failed(VEXA36_RESULT_auto_set, startup.auto_set)) {
     startup.init_board = init_board();
   }
   return startup;
@@ -46,7 +59,16 @@ Failure startup_failure(const Startup& startup) {
   const Device device = current_device();
   nlohmann::ordered_json detail = call.detail();
   detail["device"] = device_json(device);
-  return Failure("cannot start the cards of " + device.name + ": " + call.what(), detail);
+  if (startup.device_reason.empty()) {
+    return Failure("cannot start the cards of " + device.name + ": " + call.what(), detail);
+  }
+  detail["reason"] = startup.device_reason;
+  return Failure("cannot open the device: " + startup.device_reason + " (" +
+                     call.detail()["call"].get<std::string>() + " = " +
+                     std::to_string(startup.auto_set) + ", error " +
+                     error_code_text(get_last_err()) + " " + vexa36_error_name(get_last_err()) +
+                     ")",
+                 detail);
 }
 
 void report(const Failure& failure, const std::string& command, Session* session, bool json) {
@@ -80,7 +102,7 @@ int run(CommandLine& command_line) {
     return kExitFailure;
   }
   catch_interrupts();
-  const Startup startup = start_library();
+  const Startup startup = start_library(command_line.programs_cards());
   // `errors` lists the log even when start-up failed: that is when it helps.
   const bool lists_log = command_line.chosen() == "errors";
   int status = kExitOk;
@@ -90,8 +112,14 @@ int run(CommandLine& command_line) {
     status = kExitFailure;
   }
   Session session(json, startup, get_max_axe(), get_board_num());
+  if (startup.programmed && command_line.program_asked()) {
+    session.warn(
+        "--program: the cards were programmed (init_board), which stops every running "
+        "move, another program's too");
+  }
   try {
     command_line.run(session);
+    status = std::max(status, session.exit_status());
   } catch (const Failure& failure) {
     report(failure, command_line.chosen(), &session, json);
     status = failure.exit_status();
@@ -104,7 +132,7 @@ int run(CommandLine& command_line) {
 }  // namespace vexa36cli
 
 int main(int argc, char** argv) {
-  vexa36cli::CommandLine command_line;
+  vexa36cli::CommandLine command_line(vexa36cli::command_named(argc, argv));
   if (const int status = vexa36cli::parse_arguments(command_line, argc, argv); status >= 0) {
     return status;
   }

@@ -33,7 +33,7 @@ void add_wait_options(CLI::App* command, WaitOptions& options) {
       ->add_option("--timeout", options.timeout_s,
                    "Stop the axes and fail when they still move after this many seconds "
                    "(implies --wait)")
-      ->check(CLI::PositiveNumber);
+      ->check(kPositiveNumber);
 }
 
 std::string subject_of(std::span<const int> axes) {
@@ -82,8 +82,32 @@ nlohmann::ordered_json motion_axes_json(std::span<const Tracked> tracked, const 
   return axes;
 }
 
+// An axis that came to rest elsewhere than where it was sent was stopped
+// short (by another program, `vexa36 stop`, a limit): the command failed.
+void check_targets_reached(const nlohmann::ordered_json& doc, std::span<const Tracked> tracked,
+                           std::span<const int> positions) {
+  std::string short_of;
+  nlohmann::ordered_json detail = doc;
+  nlohmann::ordered_json missed = nlohmann::ordered_json::array();
+  for (std::size_t i = 0; i < tracked.size(); ++i) {
+    if (!tracked[i].target || positions[i] == *tracked[i].target) continue;
+    short_of += (short_of.empty() ? "" : "; ") + std::string("axis ") +
+                std::to_string(tracked[i].axis) + " came to rest at " +
+                std::to_string(positions[i]) + ", not at " + std::to_string(*tracked[i].target) +
+                " where it was sent (from " + std::to_string(tracked[i].start) + ")";
+    missed.push_back({{"axis", tracked[i].axis},
+                      {"position", positions[i]},
+                      {"target", *tracked[i].target},
+                      {"start", tracked[i].start}});
+  }
+  if (missed.empty()) return;
+  detail["short_of_target"] = missed;
+  throw Failure(short_of, detail);
+}
+
 // Follows the motion to its end when asked; the end goes into the document.
-void follow(nlohmann::ordered_json& doc, const WaitOptions& options, WaitPlan plan) {
+void follow(Session& session, nlohmann::ordered_json& doc, const WaitOptions& options,
+            WaitPlan plan) {
   doc["waited"] = options.waiting();
   if (!options.waiting()) return;
   plan.timeout_s = options.timeout_s;
@@ -91,7 +115,9 @@ void follow(nlohmann::ordered_json& doc, const WaitOptions& options, WaitPlan pl
   doc.update(wait_json(report));
   for (std::size_t i = 0; i < report.positions.size(); ++i) {
     doc["axes"][i]["position"] = report.positions[i];
+    session.note_sent(plan.axes[i].axis, std::nullopt);
   }
+  if (report.end == WaitEnd::kIdle) check_targets_reached(doc, plan.axes, report.positions);
 }
 
 std::vector<Tracked> track(std::span<const int> axes, std::span<const int> starts) {
@@ -169,9 +195,10 @@ Outcome run_path(Session& session, const PathArgs& args, bool line) {
   for (std::size_t i = 0; i < tracked.size(); ++i) {
     tracked[i].target = static_cast<long long>(starts[i]) + distances[i];
   }
+  for (const Tracked& t : tracked) session.note_sent(t.axis, Session::Sent{t.start, *t.target});
   nlohmann::ordered_json doc = {{"axes", motion_axes_json(tracked, "distance", distances)},
                                 {"profile", profile_json(profile)}};
-  follow(doc, args.wait, {tracked, {}, {}, stop_kind_for(profile), false});
+  follow(session, doc, args.wait, {tracked, {}, {}, stop_kind_for(profile), false});
   return {doc};
 }
 
@@ -216,9 +243,10 @@ Outcome run_directed(Session& session, const DirectedArgs& args, bool homing) {
   const nlohmann::ordered_json directions = {direction > 0 ? "+" : "-"};
   nlohmann::ordered_json doc = {{"axes", motion_axes_json(tracked, "direction", directions)},
                                 {"profile", profile_json(profile)}};
+  session.note_sent(axis, std::nullopt);
   WaitOptions wait = args.wait;
   wait.wait = wait.waiting() || args.run_for_s.has_value();
-  follow(doc, wait, {tracked, {}, args.run_for_s, stop_kind_for(profile), !homing});
+  follow(session, doc, wait, {tracked, {}, args.run_for_s, stop_kind_for(profile), !homing});
   return {doc};
 }
 
@@ -232,8 +260,10 @@ Outcome run_home(Session& session, const DirectedArgs& args) {
   doc["limit"] = active_limit(axis);
   if (!doc["origin"].get<bool>()) {
     const int position = doc["axes"][0]["position"].get<int>();
-    throw Failure("axis " + std::to_string(axis) + " stopped at " + std::to_string(position) +
-                      " without finding the origin",
+    const int start = doc["axes"][0]["start"].get<int>();
+    throw Failure("axis " + std::to_string(axis) + " came to rest at " + std::to_string(position) +
+                      " without finding the origin where it was sent (direction " + args.direction +
+                      " from " + std::to_string(start) + ")",
                   doc);
   }
   return outcome;
@@ -260,7 +290,7 @@ void add_jog_command(Registry& registry) {
                     "Keep running until Ctrl-C (which stops the axis and succeeds), a limit or "
                     "--for");
   command->add_option("--for", args->run_for_s, "Stop after this many seconds (implies --wait)")
-      ->check(CLI::PositiveNumber);
+      ->check(kPositiveNumber);
 }
 
 void add_home_command(Registry& registry) {
@@ -288,8 +318,11 @@ Outcome run_stop(Session& session, const StopArgs& args) {
   const std::vector<int> axes = resolve_axes(args.axes, session.axis_count());
   stop_axes(axes, args.decelerate ? StopKind::kDecelerate : StopKind::kSudden);
   nlohmann::ordered_json doc = {{"kind", args.decelerate ? "decelerate" : "sudden"}, {"axes", {}}};
-  for (const int axis : axes) doc["axes"].push_back({{"axis", axis}});
-  follow(doc, args.wait,
+  for (const int axis : axes) {
+    doc["axes"].push_back({{"axis", axis}});
+    session.note_sent(axis, std::nullopt);  // stopped short on purpose
+  }
+  follow(session, doc, args.wait,
          {track(axes, std::vector<int>(axes.size())), {}, {}, StopKind::kSudden, false});
   return {doc};
 }
@@ -330,9 +363,19 @@ struct WaitArgs {
 Outcome run_wait(Session& session, const WaitArgs& args) {
   const std::vector<int> axes = resolve_axes(args.axes, session.axis_count());
   nlohmann::ordered_json doc = {{"axes", nlohmann::ordered_json::array()}};
-  for (const int axis : axes) doc["axes"].push_back({{"axis", axis}});
-  follow(doc, args.wait,
-         {track(axes, std::vector<int>(axes.size())), {}, {}, StopKind::kSudden, false});
+  // The moves that this process started without waiting have their ends.
+  std::vector<Tracked> tracked = track(axes, positions_of(axes));
+  for (Tracked& t : tracked) {
+    nlohmann::ordered_json entry = {{"axis", t.axis}};
+    if (const std::optional<Session::Sent> sent = session.sent_of(t.axis)) {
+      t.start = sent->start;
+      t.target = sent->target;
+      entry["start"] = t.start;
+      entry["target"] = *t.target;
+    }
+    doc["axes"].push_back(entry);
+  }
+  follow(session, doc, args.wait, {tracked, {}, {}, StopKind::kSudden, false});
   return {doc};
 }
 
@@ -347,7 +390,7 @@ void add_wait_command(Registry& registry) {
   command
       ->add_option("--timeout", args->wait.timeout_s,
                    "Stop the axes and fail when they still move after this many seconds")
-      ->check(CLI::PositiveNumber);
+      ->check(kPositiveNumber);
 }
 
 void add_sleep_command(Registry& registry) {
@@ -359,19 +402,19 @@ void add_sleep_command(Registry& registry) {
         return {{{"seconds", *seconds}}};
       },
       [](const nlohmann::ordered_json&, std::ostream&) {});
-  command->add_option("SECONDS", *seconds, "Seconds")->required()->check(CLI::NonNegativeNumber);
+  command->add_option("SECONDS", *seconds, "Seconds")->required()->check(kNonNegativeNumber);
 }
 
 }  // namespace
 
 void add_motion_commands(Registry& registry) {
-  add_path_command(registry, false);
-  add_path_command(registry, true);
-  add_jog_command(registry);
-  add_home_command(registry);
-  add_stop_command(registry);
-  add_wait_command(registry);
-  add_sleep_command(registry);
+  if (registry.wants("move")) add_path_command(registry, false);
+  if (registry.wants("line")) add_path_command(registry, true);
+  if (registry.wants("jog")) add_jog_command(registry);
+  if (registry.wants("home")) add_home_command(registry);
+  if (registry.wants("stop")) add_stop_command(registry);
+  if (registry.wants("wait")) add_wait_command(registry);
+  if (registry.wants("sleep")) add_sleep_command(registry);
 }
 
 }  // namespace vexa36cli

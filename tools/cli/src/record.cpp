@@ -153,7 +153,7 @@ void add_record_command(Registry& registry) {
                      "A subcommand line to run in this process, e.g. 'move 1 5000 --speed 2000'; "
                      "sampling goes on until the axes are at rest");
   source->add_option("--for", args->for_s, "Seconds to record for (Ctrl-C ends it early)")
-      ->check(CLI::PositiveNumber);
+      ->check(kPositiveNumber);
   source->require_option(1);
   command->add_option("--period", args->period_ms, "Sampling period in ms")
       ->check(CLI::Range(1, 60000))

@@ -18,4 +18,18 @@ nlohmann::ordered_json Session::take_warnings_since(std::size_t mark) {
   return taken;
 }
 
+void Session::note_sent(int axis, std::optional<Sent> sent) {
+  if (sent) {
+    sent_[axis] = *sent;
+  } else {
+    sent_.erase(axis);
+  }
+}
+
+std::optional<Session::Sent> Session::sent_of(int axis) const {
+  const auto found = sent_.find(axis);
+  if (found == sent_.end()) return std::nullopt;
+  return found->second;
+}
+
 }  // namespace vexa36cli

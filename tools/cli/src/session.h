@@ -3,7 +3,9 @@
 // size, the warnings of the running command and the axes the process moved.
 #pragma once
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -13,13 +15,19 @@
 
 namespace vexa36cli {
 
-// The results of the start-up calls, auto_set() then init_board().
+// The results of the start-up calls: auto_set(), then init_board() when the
+// command programs the cards. A command that only reads starts them without
+// programming them (programming stops every running move, another
+// program's too) and reads them through the raw register exports.
 struct Startup {
   int auto_set = 0;    // axis count, or a failure
-  int init_board = 0;  // card count, or a failure
+  int init_board = 0;  // card count, or a failure; 0 when not programmed
+  bool programmed = false;
+  // Why the library opened no device, in its own words; empty when it did.
+  std::string device_reason;
   bool passed() const {
     return !vexa36_result_failed(VEXA36_RESULT_auto_set, auto_set) &&
-           !vexa36_result_failed(VEXA36_RESULT_init_board, init_board);
+           (!programmed || !vexa36_result_failed(VEXA36_RESULT_init_board, init_board));
   }
 };
 
@@ -51,6 +59,21 @@ class Session {
   void note_started(std::span<const int> axes) { started_.insert(axes.begin(), axes.end()); }
   std::vector<int> started_axes() const { return {started_.begin(), started_.end()}; }
 
+  // Where the moves this process started last were sent, by axis, so that a
+  // later `wait` can tell an axis that came to rest short of it; a move
+  // without an end (jog, home) or a stop forgets it.
+  struct Sent {
+    int start = 0;  // where the move began
+    long long target = 0;
+  };
+  void note_sent(int axis, std::optional<Sent> sent);
+  std::optional<Sent> sent_of(int axis) const;
+
+  // The process's exit status when the command succeeds (status --watch
+  // ends by Ctrl-C, which the exit status says).
+  int exit_status() const { return exit_status_; }
+  void set_exit_status(int status) { exit_status_ = status; }
+
  private:
   bool json_;
   Startup startup_;
@@ -59,6 +82,8 @@ class Session {
   int card_count_;
   nlohmann::ordered_json warnings_ = nlohmann::ordered_json::array();
   std::set<int> started_;
+  std::map<int, Sent> sent_;
+  int exit_status_ = 0;
 };
 
 }  // namespace vexa36cli

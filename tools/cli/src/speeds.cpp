@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "arguments.h"
 #include "failure.h"
 #include "library_call.h"
 #include "text.h"
@@ -69,22 +70,22 @@ bool taken(int convention, const char* name, F fn, Args... args) {
 
 void add_speed_options(CLI::App* command, SpeedOptions& options) {
   command->add_option("--speed", options.speed, "Speed in pulses/s (constant, or running)")
-      ->check(CLI::PositiveNumber)
+      ->check(kPositiveNumber)
       ->capture_default_str();
   command
       ->add_option("--start-speed", options.start_speed,
                    "Start speed of an accelerated move in pulses/s [default: a tenth of --speed]")
-      ->check(CLI::NonNegativeNumber);
+      ->check(kNonNegativeNumber);
   command
       ->add_option("--accel", options.accel,
                    "Acceleration in pulses/s^2: runs the move through the accelerated profile "
                    "(fast_ functions) instead of at constant speed")
-      ->check(CLI::PositiveNumber);
+      ->check(kPositiveNumber);
   command
       ->add_option("--decel", options.decel,
                    "Deceleration in pulses/s^2. The cards ramp up and down at one rate: with "
                    "--accel both ramps use the lower of the two, alone it sets both")
-      ->check(CLI::PositiveNumber);
+      ->check(kPositiveNumber);
 }
 
 Profile plan_profile(Session& session, const SpeedOptions& options, const std::string& subject) {

@@ -72,7 +72,14 @@ std::string bar(double fraction) {
   const int filled = static_cast<int>(std::lround(fraction * kBarWidth));
   char percent[8];
   std::snprintf(percent, sizeof percent, "%3d%%", static_cast<int>(fraction * 100));
-  return "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '-') + "] " + percent;
+  // Appended piece by piece: GCC 12 at -O3 takes `"[" + std::string(..)`
+  // for an overlapping copy (-Wrestrict), which it is not.
+  std::string text = "[";
+  text.append(static_cast<std::size_t>(filled), '#')
+      .append(static_cast<std::size_t>(kBarWidth - filled), '-')
+      .append("] ")
+      .append(percent);
+  return text;
 }
 
 // "[####----]  40%  1: 400/1000  2.0 s  (Ctrl-C stops)"; without targets no bar.
@@ -82,18 +89,22 @@ std::string progress_text(const WaitPlan& plan, std::span<const int> positions, 
   bool targets = true;
   for (std::size_t i = 0; i < plan.axes.size(); ++i) {
     const Tracked& t = plan.axes[i];
-    axes_text += "  " + std::to_string(t.axis) + ": " + std::to_string(positions[i]);
+    axes_text.append("  ").append(std::to_string(t.axis)).append(": ");
+    axes_text.append(std::to_string(positions[i]));
     if (!t.target) {
       targets = false;
       continue;
     }
-    axes_text += "/" + std::to_string(*t.target);
+    axes_text.append("/").append(std::to_string(*t.target));
     done += std::fabs(static_cast<double>(positions[i]) - t.start);
     total += std::fabs(static_cast<double>(*t.target) - t.start);
   }
   const double fraction = total > 0 ? std::min(done / total, 1.0) : 1.0;
-  return (targets ? bar(fraction) + " " : std::string()) + axes_text + "  " +
-         number_text(elapsed, 1) + " s  (Ctrl-C stops)";
+  std::string text = targets ? bar(fraction).append(" ") : std::string();
+  return text.append(axes_text)
+      .append("  ")
+      .append(number_text(elapsed, 1))
+      .append(" s  (Ctrl-C stops)");
 }
 
 // After a stop, the axes come to rest within their deceleration.

@@ -126,7 +126,7 @@ def test_timeout_stops_the_axes_and_fails(vexa36):
 
 
 def run_and_interrupt(device, trace, *args):
-    """Runs the tool, sends it Ctrl-C half a second after it started the cards;
+    """Runs the tool, sends it Ctrl-C half a second after it began to start the cards;
     (status, stdout, stderr). The library's trace (in the file `trace`) shows
     when that was: the tool catches Ctrl-C before it starts them, and a
     program under Wine takes a while to get there."""
@@ -135,7 +135,7 @@ def run_and_interrupt(device, trace, *args):
     tool = subprocess.Popen(tool_command(*args), env=env, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE, text=True)
     deadline = time.monotonic() + 30
-    while not (trace.exists() and "init_board() =" in trace.read_text()):
+    while not (trace.exists() and "auto_set() =" in trace.read_text()):
         if tool.poll() is not None or time.monotonic() > deadline:
             break
         time.sleep(0.02)
@@ -172,10 +172,11 @@ def test_ctrl_c(device, tmp_path, case):
     assert said(json.loads(stdout)), stdout
 
 
-def test_status_watch_ends_on_ctrl_c(device, tmp_path):
+def test_status_watch_ends_on_ctrl_c_with_130(device, tmp_path):
     returncode, stdout, stderr = run_and_interrupt(device, tmp_path / "trace", "status", "1",
                                                    "--watch", "--json")
-    assert returncode == 0, stderr
+    assert returncode == 130, stderr
+    assert stderr == ""
     assert json.loads(stdout.splitlines()[0])["axes"][0]["axis"] == 1
 
 

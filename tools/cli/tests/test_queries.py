@@ -17,15 +17,21 @@ def test_info_names_the_device_versions_and_cards(vexa36, device):
     assert doc["device"] == {"name": device, "kind": doc["device"]["kind"], "simulated": True}
     assert doc["driver_version"] == "3.0.0"
     assert doc["library_version"] == "3.1.4"
-    assert doc["startup"] == {"auto_set": 8, "init_board": 2, "passed": True}
+    # Reading needs no programmed cards: info leaves them as they are.
+    assert doc["startup"] == {"auto_set": 8, "init_board": None, "programmed": False,
+                              "passed": True}
+    assert vexa36("info", "--program", "--json").doc["startup"] == {
+        "auto_set": 8, "init_board": 2, "programmed": True, "passed": True}
     assert [(c["card"], c["axes"], c["first_axis"], c["last_axis"]) for c in doc["cards"]] == [
         (1, 4, 1, 4), (2, 4, 5, 8)]
     assert all(c["firmware"] == "2.2.0" for c in doc["cards"])
 
     text = vexa36("info").stdout
     assert re.search(rf"^device\s+{re.escape(device)} \(simulated", text, re.M)
-    assert re.search(r"^start-up\s+passed: auto_set\(\) = 8 axes, init_board\(\) = 2 cards", text,
+    assert re.search(r"^start-up\s+passed: auto_set\(\) = 8 axes, cards not programmed", text,
                      re.M)
+    assert re.search(r"^start-up\s+passed: auto_set\(\) = 8 axes, init_board\(\) = 2 cards",
+                     vexa36("info", "--program").stdout, re.M)
     assert re.search(r"^card 2\s+type 0, firmware 2.2.0, number \d+, axes 5-8$", text, re.M)
 
 
@@ -47,12 +53,24 @@ def test_status_reports_an_idle_axis(ok, vexa36):
     assert {k: axis[k] for k in ("speed", "busy", "limit", "origin", "slow_down", "alarm")} == {
         "speed": 0, "busy": False, "limit": "none", "origin": False, "slow_down": False,
         "alarm": False}
-    assert axis["position"] == axis["encoder"]
+    # The position is the driver's: only programmed cards tell it.
+    assert axis["position"] is None
+    assert axis["speed_measured"] is True
+    programmed = vexa36("status", "1", "--program", "--json")
+    assert programmed.doc["axes"][0]["position"] == programmed.doc["axes"][0]["encoder"]
+    assert "--program: the cards were programmed (init_board), which stops every running move" \
+        in programmed.stderr
+    assert [w["message"] for w in programmed.doc["warnings"]] == [
+        "--program: the cards were programmed (init_board), which stops every running move, "
+        "another program's too"]
 
     lines = vexa36("status").stdout.splitlines()
-    assert lines[0].split() == ["axis", "position", "encoder", "speed", "busy", "dir", "limit",
-                                "origin", "slow-down", "alarm"]
-    assert len(lines) == 1 + AXES
+    assert lines[0].split() == ["axis", "position", "encoder", "speed", "(measured)", "busy", "dir",
+                                "limit", "origin", "slow-down", "alarm", "status"]
+    assert len(lines) == 1 + AXES + 1
+    assert lines[1].split()[:2] == ["1", "-"]
+    assert lines[1].split()[-1] == "0x00000000"
+    assert lines[-1].startswith("position: the driver's, shown with --program")
 
 
 @windows
@@ -67,7 +85,10 @@ BAD_ARGUMENTS = [
     (["move", "1", "99999999999"], "out of range"),
     (["move", "1", "+-5"], "'+-5' is not a whole number"),
     (["move", "1,2", "10"], "2 axes but 1 distances"),
-    (["move", "1", "10", "--speed", "-5"], "--speed"),
+    (["move", "1", "10", "--speed", "-5"], "--speed: -5 is not above 0"),
+    # A short message, not the range of a double.
+    windows_row(["move", "1", "100", "--speed", "0"], "--speed: 0 is not above 0"),
+    (["sleep", "-1"], "SECONDS: -1 is not at least 0"),
     (["move", "1", "10", "--start-speed", "5"], "--start-speed needs --accel"),
     (["line", "1", "10"], "give 2 to 4 axes"),
     (["status", "0"], "axis 0 does not exist"),
@@ -94,6 +115,9 @@ def test_bad_arguments_exit_2_with_a_message(vexa36, args, message):
     result = vexa36(*args)
     assert result.returncode == 2
     assert message in result.stderr
+    # One line, the tool's, whoever found the mistake.
+    [line] = result.stderr.splitlines()
+    assert line.startswith("vexa36: ") and len(line) < 200, line
     assert result.stdout == ""
 
 
@@ -124,20 +148,31 @@ MISSING_DEVICE = r"\\.\Vexa36-none" if WINDOWS else "/nonexistent"
 
 
 @windows
-def test_a_missing_device_fails_start_up_with_no_device():
+def test_a_missing_device_fails_start_up_saying_why():
     result = run_tool(MISSING_DEVICE, "info")
     assert result.returncode == 1
     assert result.stdout == ""
-    # The library says why it has no device; the tool, what that stopped.
-    why, stopped = result.stderr.splitlines()
-    assert why.startswith(f"vexa36: VEXA36_DEVICE='{MISSING_DEVICE}': ")
-    assert why.endswith("; no device opened")
-    assert stopped.startswith(f"vexa36: cannot start the cards of {MISSING_DEVICE}: "
-                              "auto_set() = -1: error 5 NO_DEVICE: ")
+    # One line: the library's reason, in the tool's error.
+    [line] = result.stderr.splitlines()
+    assert line.startswith(f"vexa36: cannot open the device: VEXA36_DEVICE='{MISSING_DEVICE}': ")
+    assert line.endswith(" (auto_set() = -1, error 5 NO_DEVICE)")
 
     error = run_tool(MISSING_DEVICE, "status", "--json").doc["error"]
     assert (error["call"], error["result"], error["code"], error["name"]) == (
         "auto_set()", -1, 5, "NO_DEVICE")
+    assert error["reason"].startswith(f"VEXA36_DEVICE='{MISSING_DEVICE}': ")
+    assert error["reason"] in error["message"]
+
+
+@pytest.mark.skipif(WINDOWS, reason="the shared simulated machine exists on Linux")
+def test_a_shared_machine_without_its_daemon_fails_saying_why(tmp_path):
+    socket = tmp_path / "machine.sock"
+    result = run_tool(f"simd:{socket}", "status", "--json")
+    assert result.returncode == 1
+    error = result.doc["error"]
+    assert error["reason"] == (f"VEXA36_DEVICE='simd:{socket}': no simulated machine (vexa36-simd) "
+                               f"accepts at {socket}: No such file or directory")
+    assert result.stderr.splitlines() == [f"vexa36: {error['message']}"]
 
 
 def test_errors_still_lists_the_log_when_start_up_failed():
@@ -152,11 +187,9 @@ def test_errors_still_lists_the_log_when_start_up_failed():
 def test_a_set_but_empty_device_is_the_default_node():
     result = run_tool("", "info")
     assert result.returncode == 1
-    why, stopped = result.stderr.splitlines()
-    assert why == ("vexa36: /dev/vexa36-0 (VEXA36_DEVICE empty or unset): error 2, No such file or "
-                   "directory; no device opened")
-    assert stopped.startswith("vexa36: cannot start the cards of /dev/vexa36-0: "
-                              "auto_set() = -1: error 5 NO_DEVICE: ")
+    assert result.stderr.splitlines() == [
+        "vexa36: cannot open the device: /dev/vexa36-0 (VEXA36_DEVICE empty or unset): error 2, "
+        "No such file or directory (auto_set() = -1, error 5 NO_DEVICE)"]
     assert run_tool("", "info", "--json").doc["error"]["device"] == {
         "name": "/dev/vexa36-0", "kind": "card driver (VEXA36_DEVICE empty)", "simulated": False}
 
