@@ -24,6 +24,7 @@
 #include "api/trace.h"
 #include "common/results.h"
 #include "common/sim_system.h"
+#include "common/simd_daemon.h"
 #include "vexa36.h"
 #include "vexa36rec/sampler.h"
 #include "vexa36sim/unix_socket.h"
@@ -36,39 +37,6 @@ using vexa36bench::report;
 constexpr int kStatusRegister = 60;
 constexpr unsigned kBusy = 1u << 7;
 const std::vector<int> kAxes{1, 2, 3, 4};
-
-// A folder for the socket beside this program, in the build tree.
-std::string socket_folder() {
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  std::string pattern =
-      ((ec ? std::filesystem::current_path() : exe.parent_path()) / "simd-XXXXXX").string();
-  return ::mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
-bool wait_until_listening(const std::string& path) {
-  for (int tries = 0; tries < 500; ++tries) {
-    const int fd = vexa36sim::unix_socket::connect_to(path);
-    if (fd >= 0) {
-      ::close(fd);
-      return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
-pid_t start_daemon(const std::string& socket) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int quiet = ::open("/dev/null", O_WRONLY);
-    ::dup2(quiet, STDERR_FILENO);
-    ::execl(VEXA36_SIMD_PROGRAM, VEXA36_SIMD_PROGRAM, "--socket", socket.c_str(), "--options",
-            "cards=1", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  return pid;
-}
 
 // Another program: starts the cards and long moves of the four axes, then
 // waits to be ended.
@@ -155,16 +123,16 @@ Period sampled_period() {
 
 int main(int argc, char** argv) {
   const std::string folder = vexa36bench::take_results_folder(argc, argv);
-  const std::string sockets = socket_folder();
+  const std::string sockets = vexa36bench::socket_folder();
   if (sockets.empty()) {
     std::fprintf(stderr, "bench: no socket folder\n");
     return 1;
   }
   const std::string socket = sockets + "/sim.sock";
-  const pid_t daemon = start_daemon(socket);
+  const pid_t daemon = vexa36bench::start_simd_daemon(VEXA36_SIMD_PROGRAM, socket);
   ::setenv("VEXA36_DEVICE", ("simd:" + socket).c_str(), 1);
   pid_t mover = -1;
-  bool ready = wait_until_listening(socket);
+  bool ready = vexa36bench::wait_until_listening(socket);
   if (ready) {
     mover = start_mover();
     vexa36::library_load_from_environment();

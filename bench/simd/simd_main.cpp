@@ -25,6 +25,7 @@
 #include "common/interleave.h"
 #include "common/results.h"
 #include "common/sim_system.h"
+#include "common/simd_daemon.h"
 #include "platform/simd_transport.h"
 #include "vexa36.h"
 #include "vexa36contract/driver_protocol.h"
@@ -46,31 +47,6 @@ struct Paths {
   std::string echo_socket;
 };
 Paths g_paths;
-
-// Waits until something accepts at the path (five seconds at most).
-bool wait_until_listening(const std::string& path) {
-  for (int tries = 0; tries < 500; ++tries) {
-    const int fd = vexa36sim::unix_socket::connect_to(path);
-    if (fd >= 0) {
-      ::close(fd);
-      return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
-pid_t start_daemon() {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int quiet = ::open("/dev/null", O_WRONLY);
-    ::dup2(quiet, STDERR_FILENO);
-    ::execl(VEXA36_SIMD_PROGRAM, VEXA36_SIMD_PROGRAM, "--socket", g_paths.daemon_socket.c_str(),
-            "--options", "cards=1", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  return pid;
-}
 
 // The floor: a process that sends every frame straight back, one connection
 // at a time, with one blocking read and one write per frame.
@@ -171,21 +147,6 @@ int pin_to_one_cpu() {
   return ::sched_setaffinity(0, sizeof set, &set) == 0 ? cpu : -1;
 }
 
-// A folder for the sockets beside this program, in the build tree.
-std::string socket_folder() {
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  std::string pattern =
-      ((ec ? std::filesystem::current_path() : exe.parent_path()) / "simd-XXXXXX").string();
-  return ::mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
-void stop(pid_t pid) {
-  if (pid <= 0) return;
-  ::kill(pid, SIGTERM);
-  ::waitpid(pid, nullptr, 0);
-}
-
 }  // namespace
 }  // namespace vexa36bench
 
@@ -203,15 +164,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   g_paths = {sockets, sockets + "/sim.sock", sockets + "/echo.sock"};
-  const pid_t daemon = start_daemon();
+  const pid_t daemon = start_simd_daemon(VEXA36_SIMD_PROGRAM, g_paths.daemon_socket);
   const pid_t echo = start_echo();
   if (!wait_until_listening(g_paths.daemon_socket) || !wait_until_listening(g_paths.echo_socket)) {
     std::fprintf(stderr, "bench: the daemon or the echo did not listen\n");
   } else {
     measure(folder, cpu);
   }
-  stop(daemon);
-  stop(echo);
+  stop_process(daemon);
+  stop_process(echo);
   std::filesystem::remove_all(g_paths.folder);
   return 0;
 }
