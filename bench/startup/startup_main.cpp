@@ -29,7 +29,9 @@ namespace vexa36bench {
 namespace {
 
 constexpr const char* kOptions = "cards=6";
-constexpr int kSamples = 61;
+// One process per sample makes each sample's ratio noisy (page faults, the
+// other CPU's load at that moment): enough of them that the median settles.
+constexpr int kSamples = 241;
 
 using Requests = std::vector<vexa36sim::LoggedRequest>;
 

@@ -67,6 +67,16 @@ std::optional<std::int64_t> pulses_until(Span span, bool inverted, std::int64_t 
 std::int32_t as_signed(std::uint32_t v) {
   return static_cast<std::int32_t>(v);
 }
+// A speed in counts of the speed unit, rounded to the nearest (halves away
+// from zero) and held to the register's 0..8191; by hand, as exact as the
+// library function and without a call into the maths library.
+std::uint32_t nearest_speed_count(double counts) {
+  if (counts >= 8191.0) return 8191;
+  if (!(counts > 0.0)) return 0;
+  const auto whole = static_cast<std::uint32_t>(counts);
+  return counts - whole >= 0.5 ? whole + 1 : whole;
+}
+
 std::uint32_t wrap(std::int64_t v) {
   return static_cast<std::uint32_t>(v);
 }
@@ -369,8 +379,7 @@ std::uint32_t CardModel::read_axis(int n, int offset) {
       return static_cast<std::uint32_t>(encoder(n));
     case reg::kCurrentSpeed: {
       if (!a.move.active()) return 0;
-      const double count = std::round(a.move.speed(now_) / a.move.block().unit);
-      return static_cast<std::uint32_t>(std::clamp(count, 0.0, 8191.0)) & reg::kCurrentSpeedMask;
+      return nearest_speed_count(a.move.speed(now_) / a.move.block().unit) & reg::kCurrentSpeedMask;
     }
     case reg::kStatus:
       return status_word(a);

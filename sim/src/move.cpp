@@ -147,8 +147,11 @@ double Move::ramp_rate() const {
 
 Nanos Move::at_seconds(double s) const {
   if (!(s < kMaxSeconds)) return Nanos::max();
-  // Rounded up to the clock's nanosecond, so that an event is never early.
-  const auto ns = static_cast<std::int64_t>(std::ceil(std::max(0.0, s) * 1e9 - 1e-3));
+  // Rounded up to the clock's nanosecond, so that an event is never early;
+  // by hand, like floor_count (exact: below 2^63, and whole above 2^52).
+  const double exact_ns = std::max(0.0, s) * 1e9 - 1e-3;
+  auto ns = static_cast<std::int64_t>(exact_ns);
+  if (static_cast<double>(ns) < exact_ns) ++ns;
   if (ns > Nanos::max().count() - origin_.count()) return Nanos::max();
   return origin_ + Nanos(ns);
 }

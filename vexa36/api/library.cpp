@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "api/library.h"
 
-#include <new>
-
 #include "api/trace.h"
 #include "control/stop_change.h"
 #include "core/call_scope.h"
@@ -82,17 +80,31 @@ ChangeTracker& tracker() {
   return g_library->tracker;
 }
 
+namespace {
+
+// A library, or null when it could not be built (no memory): that fails the
+// load and leaves the library unloaded.
+template <class Device>
+Library* make_library(Device device) {
+  try {
+    return new Library(std::move(device));
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
 bool library_load(std::unique_ptr<Transport> device) {
   if (g_library) return false;
-  // A failed allocation fails the load and leaves the library unloaded.
-  install(new (std::nothrow) Library(std::move(device)));
+  install(make_library(std::move(device)));
   detail::g_started.store(g_library != nullptr, std::memory_order_release);
   return g_library != nullptr;
 }
 
 bool library_load_opening_at_first_use(DeviceOpener open) {
   if (g_library) return false;
-  install(new (std::nothrow) Library(std::move(open)));
+  install(make_library(std::move(open)));
   return g_library != nullptr;
 }
 
@@ -171,7 +183,10 @@ std::unique_ptr<Transport> open_from_environment() {
 
 void library_load_from_environment() {
   trace::start_clock();
-  library_load_opening_at_first_use(open_from_environment);
+  // A lambda, not the function itself: the opener's type is then a class of
+  // this library's own, not a function pointer type whose run-time type
+  // information the shared object would bind from the C++ runtime at load.
+  library_load_opening_at_first_use([] { return open_from_environment(); });
 }
 
 }  // namespace vexa36

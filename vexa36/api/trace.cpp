@@ -20,12 +20,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Every line's time counts from the library's load, which starts the clock.
-// A function's static, not a global: the shared object's load step may run
-// before this file's globals are constructed.
+// Every line's time counts from the library's load, which starts the clock;
+// whoever asks first sets it. Constant-initialised, so that the shared
+// object's load step may run before this file's dynamic initialisers, and
+// with no guard to take at load.
+std::atomic<Clock::rep> g_load_ticks{0};
+
 Clock::time_point load_time() {
-  static const Clock::time_point loaded = Clock::now();
-  return loaded;
+  Clock::rep ticks = g_load_ticks.load(std::memory_order_acquire);
+  if (ticks == 0) {
+    // The first to set it wins: a failed exchange leaves the time it set in
+    // `ticks`.
+    const Clock::rep now = Clock::now().time_since_epoch().count();
+    if (g_load_ticks.compare_exchange_strong(ticks, now, std::memory_order_acq_rel)) ticks = now;
+  }
+  return Clock::time_point(Clock::duration(ticks));
 }
 
 // Appending, and not inherited by child processes ("e" is glibc's close-on-
@@ -41,11 +50,14 @@ std::FILE* g_file = nullptr;
 bool g_file_owned = false;
 // Lines go to the debugger's channel instead of a file ("debug").
 bool g_debugger = false;
-std::function<void(std::string_view)> g_sink;
+// A sink set by the application, or null. Held by pointer so that the file
+// has no global to destroy at exit (nor any to register at load).
+using Sink = std::function<void(std::string_view)>;
+Sink* g_sink = nullptr;
 
 // The line last written to the file, and how often it came again since.
 struct Repeat {
-  char text[768];
+  char text[768]{};
   std::size_t length = 0;
   std::uint64_t thread = 0;
   long count = 0;
@@ -59,7 +71,7 @@ bool writing() {
 }
 
 void update_enabled() {
-  g_enabled.store(writing() || static_cast<bool>(g_sink));
+  g_enabled.store(writing() || g_sink != nullptr);
 }
 
 long long microseconds_since_load() {
@@ -155,9 +167,14 @@ void abandon() {
 }
 
 void set_sink(std::function<void(std::string_view)> sink) {
-  std::lock_guard lock(g_mutex);
-  g_sink = std::move(sink);
-  update_enabled();
+  Sink* replaced = nullptr;
+  {
+    std::lock_guard lock(g_mutex);
+    replaced = g_sink;
+    g_sink = sink ? new Sink(std::move(sink)) : nullptr;
+    update_enabled();
+  }
+  delete replaced;
 }
 
 void emit(std::string_view line) {
@@ -178,7 +195,7 @@ void emit(std::string_view line) {
       g_repeat.thread = thread;
     }
   }
-  if (g_sink) g_sink(line);
+  if (g_sink) (*g_sink)(line);
 }
 
 void Line::text(std::string_view s) {

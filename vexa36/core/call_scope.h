@@ -58,8 +58,19 @@ class CallLock {
 using CallLock = std::mutex;
 #endif
 
+// The call depth sits in the thread's static TLS block on ELF systems: a
+// shared object's thread-local otherwise lives in dynamic TLS, which costs a
+// __tls_get_addr call on every use and an allocation at each thread's first
+// call. The C library keeps room in every thread's static block for the few
+// bytes of libraries that are loaded later with dlopen.
+#if defined(__ELF__)
+#define VEXA36_INITIAL_EXEC_TLS __attribute__((tls_model("initial-exec")))
+#else
+#define VEXA36_INITIAL_EXEC_TLS
+#endif
+
 namespace detail {
-inline thread_local int t_call_depth = 0;
+inline thread_local int t_call_depth VEXA36_INITIAL_EXEC_TLS = 0;
 // The loaded library's lock, set by its load and unload.
 extern CallLock* g_call_mutex;
 }  // namespace detail

@@ -10,8 +10,8 @@ namespace vexa36 {
 
 void ErrorLog::setup() {
   // Allocated once; a second set-up only zeroes the slots.
-  if (!records_) records_ = std::make_unique<ErrorRecord[]>(kCapacity);
-  std::fill_n(records_.get(), kCapacity, ErrorRecord{});
+  if (!records_) records_ = std::make_unique<Ring>();
+  records_->fill(ErrorRecord{});
 }
 
 void ErrorLog::record(std::int32_t code) {
@@ -33,7 +33,7 @@ void ErrorLog::record() {
     repeat_count_ = 1;
     ++total_records_;
   }
-  records_[next_slot_] = copy;
+  (*records_)[next_slot_] = copy;
   next_slot_ = next_slot_ + 1 == capacity ? 0 : next_slot_ + 1;
   last_code_ = copy.code;
   ++records_made_;
@@ -45,7 +45,7 @@ int ErrorLog::newest_slot() const {
 
 std::int32_t ErrorLog::last() const {
   if (!records_) return 0;
-  return records_[newest_slot()].code;
+  return (*records_)[newest_slot()].code;
 }
 
 int ErrorLog::get(int n, int* code) const {
@@ -55,7 +55,7 @@ int ErrorLog::get(int n, int* code) const {
   }
   int slot = static_cast<int>(next_slot_) - n;
   if (slot < 0) slot += kCapacity;
-  *code = records_[slot].code;
+  *code = (*records_)[slot].code;
   return 0;
 }
 
@@ -64,7 +64,7 @@ void ErrorLog::reset() {
   next_slot_ = 0;
   repeat_count_ = 0;
   total_records_ = 0;
-  if (records_) std::fill_n(records_.get(), kCapacity, ErrorRecord{});
+  if (records_) records_->fill(ErrorRecord{});
 }
 
 int ErrorLog::total_records() const {
@@ -76,7 +76,7 @@ int ErrorLog::repeat_count() const {
 }
 
 ErrorRecord ErrorLog::newest() const {
-  return records_ ? records_[newest_slot()] : ErrorRecord{};
+  return records_ ? (*records_)[newest_slot()] : ErrorRecord{};
 }
 
 int impl_get_last_err() {

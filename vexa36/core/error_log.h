@@ -5,6 +5,7 @@
 // lock, which also serialises recording and reading.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -47,7 +48,10 @@ class ErrorLog {
  private:
   int newest_slot() const;
 
-  std::unique_ptr<ErrorRecord[]> records_;
+  // One allocation of a fixed ring (an object, not an array: one form of
+  // new and delete less for the shared object to bind at load).
+  using Ring = std::array<ErrorRecord, kCapacity>;
+  std::unique_ptr<Ring> records_;
   std::uint32_t next_slot_ = 0;
   int repeat_count_ = 1;
   std::int32_t last_code_ = 0;

@@ -29,6 +29,15 @@ bool served_by_this_user(int fd) {
          credentials.uid == ::getuid();
 }
 
+// The payload of an answer that receive_answer accepted: only an answer of
+// the request's kind is accepted, and the kind is the payload's alternative.
+// (Not std::get, whose check would only repeat that one and bring the C++
+// runtime's exception type into the library for it.)
+template <class Payload, class Message>
+const Payload& payload_as(const Message& message) {
+  return *std::get_if<Payload>(&message.payload);
+}
+
 std::string refusal_text(const std::string& path, const wire::Greeting& greeting) {
   const std::string machine = "the simulated machine at " + path;
   switch (greeting.reason) {
@@ -80,7 +89,7 @@ class SimdTransport final : public Transport {
       return false;
     }
     if (greeting.outcome != wire::Outcome::kAnswered) {
-      why = refusal_text(path_, std::get<wire::Greeting>(greeting.payload));
+      why = refusal_text(path_, payload_as<wire::Greeting>(greeting));
       close_connection(0);
       return false;
     }
@@ -90,21 +99,21 @@ class SimdTransport final : public Transport {
   RequestResult device_command(DeviceCommand& block) override {
     wire::Answer answer;
     const RequestResult result = exchange(block, answer);
-    if (result.succeeded()) block = std::get<DeviceCommand>(answer.payload);
+    if (result.succeeded()) block = payload_as<DeviceCommand>(answer);
     return result;
   }
 
   RequestResult motion_command(const MotionCommand& block, std::uint32_t& status) override {
     wire::Answer answer;
     const RequestResult result = exchange(block, answer);
-    if (result.succeeded()) status = std::get<wire::MotionStatus>(answer.payload).status;
+    if (result.succeeded()) status = payload_as<wire::MotionStatus>(answer).status;
     return result;
   }
 
   RequestResult board_information(std::uint32_t selector, BoardInformation& info) override {
     wire::Answer answer;
     const RequestResult result = exchange(wire::BoardInformationSelector{selector}, answer);
-    if (result.succeeded()) info = std::get<BoardInformation>(answer.payload);
+    if (result.succeeded()) info = payload_as<BoardInformation>(answer);
     return result;
   }
 
