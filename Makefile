@@ -147,7 +147,7 @@ fuzz-ci: fuzz-build
 # turn in the same run, a summary table at the end (exit 1 on a missed target) and
 # build/release/bench/results/results.json.
 BENCH_TARGETS = vexa36_bench vexa36_bench_startup vexa36_bench_calls vexa36_bench_simd vexa36demo_load \
-                vexa36_bench_scope_redraw vexa36_bench_scope_sampling
+                vexa36_bench_scope_redraw vexa36_bench_scope_sampling vexa36_bench_tool
 bench: deps
 	$(CMAKE) --preset release
 	$(CMAKE) --build --preset release -j $(JOBS) --target $(BENCH_TARGETS)

@@ -12,6 +12,13 @@ results="$build/bench/results"
 rm -rf "$results"
 mkdir -p "$results"
 
+# A figure whose program was not built is a missed target, not a silent gap.
+left_out() {  # <figure> <what was not built>
+  echo "== $2 was not built: figure $1 left out"
+  printf '%s\t%s\t0\tbuilt\tMISSED\t%s\n' "$1" "left out: $2 not built" \
+    "build it (make bench builds every benchmark)" >>"$results/results.tsv"
+}
+
 echo "== Requests and allocations per export (figures 3, 4)"
 "$build/bench/vexa36_bench_calls" --results "$results"
 echo
@@ -25,6 +32,8 @@ if [ -x "$build/bench/vexa36_bench_simd" ]; then
   echo "== The shared simulated machine (figure 8)"
   "$build/bench/vexa36_bench_simd" --results "$results"
   echo
+else
+  left_out 8 "vexa36_bench_simd"
 fi
 # The system's Python, as the binding's tests use it.
 python=$(command -v /usr/bin/python3 || command -v python3 || true)
@@ -34,27 +43,33 @@ if [ -n "$python" ] && [ -f "$trivial" ]; then
   "$python" "$here/python/calls.py" --library "$build/vexa36" --trivial "$trivial" --results "$results"
   echo
 else
-  echo "== No python3 or no $trivial: figures 9a, 9b left out"
+  left_out 9 "python3 or $trivial"
 fi
 if [ -x "$build/bench/vexa36_bench_scope_redraw" ]; then
   echo "== The scope's redraw and memory (figure 10)"
   QT_QPA_PLATFORM=offscreen "$build/bench/vexa36_bench_scope_redraw" --results "$results"
   echo
+else
+  left_out 10 "vexa36_bench_scope_redraw"
 fi
 if [ -x "$build/bench/vexa36_bench_scope_sampling" ]; then
   echo "== The scope's sampling on the shared simulated machine (figure 11)"
   "$build/bench/vexa36_bench_scope_sampling" --results "$results"
   echo
+else
+  left_out 11 "vexa36_bench_scope_sampling"
 fi
 if [ -x "$build/bench/vexa36_bench_tool" ]; then
   echo "== The command-line tool (figure 12)"
   "$build/bench/vexa36_bench_tool" --results "$results"
   echo
+else
+  left_out 12 "vexa36_bench_tool"
 fi
 if [ -x "$build/bench/vexa36demo_load" ]; then
   echo "== The demo program (figure 7)"
   "$here/demo_cpu.sh" "$build/bench/vexa36demo_load" "$results"
 else
-  echo "== The demo program was not built: figure 7 left out"
+  left_out 7 "vexa36demo_load"
 fi
 "$here/summary.sh" "$results"

@@ -24,7 +24,10 @@ endfunction()
 #   most lookups that fail without reading the symbol table;
 # - -z noseparate-code maps the read-only data with the code in one segment
 #   instead of three (one mapping and one region of faults instead of three):
-#   the linker's default before binutils 2.31.
+#   the linker's default before binutils 2.31;
+# - -z now binds every imported symbol at load, so that the whole table of
+#   imports is read-only afterwards (full RELRO) and no call pays the lazy
+#   binder's entry: the same cost in figure 6 as lazy binding, measured.
 #
 # The C++ runtime is linked in (as the Windows DLL links it): each symbol that
 # the library imports is one more lookup through the process's libraries at
@@ -43,7 +46,7 @@ endfunction()
 # shared runtime, whose allocation functions they replace.
 function(vexa36_lean_shared_object target)
   target_link_options(${target} PRIVATE -Wl,--gc-sections -Wl,-O1 -Wl,--hash-style=gnu
-                      -Wl,-z,noseparate-code -Wl,--as-needed)
+                      -Wl,-z,noseparate-code -Wl,-z,now -Wl,--as-needed)
   if(NOT VEXA36_SANITIZE)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
