@@ -7,7 +7,7 @@ from __future__ import annotations
 import operator
 from typing import Any, Tuple
 
-from ._binding import INT_MAX, INT_MIN
+from ._binding import c_int
 
 
 def whole(name: str, value: Any) -> int:
@@ -15,13 +15,7 @@ def whole(name: str, value: Any) -> int:
     not an int (a bool is not), OverflowError when it does not fit."""
     if isinstance(value, bool):
         raise TypeError(f"{name} must be an int, not bool")
-    try:
-        number = operator.index(value)
-    except TypeError:
-        raise TypeError(f"{name} must be an int, not {type(value).__name__}") from None
-    if not INT_MIN <= number <= INT_MAX:
-        raise OverflowError(f"{name}={number} does not fit a C int")
-    return number
+    return c_int(name, value)
 
 
 def one_of(name: str, value: Any, allowed: Tuple[int, ...]) -> int:

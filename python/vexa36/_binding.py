@@ -199,14 +199,20 @@ def _c_function(library: ctypes.CDLL, declaration: Declaration) -> Any:
     return function
 
 
-def _to_int(function: str, name: str, value: Any) -> int:
+def c_int(name: str, value: Any) -> int:
+    """`value` as an int that fits a C int: TypeError naming `name` when it is
+    not an integer, OverflowError when it does not fit."""
     try:
         number = operator.index(value)
     except TypeError:
-        raise TypeError(f"{function}(): {name} must be an int, not {type(value).__name__}") from None
+        raise TypeError(f"{name} must be an int, not {type(value).__name__}") from None
     if not INT_MIN <= number <= INT_MAX:
-        raise OverflowError(f"{function}(): {name}={number} does not fit a C int")
+        raise OverflowError(f"{name}={number} does not fit a C int")
     return number
+
+
+def _to_int(function: str, name: str, value: Any) -> int:
+    return c_int(f"{function}(): {name}", value)
 
 
 def _to_double(function: str, name: str, value: Any) -> float:

@@ -9,9 +9,12 @@
 
 #include "failure.h"
 #include "text.h"
+#include "vexa36rec/text.h"
 
 namespace vexa36cli {
 namespace {
+
+using vexa36rec::split;
 
 std::invalid_argument not_a_number(std::string_view text) {
   return std::invalid_argument("'" + std::string(text) + "' is not a whole number");
@@ -34,16 +37,6 @@ int parse_int(std::string_view text) {
     throw std::invalid_argument("'" + std::string(text) + "' is out of range");
   }
   return static_cast<int>(value);
-}
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
 }
 
 int parse_axis_number(std::string_view text) {
