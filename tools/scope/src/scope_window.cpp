@@ -126,7 +126,10 @@ void ScopeWindow::buildCentral() {
 }
 
 bool ScopeWindow::measuresSpeed() const {
-  return library_ == Library::kWatch || library_ == Library::kProgramCards;
+  // get_rate counts in the unit of the process that started the move, so
+  // even inside an application it is wrong for another program's move on a
+  // shared machine; the change of the encoder is right for every move.
+  return library_ != Library::kNotUsed;
 }
 
 QList<int> ScopeWindow::firstAxes() const {

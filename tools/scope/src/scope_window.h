@@ -40,7 +40,7 @@ class ScopeWindow : public QMainWindow {
     // init_board), which stops every running move; the speed is measured.
     kProgramCards,
     // Inside an application that has started the cards and runs the moves:
-    // get_abs_pos and get_rate, in that application's speed unit.
+    // get_abs_pos, and the speed measured as in the other two.
     kStartedByOwner,
     kNotUsed,  // a viewer of recorded files
   };

@@ -12,9 +12,12 @@
 
 #include "scope_fixture.h"
 #include "scope_window.h"
+#include "vexa36.h"
 
 using vexa36scope::Sample;
 using vexa36scope::ScopeWindow;
+
+Q_DECLARE_METATYPE(ScopeWindow::Library)
 
 class SharedMachineTest : public scope_testing::ScopeTest {
   Q_OBJECT
@@ -36,7 +39,16 @@ class SharedMachineTest : public scope_testing::ScopeTest {
   }
 
  private slots:
+  void anotherProgramsMoveRunsOnAndShowsItsSpeed_data() {
+    QTest::addColumn<ScopeWindow::Library>("library");
+    QTest::newRow("on its own, watching") << ScopeWindow::Library::kWatch;
+    // As inside the demo: this process has started the cards before the
+    // other program moves, and its own speed unit is not the mover's.
+    QTest::newRow("inside an application") << ScopeWindow::Library::kStartedByOwner;
+  }
+
   void anotherProgramsMoveRunsOnAndShowsItsSpeed() {
+    QFETCH(ScopeWindow::Library, library);
     // Under the build folder, as every test's socket.
     QTemporaryDir folder(QStringLiteral(VEXA36_SCOPE_TEST_FOLDER "/simd-XXXXXX"));
     QVERIFY(folder.isValid());
@@ -45,6 +57,11 @@ class SharedMachineTest : public scope_testing::ScopeTest {
     QVERIFY(startDaemon(daemon, socket));
     const QString device = QStringLiteral("simd:") + socket;
     qputenv("VEXA36_DEVICE", device.toLocal8Bit());
+    if (library == ScopeWindow::Library::kStartedByOwner) {
+      loadLibraryFromEnvironment();
+      QCOMPARE(auto_set(), 4);
+      QCOMPARE(init_board(), 1);
+    }
 
     // The move first, as a user opens the scope to look at a running machine.
     constexpr int kDistance = 3000;
@@ -59,9 +76,10 @@ class SharedMachineTest : public scope_testing::ScopeTest {
     QVERIFY(mover.waitForStarted(5000));
     QTest::qWait(300);
 
-    loadLibraryFromEnvironment();
-    // The device opens at the library's first call, the window's auto_set.
-    ScopeWindow window(ScopeWindow::Library::kWatch);
+    // On its own, the device opens at the library's first call, the
+    // window's auto_set.
+    if (library == ScopeWindow::Library::kWatch) loadLibraryFromEnvironment();
+    ScopeWindow window(library);
     qunsetenv("VEXA36_DEVICE");
     QVERIFY2(window.problem().isEmpty(), qPrintable(window.problem()));
     window.setAxes({1, 2, 3, 4});
