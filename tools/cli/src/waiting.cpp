@@ -68,8 +68,10 @@ class ProgressLine {
   bool shown_ = false;
 };
 
+// `fraction` is within [0, 1]: rounded by hand, since std::lround is the
+// one function that would make the tool load the math library at each start.
 std::string bar(double fraction) {
-  const int filled = static_cast<int>(std::lround(fraction * kBarWidth));
+  const int filled = static_cast<int>(fraction * kBarWidth + 0.5);
   char percent[8];
   std::snprintf(percent, sizeof percent, "%3d%%", static_cast<int>(fraction * 100));
   // Appended piece by piece: GCC 12 at -O3 takes `"[" + std::string(..)`

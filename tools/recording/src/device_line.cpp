@@ -9,6 +9,9 @@
 #else
 #include <unistd.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace vexa36rec {
 namespace {
@@ -44,6 +47,20 @@ int fd_of(std::FILE* file) {
 constexpr std::string_view kPrefix = "vexa36: ";
 constexpr std::string_view kSuffix = "; no device opened";
 
+// Where standard error goes meanwhile: a file in memory where the system
+// has one, because a temporary file on disk, created and removed at every
+// start, is a good part of a short command's time.
+std::FILE* capture_file() {
+#if defined(__linux__)
+  const int fd = memfd_create("vexa36-stderr", MFD_CLOEXEC);
+  if (fd >= 0) {
+    if (std::FILE* file = fdopen(fd, "w+")) return file;
+    close(fd);
+  }
+#endif
+  return std::tmpfile();
+}
+
 // Everything written to the file so far.
 std::string contents_of(std::FILE* file) {
   std::string text;
@@ -70,7 +87,7 @@ std::string device_line_reason(std::string_view line) {
 
 std::string call_catching_device_line(const std::function<void()>& first_call) {
   std::fflush(stderr);
-  std::FILE* capture = std::tmpfile();
+  std::FILE* capture = capture_file();
   const int saved = capture != nullptr ? duplicate(2) : -1;
   if (saved < 0 || duplicate_onto(fd_of(capture), 2) < 0) {
     if (saved >= 0) close_fd(saved);

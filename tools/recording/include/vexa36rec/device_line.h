@@ -23,7 +23,7 @@ namespace vexa36rec {
 // else written to standard error meanwhile (a trace sent there) is written
 // there again. Standard error is redirected for the whole process while the
 // call runs: call it before other threads start. Where it cannot capture
-// (no temporary file), it runs the call and returns empty, the line having
+// (no file to hold it), it runs the call and returns empty, the line having
 // gone to standard error as usual.
 std::string call_catching_device_line(const std::function<void()>& first_call);
 
