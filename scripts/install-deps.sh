@@ -14,9 +14,10 @@ packages=(
   g++ cmake make pkg-config binutils
   # make package: the dependencies of the library's Debian package (dpkg-shlibdeps).
   dpkg-dev
-  # The fuzz targets: clang with its libFuzzer runtime. lld links the
-  # command-line tool (tools/cli/CMakeLists.txt says why).
-  clang libclang-rt-dev lld
+  # The fuzz targets: clang with its libFuzzer runtime.
+  clang libclang-rt-dev
+  # lld links the command-line tool (tools/cli/CMakeLists.txt says why).
+  lld
   libgtest-dev libgmock-dev libbenchmark-dev
   # The shared simulated machine (vexa36-simd) and the command-line tool parse
   # their command lines with CLI11; the tool writes JSON with nlohmann-json.

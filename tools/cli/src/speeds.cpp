@@ -137,4 +137,6 @@ bool apply_line_profile(std::span<const int> axes, const Profile& p) {
   return true;
 }
 
+#undef TAKEN
+
 }  // namespace vexa36cli

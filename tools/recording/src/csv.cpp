@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Writing the recorded-file format. Reading it is csv_reader.cpp, apart so
-// that a program that only writes (the command-line tool) links no parser.
+// that a program that only writes (the command-line tool) does not link the
+// reader, whose std::llround would make it load the math library.
 #include "vexa36rec/csv.h"
 
 #include <charconv>

@@ -48,8 +48,9 @@ constexpr std::string_view kPrefix = "vexa36: ";
 constexpr std::string_view kSuffix = "; no device opened";
 
 // Where standard error goes meanwhile: a file in memory where the system
-// has one, because a temporary file on disk, created and removed at every
-// start, is a good part of a short command's time.
+// has one, because a temporary file (in /tmp, on disk on many systems),
+// created and removed at every start, is a good part of a short command's
+// time.
 std::FILE* capture_file() {
 #if defined(__linux__)
   const int fd = memfd_create("vexa36-stderr", MFD_CLOEXEC);
