@@ -56,7 +56,7 @@ std::FILE* capture_file() {
   const int fd = memfd_create("vexa36-stderr", MFD_CLOEXEC);
   if (fd >= 0) {
     if (std::FILE* file = fdopen(fd, "w+")) return file;
-    close(fd);
+    close_fd(fd);
   }
 #endif
   return std::tmpfile();
